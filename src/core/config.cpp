@@ -1,0 +1,51 @@
+#include "core/config.h"
+
+#include "core/ini_file.h"
+
+namespace rh {
+
+bool parsePorta(const QString& text, int* porta)
+{
+    bool ok = false;
+    const int v = QString(QStringLiteral("0") + text.trimmed()).toInt(&ok);
+    if (!ok || v < 0 || v > 65535)
+        return false;
+    *porta = v;
+    return true;
+}
+
+ConfigResult readConfig(const QString& path)
+{
+    ConfigResult r;
+    IniFile ini;
+    if (!IniFile::exists(path) || !ini.load(path)) {
+        r.error = QStringLiteral("Parâmetros de Configuração não encontrado.");
+        return r;
+    }
+    AppConfig& c = r.config;
+    const QString grav = ini.value(QStringLiteral("Mascaras"), QStringLiteral("Data_gravacao"));
+    if (!grav.trimmed().isEmpty())
+        c.dataGravacao = grav.left(11);
+    const QString disp = ini.value(QStringLiteral("Mascaras"), QStringLiteral("Data_display"));
+    if (!disp.trimmed().isEmpty())
+        c.dataDisplay = disp;
+    const QString sec = QStringLiteral("DataBase");
+    c.db.protocolo = ini.value(sec, QStringLiteral("Protocolo")).trimmed();
+    c.db.host = ini.value(sec, QStringLiteral("Host")).trimmed();
+    const QString porta = ini.value(sec, QStringLiteral("Porta"));
+    if (!parsePorta(porta, &c.db.porta)) {
+        r.error = QStringLiteral("Porta inválida no arquivo de configuração: \"%1\".").arg(porta.trimmed());
+        return r;
+    }
+    c.db.banco = ini.value(sec, QStringLiteral("Banco_de_Dados")).trimmed();
+    c.db.usuario = ini.value(sec, QStringLiteral("Usuario")).trimmed();
+    c.db.senha = ini.value(sec, QStringLiteral("Senha"));
+    const QByteArray envSenha = qgetenv("RH_DB_PASSWORD");
+    if (!envSenha.isEmpty())
+        c.db.senha = QString::fromLocal8Bit(envSenha);
+    c.rota = ini.value(QStringLiteral("Impressora"), QStringLiteral("Rota")).trimmed();
+    r.ok = true;
+    return r;
+}
+
+}  // namespace rh

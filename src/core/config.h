@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+
+namespace rh {
+
+// The six connection settings of the "DataBase" section.
+struct DbSettings {
+    QString protocolo;
+    QString host;
+    int porta = 0;
+    QString banco;
+    QString usuario;
+    QString senha;
+};
+
+// What start-up reads from the configuration file.
+struct AppConfig {
+    QString dataGravacao = QStringLiteral("dd/mm/yyyy");
+    QString dataDisplay = QStringLiteral("dd/mm/yyyy");
+    DbSettings db;
+    QString rota;  // [Impressora] Rota=: path of the workstation printer file
+};
+
+struct ConfigResult {
+    bool ok = false;
+    QString error;  // in the system's words
+    AppConfig config;
+};
+
+// Reads the configuration file. A missing file gives the start-up message;
+// a "Porta" that is not a number is an error too (an empty one is port 0).
+// The password may come from RH_DB_PASSWORD instead of the "Senha" key.
+ConfigResult readConfig(const QString& path);
+
+// Parses "Porta" as start-up does: "0" put in front of the value.
+bool parsePorta(const QString& text, int* porta);
+
+}  // namespace rh

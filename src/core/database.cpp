@@ -1,0 +1,261 @@
+#include "core/database.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <atomic>
+
+namespace rh {
+
+namespace {
+
+std::atomic<int> g_counter{0};
+
+QString errorText(const QSqlError& e)
+{
+    QString t = e.text().trimmed();
+    return t.isEmpty() ? QStringLiteral("erro de banco de dados") : t;
+}
+
+void bindAll(QSqlQuery& q, const QVariantList& params)
+{
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+}
+
+}  // namespace
+
+std::unique_ptr<Database> Database::open(const DbSettings& settings, const QString& baseDir,
+                                         QString* error)
+{
+    std::unique_ptr<Database> db(new Database);
+    db->settings_ = settings;
+    db->dialect_ = Dialect::forProtocol(settings.protocolo);
+    db->name_ = QStringLiteral("rh_%1").arg(++g_counter);
+    const QString driver = db->dialect_.qtDriver();
+    if (driver.isEmpty() || !QSqlDatabase::isDriverAvailable(driver)) {
+        if (error)
+            *error = QStringLiteral("driver %1 indisponível").arg(driver.isEmpty() ? settings.protocolo : driver);
+        return nullptr;
+    }
+    QSqlDatabase c = QSqlDatabase::addDatabase(driver, db->name_);
+    if (db->dialect_.isSQLite()) {
+        QString file = settings.banco;
+        if (!file.isEmpty() && QDir::isRelativePath(file))
+            file = QDir(baseDir).filePath(file);
+        // A missing file is a failure, not a new empty database.
+        if (!QFileInfo::exists(file)) {
+            if (error)
+                *error = QStringLiteral("arquivo %1 não encontrado").arg(file);
+            return nullptr;
+        }
+        c.setDatabaseName(file);
+        c.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    } else {
+        c.setHostName(settings.host);
+        if (settings.porta > 0)
+            c.setPort(settings.porta);
+        c.setDatabaseName(settings.banco);
+        c.setUserName(settings.usuario);
+        c.setPassword(settings.senha);
+    }
+    if (!c.open()) {
+        if (error)
+            *error = errorText(c.lastError());
+        return nullptr;
+    }
+    for (const QString& s : db->dialect_.connectStatements())
+        db->execRaw(s);
+    return db;
+}
+
+Database::~Database()
+{
+    {
+        QSqlDatabase c = QSqlDatabase::database(name_, false);
+        if (c.isOpen()) {
+            if (depth_ > 0)
+                c.rollback();
+            c.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name_);
+}
+
+QSqlDatabase Database::handle() const
+{
+    return QSqlDatabase::database(name_, false);
+}
+
+bool Database::prepareSession(const QString& firstLongMonthName)
+{
+    const QStringList stmts = dialect_.sessionStatements(firstLongMonthName);
+    if (stmts.isEmpty())
+        return true;
+    try {
+        Transaction t(*this);
+        for (const QString& s : stmts)
+            if (!execRaw(s))
+                return false;
+        t.commit();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+QSqlQuery Database::exec(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q(handle());
+    if (!q.prepare(sql))
+        throw DbError(errorText(q.lastError()));
+    bindAll(q, params);
+    if (!q.exec())
+        throw DbError(errorText(q.lastError()));
+    return q;
+}
+
+QSqlQuery Database::stream(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q(handle());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DbError(errorText(q.lastError()));
+    bindAll(q, params);
+    if (!q.exec())
+        throw DbError(errorText(q.lastError()));
+    return q;
+}
+
+std::optional<QSqlRecord> Database::first(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = stream(sql, params);
+    if (q.next())
+        return q.record();
+    return std::nullopt;
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = stream(sql, params);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+bool Database::execRaw(const QString& sql, QString* error)
+{
+    QSqlQuery q(handle());
+    if (!q.exec(sql)) {
+        if (error)
+            *error = errorText(q.lastError());
+        return false;
+    }
+    return true;
+}
+
+void Database::execDdl(const QString& ddl)
+{
+    QString err;
+    if (!execRaw(dialect_.translateDdl(ddl), &err))
+        throw DbError(err);
+}
+
+bool Database::tableExists(const QString& table)
+{
+    const QStringList tables = handle().tables();
+    for (const QString& t : tables)
+        if (t.compare(table, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void Database::begin()
+{
+    if (depth_++ > 0)
+        return;
+    rollbackOnly_ = false;
+    if (!handle().transaction()) {
+        depth_ = 0;
+        throw DbError(errorText(handle().lastError()));
+    }
+}
+
+void Database::commit()
+{
+    if (depth_ <= 0)
+        return;
+    if (--depth_ > 0)
+        return;
+    if (rollbackOnly_) {
+        handle().rollback();
+        throw DbError(QStringLiteral("transação desfeita"));
+    }
+    if (!handle().commit()) {
+        const QString err = errorText(handle().lastError());
+        handle().rollback();
+        throw DbError(err);
+    }
+}
+
+void Database::rollback()
+{
+    if (depth_ <= 0)
+        return;
+    if (--depth_ > 0) {
+        rollbackOnly_ = true;
+        return;
+    }
+    handle().rollback();
+}
+
+Transaction::Transaction(Database& db) : db_(db)
+{
+    db_.begin();
+}
+
+Transaction::~Transaction()
+{
+    if (!done_)
+        db_.rollback();
+}
+
+void Transaction::commit()
+{
+    done_ = true;
+    db_.commit();
+}
+
+QVariant dateParam(const QDate& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());
+}
+
+QVariant textOrNull(const QString& s)
+{
+    return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
+}
+
+QDate dateValue(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    const QString s = v.toString().trimmed();
+    QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+    if (!d.isValid())
+        d = QDate::fromString(s.left(10), QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+QString trimRight(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == u' ')
+        --n;
+    return s.left(n);
+}
+
+}  // namespace rh

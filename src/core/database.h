@@ -1,0 +1,101 @@
+#pragma once
+#include "core/config.h"
+#include "core/dialect.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace rh {
+
+// A statement that failed; `what()` carries the driver's text.
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& text() const { return text_; }
+private:
+    QString text_;
+};
+
+// The one connection of the program. Every value reaches SQL as a bound
+// parameter ("?" markers); statement text never holds user input.
+class Database {
+public:
+    // Opens by the six settings; a relative SQLite file is taken from
+    // `baseDir` (the program's folder). nullptr and `error` on failure.
+    static std::unique_ptr<Database> open(const DbSettings& settings, const QString& baseDir,
+                                          QString* error = nullptr);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const Dialect& dialect() const { return dialect_; }
+    const DbSettings& settings() const { return settings_; }
+    QSqlDatabase handle() const;
+    const QString& connectionName() const { return name_; }
+
+    // Prepares the session (Oracle: language and date format; the others
+    // their own set-up) in one transaction; a failure is rolled back and
+    // start-up goes on. Returns false on failure.
+    bool prepareSession(const QString& firstLongMonthName);
+
+    // Executes with bound parameters; throws DbError on failure.
+    QSqlQuery exec(const QString& sql, const QVariantList& params = {});
+    // Forward-only query for streaming large results.
+    QSqlQuery stream(const QString& sql, const QVariantList& params = {});
+    // First row, or nothing.
+    std::optional<QSqlRecord> first(const QString& sql, const QVariantList& params = {});
+    // First column of the first row (null QVariant when there is none).
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // Executes a statement text as written, no parameter markers read.
+    // Returns false (and the error text) instead of throwing.
+    bool execRaw(const QString& sql, QString* error = nullptr);
+    // Executes DDL written in Oracle style after the dialect's translation.
+    void execDdl(const QString& ddl);
+
+    bool tableExists(const QString& table);
+
+    // Transactions; nested Transaction objects join the outermost one.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return depth_ > 0; }
+
+private:
+    Database() = default;
+    friend class Transaction;
+    QString name_;
+    DbSettings settings_;
+    Dialect dialect_;
+    int depth_ = 0;
+    bool rollbackOnly_ = false;
+};
+
+// Rolls back unless committed. `Transaction t(db); …; t.commit();`
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+// A date as a parameter: null when the date is not valid (empty field).
+QVariant dateParam(const QDate& d);
+// A text as a parameter: null when empty.
+QVariant textOrNull(const QString& s);
+// Reads a date column whatever form the driver returns it in.
+QDate dateValue(const QVariant& v);
+// Text of a CHAR column without the blanks PostgreSQL pads it with.
+QString trimRight(const QString& s);
+
+}  // namespace rh

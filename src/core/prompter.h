@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+namespace rh {
+
+// Every message box of the system goes through a Prompter, so tests can
+// script the answers and record the texts.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    // Warning box with the single button OK.
+    virtual void warning(const QString& text, const QString& title = {}) = 0;
+    // Information box with the single button OK.
+    virtual void info(const QString& text, const QString& title = {}) = 0;
+    // Error box (task-modal on the desktop) with the single button OK.
+    virtual void error(const QString& text, const QString& title = {}) = 0;
+    // Information box with OK and Cancel; true only for OK.
+    virtual bool confirm(const QString& text, const QString& title = {}) = 0;
+    // Question with Yes and No; true only for Yes.
+    virtual bool question(const QString& text, const QString& title = {}) = 0;
+    // Audible beep of refused input.
+    virtual void beep() = 0;
+};
+
+// Asks "Você Confirma a Inclusão ?" / "Alteração" / "Exclusão" for I, A, E.
+bool confirma(Prompter& prompter, char operacao);
+QString textoConfirma(char operacao);
+
+}  // namespace rh

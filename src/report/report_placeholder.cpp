@@ -1,0 +1,2 @@
+// The report engines live in this folder.
+namespace rh::report {}

@@ -1,0 +1,61 @@
+#include "ui/message_box_prompter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace rh {
+
+MessageBoxPrompter::MessageBoxPrompter(QString defaultTitle) : title_(std::move(defaultTitle)) {}
+
+namespace {
+QWidget* parentFor(QWidget* p)
+{
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    return p;
+}
+}  // namespace
+
+void MessageBoxPrompter::warning(const QString& text, const QString& title)
+{
+    QMessageBox::warning(parentFor(parent_), titleOr(title), text, QMessageBox::Ok);
+}
+
+void MessageBoxPrompter::info(const QString& text, const QString& title)
+{
+    QMessageBox::information(parentFor(parent_), titleOr(title), text, QMessageBox::Ok);
+}
+
+void MessageBoxPrompter::error(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Critical, titleOr(title), text, QMessageBox::Ok, parentFor(parent_));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+bool MessageBoxPrompter::confirm(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Information, titleOr(title), text,
+                    QMessageBox::Ok | QMessageBox::Cancel, parentFor(parent_));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+bool MessageBoxPrompter::question(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, titleOr(title), text,
+                    QMessageBox::Yes | QMessageBox::No, parentFor(parent_));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void MessageBoxPrompter::beep()
+{
+    QApplication::beep();
+}
+
+}  // namespace rh

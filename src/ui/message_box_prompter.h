@@ -1,0 +1,26 @@
+#pragma once
+#include "core/prompter.h"
+
+class QWidget;
+
+namespace rh {
+
+// The desktop Prompter: Qt message boxes with the system's buttons.
+class MessageBoxPrompter : public Prompter {
+public:
+    explicit MessageBoxPrompter(QString defaultTitle = QStringLiteral("Sistema de RH"));
+    void setParentWidget(QWidget* parent) { parent_ = parent; }
+    void warning(const QString& text, const QString& title = {}) override;
+    void info(const QString& text, const QString& title = {}) override;
+    void error(const QString& text, const QString& title = {}) override;
+    bool confirm(const QString& text, const QString& title = {}) override;
+    bool question(const QString& text, const QString& title = {}) override;
+    void beep() override;
+
+private:
+    QString titleOr(const QString& t) const { return t.isEmpty() ? title_ : t; }
+    QWidget* parent_ = nullptr;
+    QString title_;
+};
+
+}  // namespace rh

@@ -1,0 +1,130 @@
+#include "core/database.h"
+#include "schema/schema.h"
+#include "tests/support/test_database.h"
+
+#include <QTest>
+
+using namespace rh;
+using rh::test::TestDatabase;
+
+class TestDatabaseLayer : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void transactionRollsBack_data() { TestDatabase::addBackendRows(); }
+    void transactionRollsBack();
+    void nestedFailureRollsBackWhole_data() { TestDatabase::addBackendRows(); }
+    void nestedFailureRollsBackWhole();
+    void valuesRoundTrip_data() { TestDatabase::addBackendRows(); }
+    void valuesRoundTrip();
+    void sqliteRelativePathAndMissingFile();
+    void dialectTranslation();
+    void sessionStatements();
+};
+
+void TestDatabaseLayer::transactionRollsBack()
+{
+    QFETCH(QString, backend);
+    auto t = TestDatabase::create(backend, TestDatabase::Schema::Base);
+    QVERIFY(t);
+    Database& db = t->db();
+    {
+        Transaction tr(db);
+        db.exec(QStringLiteral("INSERT INTO CTBEMPR2 (E_CO, E_NO) VALUES (?, ?)"), {QStringLiteral("001"), QStringLiteral("A")});
+    }
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM CTBEMPR2")).toInt(), 0);
+    {
+        Transaction tr(db);
+        db.exec(QStringLiteral("INSERT INTO CTBEMPR2 (E_CO, E_NO) VALUES (?, ?)"), {QStringLiteral("001"), QStringLiteral("A")});
+        tr.commit();
+    }
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM CTBEMPR2")).toInt(), 1);
+    // A failing statement throws; the transaction leaves nothing behind.
+    bool thrown = false;
+    try {
+        Transaction tr(db);
+        db.exec(QStringLiteral("INSERT INTO CTBEMPR2 (E_CO, E_NO) VALUES (?, ?)"), {QStringLiteral("002"), QStringLiteral("B")});
+        db.exec(QStringLiteral("INSERT INTO CTBEMPR2 (E_CO, E_NO) VALUES (?, ?)"), {QStringLiteral("001"), QStringLiteral("dup")});
+        tr.commit();
+    } catch (const DbError&) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM CTBEMPR2")).toInt(), 1);
+}
+
+void TestDatabaseLayer::nestedFailureRollsBackWhole()
+{
+    QFETCH(QString, backend);
+    auto t = TestDatabase::create(backend, TestDatabase::Schema::Base);
+    QVERIFY(t);
+    Database& db = t->db();
+    bool thrown = false;
+    try {
+        Transaction outer(db);
+        db.exec(QStringLiteral("INSERT INTO CTBEMPR2 (E_CO) VALUES (?)"), {QStringLiteral("003")});
+        { Transaction inner(db); }  // not committed: the whole unit must fail
+        outer.commit();
+    } catch (const DbError&) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM CTBEMPR2")).toInt(), 0);
+    QVERIFY(!db.inTransaction());
+}
+
+void TestDatabaseLayer::valuesRoundTrip()
+{
+    QFETCH(QString, backend);
+    auto t = TestDatabase::create(backend, TestDatabase::Schema::Base);
+    QVERIFY(t);
+    Database& db = t->db();
+    // A quote in a value is data, never SQL.
+    const QString name = QStringLiteral("O'Brien; DROP TABLE USUARIOS --");
+    db.exec(QStringLiteral("INSERT INTO USUARIOS (U_COD, U_NOM, U_NUM) VALUES (?, ?, ?)"),
+            {QStringLiteral("ANA       "), name, 2});
+    auto r = db.first(QStringLiteral("SELECT U_NOM, U_NUM FROM USUARIOS WHERE U_COD = ?"), {QStringLiteral("ANA       ")});
+    QVERIFY(r);
+    QCOMPARE(r->value(0).toString(), name);
+    QCOMPARE(r->value(1).toInt(), 2);
+    QVERIFY(db.tableExists(QStringLiteral("usuarios")));
+    QVERIFY(!db.tableExists(QStringLiteral("NAO_EXISTE")));
+}
+
+void TestDatabaseLayer::sqliteRelativePathAndMissingFile()
+{
+    QTemporaryDir dir;
+    DbSettings s;
+    s.protocolo = QStringLiteral("sqlite");
+    s.banco = QStringLiteral("nao_existe.db");
+    QString err;
+    QVERIFY(!Database::open(s, dir.path(), &err));
+    QVERIFY(!err.isEmpty());
+    QVERIFY(!QFileInfo::exists(dir.filePath(s.banco)));
+    s.protocolo = QStringLiteral("desconhecido");
+    QVERIFY(!Database::open(s, dir.path(), &err));
+}
+
+void TestDatabaseLayer::dialectTranslation()
+{
+    const QString ddl = QStringLiteral("CREATE TABLE X (A NUMBER(8,2), B LONG RAW, C VARCHAR2(10), D DATE)");
+    QCOMPARE(Dialect::forProtocol(QStringLiteral("postgresql")).translateDdl(ddl),
+             QStringLiteral("CREATE TABLE X (A NUMERIC(8,2), B BYTEA, C VARCHAR(10), D DATE)"));
+    QCOMPARE(Dialect::forProtocol(QStringLiteral("sqlite")).translateDdl(ddl),
+             QStringLiteral("CREATE TABLE X (A NUMBER(8,2), B BLOB, C VARCHAR(10), D DATE)"));
+    QCOMPARE(Dialect::forProtocol(QStringLiteral("oracle")).translateDdl(ddl), ddl);
+}
+
+void TestDatabaseLayer::sessionStatements()
+{
+    const Dialect ora = Dialect::forProtocol(QStringLiteral("oracle"));
+    QCOMPARE(ora.sessionStatements(QStringLiteral(" january ")).first(),
+             QStringLiteral("Alter SESSION set NLS_LANGUAGE = American"));
+    QCOMPARE(ora.sessionStatements(QStringLiteral("janeiro")).first(),
+             QStringLiteral("Alter SESSION set NLS_LANGUAGE = Portuguese"));
+    QCOMPARE(ora.sessionStatements(QStringLiteral("janeiro")).last(),
+             QStringLiteral("Alter SESSION set NLS_DATE_FORMAT = 'DD/MM/YYYY'"));
+    QVERIFY(Dialect::forProtocol(QStringLiteral("postgresql")).sessionStatements({}).first().contains(QStringLiteral("DMY")));
+}
+
+QTEST_GUILESS_MAIN(TestDatabaseLayer)
+#include "test_database.moc"

@@ -1,0 +1,306 @@
+#include "core/config.h"
+#include "core/cp1252.h"
+#include "core/ini_file.h"
+#include "core/money.h"
+#include "core/routines.h"
+#include "core/session.h"
+#include "tests/support/scripted_prompter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace rh;
+
+class TestRoutines : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void padding_data();
+    void padding();
+    void aligned_data();
+    void aligned();
+    void validaCodigos_data();
+    void validaCodigos();
+    void converteCodigos_data();
+    void converteCodigos();
+    void confirmaTexts_data();
+    void confirmaTexts();
+    void fixedCapacity();
+    void rights_data();
+    void rights();
+    void cp1252RoundTrip();
+    void money_data();
+    void money();
+    void config_data();
+    void config();
+    void configMissingAndPassword();
+};
+
+void TestRoutines::padding_data()
+{
+    QTest::addColumn<bool>("zeros");
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("zeros 12 trimmed") << true << " 12 " << 3 << "012";
+    QTest::newRow("zeros longer unchanged") << true << "1234" << 3 << "1234";
+    QTest::newRow("zeros empty") << true << "" << 3 << "000";
+    QTest::newRow("blanks three letters") << false << "ABC" << 10 << "ABC       ";
+    QTest::newRow("blanks trims first") << false << "  AB " << 4 << "AB  ";
+    QTest::newRow("blanks longer") << false << "ABCDEFGHIJKL" << 10 << "ABCDEFGHIJKL";
+}
+
+void TestRoutines::padding()
+{
+    QFETCH(bool, zeros);
+    QFETCH(QString, in);
+    QFETCH(int, width);
+    QFETCH(QString, out);
+    QCOMPARE(zeros ? zeros_esquerda(in, width) : brancos_direita(in, width), out);
+}
+
+void TestRoutines::aligned_data()
+{
+    QTest::addColumn<bool>("integer");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("valor 1234.5") << false << 1234.5 << 12 << "    1,234.50";
+    QTest::newRow("inteiro 1234.25") << true << 1234.25 << 8 << "   1,234";
+    QTest::newRow("valor million") << false << 1234567.891 << 0 << "1,234,567.89";
+    QTest::newRow("valor negative") << false << -1234.5 << 10 << " -1,234.50";
+    QTest::newRow("valor half up") << false << 0.125 << 5 << " 0.13";
+    QTest::newRow("inteiro zero") << true << 0.0 << 3 << "  0";
+    QTest::newRow("too wide kept") << false << 123456.0 << 3 << "123,456.00";
+}
+
+void TestRoutines::aligned()
+{
+    QFETCH(bool, integer);
+    QFETCH(double, value);
+    QFETCH(int, width);
+    QFETCH(QString, out);
+    QCOMPARE(integer ? inteiro_alinhado(width, value) : valor_alinhado(width, value), out);
+}
+
+void TestRoutines::validaCodigos_data()
+{
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("#27+#15") << "#27+#15" << true;
+    QTest::newRow("#27+\"E\"") << "#27+\"E\"" << true;
+    QTest::newRow("#2A") << "#2A" << false;
+    QTest::newRow("bare E") << "E" << false;
+    QTest::newRow("open quote") << "\"E" << false;
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("blank") << "   " << true;
+    QTest::newRow("hash alone") << "#" << true;
+    QTest::newRow("blanks around items") << " #27 + #15 " << true;
+    QTest::newRow("ten items") << "#1+#2+#3+#4+#5+#6+#7+#8+#9+#10" << true;
+    QTest::newRow("eleven items refused") << "#1+#2+#3+#4+#5+#6+#7+#8+#9+#10+#11" << false;
+    QTest::newRow("lone quote") << "\"" << false;
+}
+
+void TestRoutines::validaCodigos()
+{
+    QFETCH(QString, notation);
+    QFETCH(bool, valid);
+    QCOMPARE(valida_codigos(notation), valid);
+}
+
+void TestRoutines::converteCodigos_data()
+{
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("#27+\"E\"") << "#27+\"E\"" << QByteArray("\x1b" "E");
+    QTest::newRow("#15 blanks") << "  #15  " << QByteArray("\x0f");
+    QTest::newRow("#27+#15") << "#27+#15" << QByteArray("\x1b\x0f");
+    QTest::newRow("blank") << "  " << QByteArray();
+    QTest::newRow("hash alone is nothing") << "#+#65" << QByteArray("A");
+    QTest::newRow("above 255 low bits") << "#321" << QByteArray("A");
+    QTest::newRow("quoted text") << "\"ABC\"" << QByteArray("ABC");
+    QTest::newRow("cut at 30 bytes") << "\"123456789012345678901234567\"+\"ABCDEF\""
+                                     << QByteArray("123456789012345678901234567ABC");
+}
+
+void TestRoutines::converteCodigos()
+{
+    QFETCH(QString, notation);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(converte_codigos(notation), bytes);
+}
+
+void TestRoutines::confirmaTexts_data()
+{
+    QTest::addColumn<char>("op");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("I ok") << 'I' << true << "Você Confirma a Inclusão ?";
+    QTest::newRow("A cancel") << 'A' << false << "Você Confirma a Alteração ?";
+    QTest::newRow("E ok") << 'E' << true << "Você Confirma a Exclusão ?";
+}
+
+void TestRoutines::confirmaTexts()
+{
+    QFETCH(char, op);
+    QFETCH(bool, answer);
+    QFETCH(QString, text);
+    test::ScriptedPrompter p;
+    p.answer(answer);
+    QCOMPARE(confirma(p, op), answer);
+    QCOMPARE(p.entries.size(), 1);
+    QCOMPARE(p.entries.first().kind, QStringLiteral("confirm"));
+    QCOMPARE(p.last(), text);
+}
+
+void TestRoutines::fixedCapacity()
+{
+    Session s;
+    QCOMPARE(s.impressora.str(), QStringLiteral("PRN"));
+    QCOMPARE(s.data_gravacao.str(), QStringLiteral("dd/mm/yyyy"));
+    s.empresa = QStringLiteral("00123");
+    QCOMPARE(s.empresa.str(), QStringLiteral("001"));
+    s.pasta_relatorios = QString(45, u'x');
+    QCOMPARE(s.pasta_relatorios.str().size(), 30);
+    s.codigo_normal = QByteArray(40, 'a');
+    QCOMPARE(s.codigo_normal.bytes().size(), 30);
+}
+
+void TestRoutines::rights_data()
+{
+    QTest::addColumn<QString>("rights");
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<bool>("granted");
+    const QString first = QStringLiteral("1") + QString(159, u'0');
+    QTest::newRow("pos 1 of 1+0s") << first << 1 << true;
+    QTest::newRow("pos 2 of 1+0s") << first << 2 << false;
+    QTest::newRow("letter A") << QStringLiteral("0A") << 2 << true;
+    QTest::newRow("blank") << QStringLiteral("0 ") << 2 << false;
+    QTest::newRow("minus") << QStringLiteral("0-") << 2 << false;
+    QTest::newRow("beyond the end") << QString(140, u'1') << 141 << false;
+    QTest::newRow("at 141") << QString(141, u'1') << 141 << true;
+    QTest::newRow("nine") << QStringLiteral("9") << 1 << true;
+}
+
+void TestRoutines::rights()
+{
+    QFETCH(QString, rights);
+    QFETCH(int, pos);
+    QFETCH(bool, granted);
+    QCOMPARE(direitoConcedido(rights, pos), granted);
+}
+
+void TestRoutines::cp1252RoundTrip()
+{
+    const QString text = QStringLiteral("AÇÃO é € “x” – fim");
+    const QByteArray b = cp1252::encode(text);
+    QCOMPARE(b.size(), text.size());
+    QCOMPARE(uchar(b.at(1)), uchar(0xC7));
+    QCOMPARE(uchar(b.at(7)), uchar(0x80));
+    QCOMPARE(cp1252::decode(b), text);
+    QCOMPARE(cp1252::encode(QStringLiteral("漢")), QByteArray("?"));
+    const QStringList lines{QStringLiteral("a"), QString(), QStringLiteral("ç"), QString()};
+    const QByteArray blob = cp1252::encodeLines(lines);
+    QCOMPARE(blob, QByteArray("a\r\n\r\n\xe7\r\n\r\n"));
+    QCOMPARE(cp1252::decodeLines(blob), lines);
+}
+
+void TestRoutines::money_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("add") << "0.1" << "+" << "0.2" << "0.3000";
+    QTest::newRow("mul half even down") << "0.0125" << "*" << "0.5" << "0.0062";
+    QTest::newRow("mul half even up") << "0.0135" << "*" << "0.5" << "0.0068";
+    QTest::newRow("div") << "10" << "/" << "3" << "3.3333";
+    QTest::newRow("round2 even") << "2.345" << "r2even" << "" << "2.3400";
+    QTest::newRow("round2 even up") << "2.355" << "r2even" << "" << "2.3600";
+    QTest::newRow("round2 half up") << "2.345" << "r2up" << "" << "2.3500";
+    QTest::newRow("negative round") << "-2.345" << "r2up" << "" << "-2.3500";
+    QTest::newRow("parse 5 decimals even") << "1.00005" << "+" << "0" << "1.0000";
+    QTest::newRow("parse 5 decimals up") << "1.00015" << "+" << "0" << "1.0002";
+    QTest::newRow("format") << "1234567.005" << "fmt" << "" << "1,234,567.01";
+}
+
+void TestRoutines::money()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, op);
+    QFETCH(QString, b);
+    QFETCH(QString, result);
+    const Money x = Money::fromString(a), y = Money::fromString(b);
+    QString got;
+    if (op == u"+") got = (x + y).toString();
+    else if (op == u"*") got = (x * y).toString();
+    else if (op == u"/") got = (x / y).toString();
+    else if (op == u"r2even") got = x.roundHalfEven(2).toString();
+    else if (op == u"r2up") got = x.roundHalfUp(2).toString();
+    else got = x.format();
+    QCOMPARE(got, result);
+}
+
+void TestRoutines::config_data()
+{
+    QTest::addColumn<QString>("contents");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("gravacao");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<int>("porta");
+    QTest::newRow("blank masks default") << "[Mascaras]\r\nData_gravacao=   \r\nData_display=\r\n[DataBase]\r\nPorta=\r\n"
+                                         << true << "dd/mm/yyyy" << "dd/mm/yyyy" << 0;
+    QTest::newRow("port 1521, case-insensitive keys") << "[DATABASE]\r\nporta=1521\r\n[mascaras]\r\ndata_display=dd/MM/yy\r\n"
+                                                      << true << "dd/mm/yyyy" << "dd/MM/yy" << 1521;
+    QTest::newRow("gravacao cut at 11") << "[Mascaras]\r\nData_gravacao=dd/mm/yyyy hh:nn\r\n"
+                                        << true << "dd/mm/yyyy " << "dd/mm/yyyy" << 0;
+    QTest::newRow("non-numeric port") << "[DataBase]\r\nPorta=abc\r\n" << false << "" << "" << 0;
+}
+
+void TestRoutines::config()
+{
+    QFETCH(QString, contents);
+    QFETCH(bool, ok);
+    QFETCH(QString, gravacao);
+    QFETCH(QString, display);
+    QFETCH(int, porta);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rh.ini"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contents.toUtf8());
+    f.close();
+    const ConfigResult r = readConfig(path);
+    QCOMPARE(r.ok, ok);
+    if (!ok) {
+        QVERIFY(r.error.contains(QStringLiteral("Porta")));
+        return;
+    }
+    QCOMPARE(r.config.dataGravacao, gravacao);
+    QCOMPARE(r.config.dataDisplay, display);
+    QCOMPARE(r.config.db.porta, porta);
+}
+
+void TestRoutines::configMissingAndPassword()
+{
+    QTemporaryDir dir;
+    const ConfigResult missing = readConfig(dir.filePath(QStringLiteral("rh.ini")));
+    QVERIFY(!missing.ok);
+    QCOMPARE(missing.error, QStringLiteral("Parâmetros de Configuração não encontrado."));
+
+    // Upper-case extension is found beside a program without extension.
+    const QString upper = dir.filePath(QStringLiteral("rh.INI"));
+    QFile f(upper);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[DataBase]\r\nProtocolo=sqlite\r\nSenha=inifile\r\n");
+    f.close();
+    QCOMPARE(configPathFor(dir.filePath(QStringLiteral("rh"))), upper);
+    QCOMPARE(configPathFor(dir.filePath(QStringLiteral("RH.exe"))).toLower(), upper.toLower());
+    QCOMPARE(readConfig(upper).config.db.senha, QStringLiteral("inifile"));
+    qputenv("RH_DB_PASSWORD", "fromenv");
+    QCOMPARE(readConfig(upper).config.db.senha, QStringLiteral("fromenv"));
+    qunsetenv("RH_DB_PASSWORD");
+}
+
+QTEST_GUILESS_MAIN(TestRoutines)
+#include "test_routines.moc"
