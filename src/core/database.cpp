@@ -162,11 +162,24 @@ void Database::execDdl(const QString& ddl)
 
 bool Database::tableExists(const QString& table)
 {
-    const QStringList tables = handle().tables();
-    for (const QString& t : tables)
-        if (t.compare(table, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    QString sql;
+    switch (dialect_.kind()) {
+    case Dialect::Kind::SQLite:
+        sql = QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND UPPER(name) = UPPER(?)");
+        break;
+    case Dialect::Kind::PostgreSQL:
+        sql = QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() "
+                             "AND UPPER(table_name) = UPPER(?)");
+        break;
+    default:
+        sql = QStringLiteral("SELECT 1 FROM user_tables WHERE table_name = UPPER(?)");
+        break;
+    }
+    try {
+        return first(sql, {table}).has_value();
+    } catch (const DbError&) {
+        return false;
+    }
 }
 
 void Database::begin()

@@ -85,6 +85,8 @@ QStringList Dialect::connectStatements() const
                 QStringLiteral("PRAGMA busy_timeout=10000"),
                 QStringLiteral("PRAGMA case_sensitive_like=ON")};
     }
+    if (kind_ == Kind::PostgreSQL)
+        return {QStringLiteral("SET client_min_messages TO WARNING")};
     return {};
 }
 
