@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "shell/desktop_app.h"
+
+int main(int argc, char** argv)
+{
+    return rh::runDesktop(argc, argv);
+}

@@ -1,1 +1,69 @@
-int main() { return 0; }
+#include "cli/cli_commands.h"
+#include "cli/cli_context.h"
+#include "core/ini_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+using namespace rh::cli;
+
+namespace {
+
+const char* kUsage =
+    "Uso: rh-cli [--config ARQUIVO] [--company CODIGO] [--user CODIGO] COMANDO [OPÇÕES]\n"
+    "\n"
+    "Comandos:\n"
+    "  init-demo [--employees N] [--candidates M] [--seed S] [--before-upgrade] ARQUIVO\n"
+    "      cria um banco SQLite de demonstração (não exige login)\n"
+    "  check-schema\n"
+    "      executa a verificação de tabelas e índices e mostra os contadores\n"
+    "\n"
+    "Opções globais:\n"
+    "  --config ARQUIVO   arquivo de configuração (padrão: rh.ini ao lado do programa)\n"
+    "  --company CODIGO   empresa do login (\"1\" vale \"001\")\n"
+    "  --user CODIGO      usuário do login; a senha vem de RH_PASSWORD ou é pedida\n"
+    "  --help, --version\n";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Reports are painted with fonts: a GUI application without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rh-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.09.000"));
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    Options opt;
+    opt.programDir = QCoreApplication::applicationDirPath();
+    opt.config = rh::configPathFor(QDir(opt.programDir).filePath(QStringLiteral("rh")));
+    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
+        const QString a = args.takeFirst();
+        auto value = [&]() -> QString {
+            if (args.isEmpty()) {
+                err() << QStringLiteral("Falta o valor de %1").arg(a) << Qt::endl;
+                std::exit(2);
+            }
+            return args.takeFirst();
+        };
+        if (a == u"--help") { out() << QString::fromUtf8(kUsage) << Qt::flush; return 0; }
+        if (a == u"--version") { out() << "rh-cli 1.09.000" << Qt::endl; return 0; }
+        if (a == u"--config") opt.config = QFileInfo(value()).absoluteFilePath();
+        else if (a == u"--company") opt.company = value();
+        else if (a == u"--user") opt.user = value();
+        else {
+            err() << QStringLiteral("Opção desconhecida: %1").arg(a) << Qt::endl << QString::fromUtf8(kUsage);
+            return 2;
+        }
+    }
+    if (args.isEmpty()) {
+        err() << QString::fromUtf8(kUsage) << Qt::flush;
+        return 2;
+    }
+    const QString command = args.takeFirst();
+    return runCommand(command, args, opt);
+}

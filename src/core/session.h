@@ -23,7 +23,9 @@ struct Session {
     FixedText<10> usuario;
     FixedBytes<30> codigo_normal;
     FixedBytes<30> codigo_condensado;
-    FixedText<30> pasta_relatorios;
+    // The program-folder default is kept whole (a cut path is a wrong
+    // folder); values read from P_LOC are cut to 30 where they are read.
+    QString pasta_relatorios;
     FixedText<1> acesso_candidato;
     FixedText<30> impressora{"PRN"};
 

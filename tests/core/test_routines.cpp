@@ -160,8 +160,6 @@ void TestRoutines::fixedCapacity()
     QCOMPARE(s.data_gravacao.str(), QStringLiteral("dd/mm/yyyy"));
     s.empresa = QStringLiteral("00123");
     QCOMPARE(s.empresa.str(), QStringLiteral("001"));
-    s.pasta_relatorios = QString(45, u'x');
-    QCOMPARE(s.pasta_relatorios.str().size(), 30);
     s.codigo_normal = QByteArray(40, 'a');
     QCOMPARE(s.codigo_normal.bytes().size(), 30);
 }

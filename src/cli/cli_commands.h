@@ -1,0 +1,11 @@
+#pragma once
+#include "cli/cli_context.h"
+
+namespace rh::cli {
+
+// Runs one command with its own arguments; returns the exit status.
+int runCommand(const QString& command, const QStringList& args, const Options& opt);
+
+int cmdInitDemo(const QStringList& args);
+
+}  // namespace rh::cli

@@ -1,0 +1,71 @@
+#include "shell/desktop_app.h"
+
+#include "core/ini_file.h"
+#include "shell/apres.h"
+#include "shell/features.h"
+#include "shell/menu_princ.h"
+#include "shell/startup.h"
+#include "ui/message_box_prompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <cstdio>
+
+namespace rh {
+
+namespace {
+
+bool hasDisplay()
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+}  // namespace
+
+int runDesktop(int argc, char** argv)
+{
+    if (!hasDisplay()) {
+        std::fputs("RH precisa de uma sessão gráfica (desktop); para uso em lote, veja: rh-cli --help\n", stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sistema de RH"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Sistema de RH"));
+
+    auto* splash = new TApres;
+    splash->show();
+    QApplication::processEvents();
+
+    Session session;
+    Clock clock;
+    MessageBoxPrompter prompter;
+    const QString programPath = QApplication::applicationFilePath();
+    const QString programDir = QFileInfo(programPath).absolutePath();
+    StartupResult start = startSession(configPathFor(programPath), programDir, session,
+                                       QLocale::system().monthName(1, QLocale::LongFormat));
+    if (!start.ok) {
+        splash->close();
+        delete splash;
+        if (start.title.isEmpty())
+            prompter.warning(start.message);
+        else
+            prompter.error(start.message, start.title);
+        return 1;
+    }
+    AppContext ctx{session, *start.db, prompter, clock, programDir, programPath, start.config};
+    TMenuPrinc window(ctx);
+    Features features(window, ctx);
+    window.show();
+    splash->close();
+    delete splash;
+    return QApplication::exec();
+}
+
+}  // namespace rh

@@ -1,0 +1,30 @@
+#pragma once
+#include "core/app_context.h"
+#include "core/database.h"
+
+#include <QString>
+#include <memory>
+
+namespace rh {
+
+// What start-up prepares before the main window: the configuration file
+// beside the program, the connection and the session.
+struct StartupResult {
+    bool ok = false;
+    QString message;   // the message to show when not ok
+    QString title;     // its box title ("Sistema de RH" for the connection)
+    AppConfig config;
+    std::unique_ptr<Database> db;
+};
+
+// Reads the configuration (`configPath`), opens the connection (relative
+// SQLite files from `programDir`), prepares the session and fills the
+// start-up session fields (`pasta_relatorios`, `acesso_candidato`, …).
+StartupResult startSession(const QString& configPath, const QString& programDir, Session& session,
+                           const QString& firstLongMonthName);
+
+// The program's folder as `pasta_relatorios` starts: without its final
+// separator and not cut.
+QString programFolderForReports(const QString& programDir);
+
+}  // namespace rh

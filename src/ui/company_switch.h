@@ -1,0 +1,43 @@
+#pragma once
+#include <QObject>
+#include <QStringList>
+
+class QComboBox;
+
+namespace rh {
+
+struct Session;
+
+// What a form's company drop-down needs from the main window: its company
+// list and its company lookup.
+class CompanySwitchHost {
+public:
+    virtual ~CompanySwitchHost() = default;
+    virtual QStringList companyItems() const = 0;
+    // Puts the code into the login panel's company field and runs the
+    // company lookup; the session then belongs to that company.
+    virtual void switchCompany(const QString& code) = 0;
+};
+
+// Binds a form's `todas_as_empresas` drop-down to the main window.
+class CompanySwitch : public QObject {
+    Q_OBJECT
+public:
+    CompanySwitch(QComboBox* combo, CompanySwitchHost& host, const Session& session, QObject* parent = nullptr);
+    // On the form's activation: copies the main window's list and selects
+    // the item of the current company.
+    void refresh();
+
+Q_SIGNALS:
+    // After a switch, so the form can reload what depends on the company.
+    void switched(const QString& code);
+
+private:
+    void picked(int index);
+    QComboBox* combo_;
+    CompanySwitchHost& host_;
+    const Session& session_;
+    bool filling_ = false;
+};
+
+}  // namespace rh
