@@ -7,5 +7,6 @@ namespace rh::cli {
 int runCommand(const QString& command, const QStringList& args, const Options& opt);
 
 int cmdInitDemo(const QStringList& args);
+int cmdCheckSchema(const QStringList& args, const Options& opt);
 
 }  // namespace rh::cli

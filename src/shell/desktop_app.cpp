@@ -5,6 +5,7 @@
 #include "shell/features.h"
 #include "shell/menu_princ.h"
 #include "shell/startup.h"
+#include "ui/entry_field_env.h"
 #include "ui/message_box_prompter.h"
 
 #include <QApplication>
@@ -60,6 +61,8 @@ int runDesktop(int argc, char** argv)
         return 1;
     }
     AppContext ctx{session, *start.db, prompter, clock, programDir, programPath, start.config};
+    EntryFieldEnv::setClock(&clock);
+    EntryFieldEnv::setPrompter(&prompter);
     TMenuPrinc window(ctx);
     Features features(window, ctx);
     window.show();

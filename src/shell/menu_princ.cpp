@@ -1,5 +1,6 @@
 #include "shell/menu_princ.h"
 
+#include "core/database.h"
 #include "shell/artwork.h"
 #include "shell/menu_table.h"
 #include "ui/enter_moves_focus.h"
@@ -27,8 +28,8 @@ TMenuPrinc::TMenuPrinc(AppContext& ctx, QWidget* parent)
     ui->Image2->setPixmap(artwork::logo(QSize(300, 150)));
     ui->imagem_sistema->setPixmap(artwork::systemName(QSize(300, 40)));
     ui->todas_as_empresas->hide();
-    ui->cod_usu->setMaxLength(10);
-    ui->senha2->setMaxLength(10);
+    ui->cod_usu->QLineEdit::setMaxLength(10);
+    ui->senha2->QLineEdit::setMaxLength(10);
     ui->senha2->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     ui->cod_usu->setProperty("helpContext", 500);
     ui->senha2->setProperty("helpContext", 600);

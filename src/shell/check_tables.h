@@ -1,0 +1,31 @@
+#pragma once
+#include "core/app_context.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui { class Tcheck_tables; }
+
+namespace rh {
+
+// "Verificação de Tabelas e Índices": runs the upgrade script and shows
+// the counters per kind of statement.
+class Tcheck_tables : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tcheck_tables(AppContext& ctx, QWidget* parent = nullptr);
+    ~Tcheck_tables() override;
+
+    void VerificarClick();
+    // Double-click on "AÇÃO": the script shown over the form, editable.
+    void acaoDblClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    AppContext& ctx_;
+    std::unique_ptr<Ui::Tcheck_tables> ui;
+};
+
+}  // namespace rh

@@ -1,0 +1,61 @@
+#include "shell/help_viewer.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace rh {
+
+THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("THelpViewer"));
+    setWindowTitle(QStringLiteral("Ajuda"));
+    resize(640, 520);
+    auto* box = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    auto* conteudo = new QPushButton(QStringLiteral("&Conteúdo"), this);
+    auto* voltar = new QPushButton(QStringLiteral("&Voltar"), this);
+    auto* avancar = new QPushButton(QStringLiteral("&Avançar"), this);
+    auto* fechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    for (QPushButton* b : {conteudo, voltar, avancar, fechar}) {
+        b->setAutoDefault(false);
+        bar->addWidget(b);
+    }
+    bar->addStretch(1);
+    box->addLayout(bar);
+    box->addWidget(browser_, 1);
+    browser_->setOpenExternalLinks(false);
+    connect(conteudo, &QPushButton::clicked, this, [this] { browser_->setSource(home_); });
+    connect(voltar, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(avancar, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(fechar, &QPushButton::clicked, this, &QDialog::close);
+    connect(browser_, &QTextBrowser::backwardAvailable, voltar, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, avancar, &QPushButton::setEnabled);
+}
+
+void THelpViewer::open(const QUrl& url)
+{
+    QUrl home = url;
+    home.setFragment(QString());
+    home_ = home;
+    browser_->setSource(url);
+    if (url.hasFragment())
+        browser_->scrollToAnchor(url.fragment());
+    show();
+    raise();
+    activateWindow();
+    browser_->setFocus();
+}
+
+QUrl THelpViewer::currentUrl() const
+{
+    return browser_->source();
+}
+
+QString THelpViewer::currentText() const
+{
+    return browser_->toPlainText();
+}
+
+}  // namespace rh

@@ -1,0 +1,24 @@
+#pragma once
+#include <QDialog>
+#include <QUrl>
+
+class QTextBrowser;
+
+namespace rh {
+
+// Shows a help book: its contents page or one topic; Back, Forward and
+// Contents; Esc closes.
+class THelpViewer : public QDialog {
+    Q_OBJECT
+public:
+    explicit THelpViewer(QWidget* parent = nullptr);
+    void open(const QUrl& url);
+    QUrl currentUrl() const;
+    QString currentText() const;
+
+private:
+    QTextBrowser* browser_;
+    QUrl home_;
+};
+
+}  // namespace rh
