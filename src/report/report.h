@@ -1,0 +1,62 @@
+#pragma once
+// RH report engines.
+//
+// Banded reports (painted with QPainter; units of 1/96 inch, fonts in points)
+//
+//   BandedReport r("Cadastro de Candidatos");              // A4 portrait
+//   StandardPageHeader(session, clock.today(), "Cadastro de Candidatos")
+//       .addTo(r, 16).label("t_nome", {0, 58, 200, 14}, "NOME");
+//   Band& d = r.detail(14);
+//   d.field("nome", {0, 0, 200, 14}, "C_NOM");
+//   d.field("nasc", {205, 0, 60, 14}, "C_CAR2", Qt::AlignHCenter);
+//   d.label("civil", {270, 0, 80, 14}, {});
+//   d.setBeforePrint([](Band& b, PrintContext& ctx) {
+//       b.setText("civil", estadoCivil(ctx.value("C_CAR5").toInt()));
+//   });
+//   r.summary(20).label("fim", {0, 4, r.contentWidth(), 14}, "Fim de Relatório", Qt::AlignRight);
+//   r.setRowSource(std::make_unique<SqlRowSource>(db.stream(sql, params)));
+//   ReportRunner(prompter, this).run(r, visualizar);   // preview or print
+//   ReportRunner::writePdf(r, path, &error);           // rh-cli
+//
+// - BandedReport (banded_report.h): page header, title, column header,
+//   groups (addGroup: header/footer), detail, summary, page footer.
+// - Band (band.h): items by name (label, field, expression, frame, hline,
+//   vline, bar, check, image) and a before-print hook that sets texts,
+//   hides the band (ctx.hideBand()) or resizes it; texts with
+//   setAutoStretch() wrap and make the band taller.
+// - ReportItem (report_item.h): font, alignment, frame, fill, wrap.
+// - PrintContext (print_context.h): current row, page number, records.
+// - RowSource (row_source.h): rows pulled one at a time; SqlRowSource for
+//   a forward-only QSqlQuery, ListRowSource for rows in memory or
+//   generated, TextLineRowSource for the lines of a working file.
+// - CompositeReport (composite_report.h): several reports as one document.
+// - StandardPageHeader (standard_page_header.h): company, "Recursos
+//   Humanos", title, "Talmero Software", "Emissão:", "Página:".
+// - ReportRunner (report_runner.h): preview (ReportPreview), direct
+//   printing on the default printer, PDF. Pages are streamed to printers
+//   and files one at a time; the preview keeps pages as drawing lists.
+//
+// Plain-text listings (132-column, for character printers)
+//
+// - ListingWriter (listing_writer.h): the listing file in the report
+//   folder, Windows-1252 + CR LF, page header callback, page limit and
+//   line counter, form-feed lines, closing rule.
+// - ListingHeader (listing_header.h): the standard header lines.
+// - PrintOptions (print_options.h): the controls tipo_imp, impressao,
+//   pagi (and "Consolidar Empresas") of the report forms.
+// - TT_Visualizar (t_visualizar.h): the listing viewer.
+// - imprime_arquivo (raw_printer.h): a listing's bytes to the printer.
+
+#include "report/band.h"
+#include "report/banded_report.h"
+#include "report/composite_report.h"
+#include "report/list_row_source.h"
+#include "report/print_context.h"
+#include "report/report_item.h"
+#include "report/report_runner.h"
+#include "report/report_units.h"
+#include "report/row.h"
+#include "report/row_source.h"
+#include "report/sql_row_source.h"
+#include "report/standard_page_header.h"
+#include "report/text_line_row_source.h"

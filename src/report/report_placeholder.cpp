@@ -1,2 +1,0 @@
-// The report engines live in this folder.
-namespace rh::report {}

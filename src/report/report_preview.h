@@ -1,0 +1,72 @@
+#pragma once
+#include "report/page.h"
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QPrinter;
+class QScrollArea;
+
+namespace rh {
+class Prompter;
+}
+
+namespace rh::report {
+
+class PageView;
+
+// The preview window of banded reports. It keeps the laid-out pages as
+// drawing lists and paints the page shown. Keyboard: PgUp/PgDn previous
+// and next page, Home/End first and last, + and - zoom, Ctrl+P print,
+// Ctrl+S save as PDF, Esc closes.
+class ReportPreview : public QDialog {
+    Q_OBJECT
+public:
+    ReportPreview(std::vector<Page> pages, QString title, Prompter& prompter, QWidget* parent = nullptr);
+    ~ReportPreview() override;
+
+    int pageCount() const { return int(pages_.size()); }
+    int currentPage() const { return current_; }   // from 0
+    double zoom() const;
+    void showPage(int index);
+    void zoomIn();
+    void zoomOut();
+    void fitWidth();
+    void fitPage();
+    void printDocument();
+    void savePdf();
+
+    // Tests and special callers replace the dialogs that choose a file or
+    // a printer; an empty name or false cancels.
+    void setSaveFileChooser(std::function<QString()> chooser) { chooseFile_ = std::move(chooser); }
+    void setPrinterChooser(std::function<bool(QPrinter&)> chooser) { choosePrinter_ = std::move(chooser); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class ZoomMode { Width, Page, Fixed };
+    QAction* addAction(const QString& name, const QString& text, const QList<QKeySequence>& keys);
+    void applyZoom();
+    void setFixedZoom(double z);
+    void updateState();
+
+    std::vector<Page> pages_;
+    QString title_;
+    Prompter& prompter_;
+    int current_ = 0;
+    ZoomMode mode_ = ZoomMode::Width;
+    double fixedZoom_ = 1.0;
+    QScrollArea* scroll_ = nullptr;
+    PageView* view_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+    QLabel* zoomLabel_ = nullptr;
+    std::function<QString()> chooseFile_;
+    std::function<bool(QPrinter&)> choosePrinter_;
+};
+
+}  // namespace rh::report

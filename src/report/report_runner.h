@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+class QPrinter;
+class QWidget;
+
+namespace rh {
+class Prompter;
+}
+
+namespace rh::report {
+
+class Page;
+class ReportDocument;
+
+// The three outputs of a banded report. "&Visualizar" and "&Imprimir" of
+// the report forms call run() with one flag; rh-cli writes PDF files.
+// Failures (database errors while the rows are read, a printer or file
+// that cannot be written) are reported through the Prompter and answered
+// with false.
+class ReportRunner {
+public:
+    explicit ReportRunner(Prompter& prompter, QWidget* parent = nullptr);
+
+    // Preview (true) or direct printing on the default printer (false).
+    bool run(ReportDocument& doc, bool visualizar);
+    // The preview window, modal, maximised, zoomed to the page width.
+    bool preview(ReportDocument& doc);
+    // Prints on the default printer without asking.
+    bool print(ReportDocument& doc);
+    bool toPdf(ReportDocument& doc, const QString& path);
+
+    // The same without messages, for batch runs and tests. Pages are
+    // streamed to the file or printer as they are laid out.
+    static bool writePdf(ReportDocument& doc, const QString& path, QString* error);
+    static bool printTo(ReportDocument& doc, QPrinter& printer, QString* error);
+    // Pages already laid out (the preview's) to a file or printer.
+    static bool writePdf(const std::vector<Page>& pages, const QString& title, const QString& path,
+                         QString* error);
+    static bool printTo(const std::vector<Page>& pages, QPrinter& printer, QString* error);
+
+private:
+    Prompter& prompter_;
+    QWidget* parent_;
+};
+
+}  // namespace rh::report

@@ -1,0 +1,108 @@
+#include "report/text_metrics.h"
+
+#include "report/report_units.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <memory>
+
+namespace rh::report {
+
+namespace {
+
+// Fonts are measured at this many times their size on a 96-dpi device,
+// which takes the glyphs' hinting out of the widths.
+constexpr double kScale = 16.0;
+
+const QImage& referenceDevice()
+{
+    static const QImage image = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        const int dpm = qRound(kUnitsPerInch / 0.0254);
+        i.setDotsPerMeterX(dpm);
+        i.setDotsPerMeterY(dpm);
+        return i;
+    }();
+    return image;
+}
+
+const QFontMetricsF& metricsFor(const QFont& font)
+{
+    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    const QString key = font.key();
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return **it;
+    QFont big(font);
+    big.setPointSizeF(font.pointSizeF() * kScale);
+    big.setHintingPreference(QFont::PreferNoHinting);
+    auto m = std::make_shared<QFontMetricsF>(big, &referenceDevice());
+    cache.insert(key, m);
+    return *m;
+}
+
+}  // namespace
+
+double TextMetrics::width(const QFont& font, const QString& text)
+{
+    return metricsFor(font).horizontalAdvance(text) / kScale;
+}
+
+double TextMetrics::ascent(const QFont& font)
+{
+    return metricsFor(font).ascent() / kScale;
+}
+
+double TextMetrics::lineHeight(const QFont& font)
+{
+    return metricsFor(font).height() / kScale;
+}
+
+QString TextMetrics::cut(const QFont& font, const QString& text, double w)
+{
+    if (width(font, text) <= w)
+        return text;
+    // Binary search on the number of characters kept.
+    qsizetype lo = 0, hi = text.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (width(font, text.left(mid)) <= w)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return text.left(lo);
+}
+
+QStringList TextMetrics::wrap(const QFont& font, const QString& text, double w)
+{
+    QStringList out;
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (const QString& para : paragraphs) {
+        const QStringList words = para.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QString line;
+        for (QString word : words) {
+            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (width(font, candidate) <= w) {
+                line = candidate;
+                continue;
+            }
+            if (!line.isEmpty())
+                out << line;
+            // A word wider than the line is broken between characters.
+            while (width(font, word) > w && word.size() > 1) {
+                QString head = cut(font, word, w);
+                if (head.isEmpty())
+                    head = word.left(1);
+                out << head;
+                word = word.mid(head.size());
+            }
+            line = word;
+        }
+        out << line;
+    }
+    return out;
+}
+
+}  // namespace rh::report
