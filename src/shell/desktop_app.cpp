@@ -64,6 +64,7 @@ int runDesktop(int argc, char** argv)
     EntryFieldEnv::setClock(&clock);
     EntryFieldEnv::setPrompter(&prompter);
     TMenuPrinc window(ctx);
+    ctx.companies = &window;
     Features features(window, ctx);
     window.show();
     splash->close();
