@@ -1,0 +1,37 @@
+#pragma once
+#include <QObject>
+
+class QWidget;
+
+namespace rh {
+
+// The Enter key of the data-entry forms. A form installs it once:
+//
+//     rh::EnterMovesFocus::install(this);
+//
+// Then Enter/Return pressed in a line edit (the five entry-field kinds
+// included), combo box, spin box, date/time edit, check box or radio button
+// moves the focus to the next widget in the tab order and is swallowed;
+// Enter on a push button clicks it; multi-line text edits keep Enter as a
+// new line, and any other widget gets the key as usual. The focus moves as a
+// Tab would, so the field that is left runs its exit rules first (a refused
+// date takes the focus back).
+//
+// The filter watches the form and every widget in it, also those added later;
+// it belongs to the form and ends with it.
+class EnterMovesFocus : public QObject {
+    Q_OBJECT
+
+public:
+    // Installs the filter on the form (once; a second call returns the first).
+    static EnterMovesFocus* install(QWidget* form);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit EnterMovesFocus(QWidget* form);
+    void watch(QObject* object);
+};
+
+}  // namespace rh
