@@ -112,12 +112,11 @@ void BandedReport::renderInto(PageComposer& composer, bool continuous)
     std::vector<QVariant> keys(levels);
     Row current;
     bool groupsOpen = false;
+    size_t headersDone = 0;   // groups whose header printed for the current row
     composer.setPageStartHook([&] {
-        if (!groupsOpen)
-            return;
-        for (auto& g : groups_)
-            if (g->repeatHeader() && g->headerBand())
-                composer.print(*g->headerBand(), &current);
+        for (size_t i = 0; i < headersDone; ++i)
+            if (groups_[i]->repeatHeader() && groups_[i]->headerBand())
+                composer.print(*groups_[i]->headerBand(), &current);
     });
 
     int count = 0;
@@ -139,10 +138,12 @@ void BandedReport::renderInto(PageComposer& composer, bool continuous)
                     composer.print(*f, &current);
         }
         current = std::move(row);
+        headersDone = level;
         for (size_t i = level; i < levels; ++i) {
             keys[i] = groups_[i]->key(current);
             if (Band* h = groups_[i]->headerBand())
                 composer.print(*h, &current);
+            headersDone = i + 1;
         }
         groupsOpen = true;
         composer.setRecordNumber(++count);
@@ -153,7 +154,7 @@ void BandedReport::renderInto(PageComposer& composer, bool continuous)
         for (size_t i = levels; i-- > 0;)
             if (Band* f = groups_[i]->footerBand())
                 composer.print(*f, &current);
-    groupsOpen = false;
+    headersDone = 0;
     if (summaryBand)
         composer.print(*summaryBand, count > 0 ? &current : nullptr);
     source_->close();

@@ -92,7 +92,12 @@ bool PageComposer::print(Band& band, const Row* row)
     auto laid = BandLayout::layout(band, ctx_, *fonts_);
     if (!laid)
         return false;
-    if (!startingPage_ && y_ + laid->height > bottomLimit() + kEps && y_ > bodyTop_ + kEps) {
+    // A group header keeps room for a detail line after it.
+    double needed = laid->height;
+    if (band.type() == BandType::GroupHeader)
+        if (Band* detail = report_->band(BandType::Detail); detail && detail->isEnabled())
+            needed += detail->height();
+    if (!startingPage_ && y_ + needed > bottomLimit() + kEps && y_ > bodyTop_ + kEps) {
         // The band goes to the next page as laid out: its hook has run
         // once, whatever page it lands on.
         lastRow_ = row ? *row : Row();
