@@ -49,10 +49,7 @@ EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {}
 
 void EntryField::setTag(int tag)
 {
-    if (tag_ == tag)
-        return;
     tag_ = tag;
-    tagChanged();
 }
 
 bool EntryField::isTypedCharacter(const QKeyEvent* e)

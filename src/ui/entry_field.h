@@ -55,7 +55,6 @@ protected:
     virtual void handleKey(QKeyEvent* event);
     // True when letters are ordinary input of this field.
     virtual bool acceptsLetters() const { return false; }
-    virtual void tagChanged() {}
 
     // A key that types a character (not a control key or a shortcut).
     static bool isTypedCharacter(const QKeyEvent* event);

@@ -8,12 +8,14 @@
 #include "ui/entry_field_env.h"
 #include "ui/hora_edit.h"
 #include "ui/int_edit.h"
+#include "ui/message_box_prompter.h"
 #include "ui/text_edit.h"
 #include "ui_entry_fields_form.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +129,7 @@ private Q_SLOTS:
     void dateMaskEditing();
     void refusedDateKeepsFocusAndSkipsPassedField();
     void windowSwitchIsNotLeaving();
+    void refusedDateWithRealMessageBox();
     void timeLeaving_data();
     void timeLeaving();
     void intLeaving_data();
@@ -356,6 +359,43 @@ void TestEntryFields::windowSwitchIsNotLeaving()
     QVERIFY(date->hasFocus());
     test::typeText(date, QStringLiteral("1"));   // goes on where it was
     QCOMPARE(date->text(), QStringLiteral("31/02/1   "));
+}
+
+void TestEntryFields::refusedDateWithRealMessageBox()
+{
+    // The desktop prompter: a modal box opens while the focus is on its way
+    // to the next field; once it is closed the date has the focus again.
+    MessageBoxPrompter boxes;
+    EntryFieldEnv::Scope desktop(&boxes, &clock_);
+    auto* date = new TDataEdit;
+    date->setTag(0);
+    Form form(date);
+    QVERIFY(form.active());
+
+    QString shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            closer.stop();
+            shown = box->text();
+            box->accept();
+        }
+    });
+    closer.start(20);
+
+    test::focusOn(date);
+    test::typeText(date, QStringLiteral("3102"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    QCOMPARE(shown, QStringLiteral("Data informada, incoerente..."));
+    QApplication::setActiveWindow(&form.window);
+    QTRY_VERIFY(date->hasFocus());
+    QVERIFY(date->isEmptyDate());
+    QVERIFY(date->font().bold());
+
+    // Left empty now, it takes today's date without another box.
+    QTest::keyClick(date, Qt::Key_Tab);
+    QCOMPARE(date->text(), QStringLiteral("10/03/2024"));
+    QVERIFY(form.after->hasFocus());
 }
 
 void TestEntryFields::timeLeaving_data()
