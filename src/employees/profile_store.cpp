@@ -1,0 +1,209 @@
+#include "employees/profile_store.h"
+
+#include "core/database.h"
+#include "employees/employee.h"
+#include "employees/employee_store.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace rh {
+
+namespace {
+
+QString text(const QSqlRecord& r, const char* column)
+{
+    return trimRight(r.value(QLatin1String(column)).toString());
+}
+
+int position(const QVariant& v)
+{
+    return v.isNull() ? 0 : v.toInt();
+}
+
+QString acomp(int k, const char* rest)
+{
+    return QStringLiteral("FUNC_ACOMP%1").arg(k) + QString::fromLatin1(rest).arg(k);
+}
+
+}  // namespace
+
+void ProfileStore::requireDate(const QDate& date)
+{
+    if (!date.isValid())
+        throw DbError(QStringLiteral("Data da Coleta inválida"));
+}
+
+std::optional<Identification> ProfileStore::identification(const QString& company, const QString& code)
+{
+    const auto r = db_.first(QStringLiteral("SELECT T0_LOC, T0_TUR, T0_POS FROM FUNC_TABELA0 WHERE T0_EMP = ? AND T0_COD = ?"),
+                             {company, code});
+    if (!r)
+        return std::nullopt;
+    Identification id;
+    id.workplace = text(*r, "T0_LOC");
+    id.shift = r->value(1).isNull() ? -1 : r->value(1).toInt();
+    id.posture = r->value(2).isNull() ? -1 : r->value(2).toInt();
+    return id;
+}
+
+void ProfileStore::saveIdentification(const QString& company, const QString& code, const Identification& id,
+                                      const Uniform& uniform)
+{
+    Transaction t(db_);
+    EmployeeStore(db_).updateUniform(company, code, uniform);
+    db_.exec(QStringLiteral("DELETE FROM FUNC_TABELA0 WHERE T0_EMP = ? AND T0_COD = ?"), {company, code});
+    db_.exec(QStringLiteral("INSERT INTO FUNC_TABELA0 (T0_EMP, T0_COD, T0_LOC, T0_TUR, T0_POS) VALUES (?, ?, ?, ?, ?)"),
+             {company, code, id.workplace, id.shift, id.posture});
+    t.commit();
+}
+
+QList<ClinicalRow> ProfileStore::clinicalRows(const QString& company, const QString& code)
+{
+    QList<ClinicalRow> out;
+    QSqlQuery q = db_.stream(QStringLiteral("SELECT T1_DAT, T1_ALT, T1_PES, T1_IMC, T1_PA, T1_GLI, T1_TRI, T1_OUT, T1_OBS "
+                                            "FROM FUNC_TABELA1 WHERE T1_EMP = ? AND T1_COD = ? "
+                                            "ORDER BY T1_EMP, T1_COD, T1_DAT"),
+                             {company, code});
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        ClinicalRow c;
+        c.date = dateValue(r.value(0));
+        c.height = text(r, "T1_ALT");
+        c.weight = text(r, "T1_PES");
+        c.bodyMassIndex = text(r, "T1_IMC");
+        c.bloodPressure = text(r, "T1_PA");
+        c.glucose = text(r, "T1_GLI");
+        c.triglycerides = text(r, "T1_TRI");
+        c.other = text(r, "T1_OUT");
+        c.notes = r.value(8).toByteArray();
+        out << c;
+    }
+    return out;
+}
+
+void ProfileStore::saveClinical(const QString& company, const QString& code, const ClinicalRow& row)
+{
+    requireDate(row.date);
+    Transaction t(db_);
+    deleteClinical(company, code, row.date);
+    db_.exec(QStringLiteral("INSERT INTO FUNC_TABELA1 (T1_EMP, T1_COD, T1_DAT, T1_ALT, T1_PES, T1_IMC, T1_PA, T1_GLI, "
+                            "T1_TRI, T1_OUT, T1_OBS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {company, code, dateParam(row.date), row.height, row.weight, row.bodyMassIndex, row.bloodPressure,
+              row.glucose, row.triglycerides, row.other, row.notes});
+    t.commit();
+}
+
+void ProfileStore::deleteClinical(const QString& company, const QString& code, const QDate& date)
+{
+    requireDate(date);
+    Transaction t(db_);
+    db_.exec(QStringLiteral("DELETE FROM FUNC_TABELA1 WHERE T1_EMP = ? AND T1_COD = ? AND T1_DAT = ?"),
+             {company, code, dateParam(date)});
+    t.commit();
+}
+
+QList<AnamnesisRow> ProfileStore::anamnesisRows(const QString& company, const QString& code)
+{
+    QStringList columns{QStringLiteral("T2_DAT")};
+    for (const auto& c : AnamnesisRow::textColumns())
+        columns << QLatin1String(c.column);
+    for (const auto& c : AnamnesisRow::listColumns())
+        columns << QLatin1String(c.column);
+    QList<AnamnesisRow> out;
+    QSqlQuery q = db_.stream(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                                 QStringLiteral(" FROM FUNC_TABELA2 WHERE T2_EMP = ? AND T2_COD = ? "
+                                                "ORDER BY T2_EMP, T2_COD, T2_DAT"),
+                             {company, code});
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        AnamnesisRow a;
+        a.date = dateValue(r.value(0));
+        for (const auto& c : AnamnesisRow::textColumns())
+            a.*c.member = text(r, c.column);
+        for (const auto& c : AnamnesisRow::listColumns())
+            a.*c.member = position(r.value(QLatin1String(c.column)));
+        out << a;
+    }
+    return out;
+}
+
+void ProfileStore::saveAnamnesis(const QString& company, const QString& code, const AnamnesisRow& row)
+{
+    requireDate(row.date);
+    QStringList columns{QStringLiteral("T2_EMP"), QStringLiteral("T2_COD"), QStringLiteral("T2_DAT")};
+    QVariantList values{company, code, dateParam(row.date)};
+    for (const auto& c : AnamnesisRow::textColumns()) {
+        columns << QLatin1String(c.column);
+        values << textOrNull(row.*c.member);
+    }
+    for (const auto& c : AnamnesisRow::listColumns()) {
+        columns << QLatin1String(c.column);
+        values << row.*c.member;
+    }
+    const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+    Transaction t(db_);
+    deleteAnamnesis(company, code, row.date);
+    db_.exec(QStringLiteral("INSERT INTO FUNC_TABELA2 (") + columns.join(QStringLiteral(", ")) +
+                 QStringLiteral(") VALUES (") + marks + QStringLiteral(")"),
+             values);
+    t.commit();
+}
+
+void ProfileStore::deleteAnamnesis(const QString& company, const QString& code, const QDate& date)
+{
+    requireDate(date);
+    Transaction t(db_);
+    db_.exec(QStringLiteral("DELETE FROM FUNC_TABELA2 WHERE T2_EMP = ? AND T2_COD = ? AND T2_DAT = ?"),
+             {company, code, dateParam(date)});
+    t.commit();
+}
+
+QList<QDate> ProfileStore::followUpDates(const QString& company, const QString& code)
+{
+    QList<QDate> out;
+    QSqlQuery q = db_.stream(QStringLiteral("SELECT A1_DAT FROM FUNC_ACOMP1 WHERE A1_EMP = ? AND A1_COD = ? "
+                                            "ORDER BY A1_EMP, A1_COD, A1_DAT"),
+                             {company, code});
+    while (q.next())
+        out << dateValue(q.value(0));
+    return out;
+}
+
+FollowUpTexts ProfileStore::followUp(const QString& company, const QString& code, const QDate& date)
+{
+    FollowUpTexts texts;
+    for (int k = 1; k <= kFollowUpTables; ++k) {
+        const QVariant v = db_.scalar(QStringLiteral("SELECT A%1_TEXTO FROM ").arg(k) +
+                                          acomp(k, " WHERE A%1_EMP = ? AND A%1_COD = ? AND A%1_DAT = ?"),
+                                      {company, code, dateParam(date)});
+        texts[k - 1] = v.toByteArray();
+    }
+    return texts;
+}
+
+void ProfileStore::saveFollowUp(const QString& company, const QString& code, const QDate& date,
+                                const FollowUpTexts& texts)
+{
+    requireDate(date);
+    Transaction t(db_);
+    for (int k = 1; k <= kFollowUpTables; ++k) {
+        db_.exec(QStringLiteral("DELETE FROM ") + acomp(k, " WHERE A%1_EMP = ? AND A%1_COD = ? AND A%1_DAT = ?"),
+                 {company, code, dateParam(date)});
+        db_.exec(QStringLiteral("INSERT INTO ") + acomp(k, " (A%1_EMP, A%1_COD, A%1_DAT, A%1_TEXTO) VALUES (?, ?, ?, ?)"),
+                 {company, code, dateParam(date), texts[k - 1]});
+    }
+    t.commit();
+}
+
+void ProfileStore::deleteFollowUp(const QString& company, const QString& code, const QDate& date)
+{
+    requireDate(date);
+    Transaction t(db_);
+    for (int k = 1; k <= kFollowUpTables; ++k)
+        db_.exec(QStringLiteral("DELETE FROM ") + acomp(k, " WHERE A%1_EMP = ? AND A%1_COD = ? AND A%1_DAT = ?"),
+                 {company, code, dateParam(date)});
+    t.commit();
+}
+
+}  // namespace rh
