@@ -1,0 +1,256 @@
+#include "core/database.h"
+#include "shell/help_system.h"
+#include "shell/help_viewer.h"
+#include "shell/parametros.h"
+#include "shell/troca_senha.h"
+#include "shell/updater.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scripted_prompter.h"
+#include "tests/support/test_database.h"
+#include "tests/support/typing.h"
+#include "ui/entry_field_env.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace rh;
+using namespace rh::test;
+
+// Password change, general parameters, help and version update, driven
+// through their widgets.
+class TestShellForms : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void passwordChange_data();
+    void passwordChange();
+    void passwordChangeUnknownAndBlockedUsers();
+    void parametersLoadAndSave_data();
+    void parametersLoadAndSave();
+    void parametersRefuseBadCodes();
+    void helpBooksAndContext();
+    void updater();
+
+private:
+    template <typename W>
+    W* child(QWidget* form, const char* name) { return form->findChild<W*>(QLatin1String(name)); }
+    void type(QWidget* form, const char* name, const QString& text);
+    QString storedPassword(const QString& user);
+
+    std::unique_ptr<TestDatabase> tdb_;
+    Session session_;
+    ScriptedPrompter prompter_;
+    FixedClock clock_{QDate(2024, 3, 10)};
+    std::unique_ptr<AppContext> ctx_;
+    std::unique_ptr<EntryFieldEnv::Scope> env_;
+    QTemporaryDir dir_;
+};
+
+void TestShellForms::init()
+{
+    tdb_ = TestDatabase::create(QStringLiteral("sqlite"), TestDatabase::Schema::All);
+    QVERIFY(tdb_);
+    Database& db = tdb_->db();
+    addCompany(db, QStringLiteral("001"), QStringLiteral("VIAÇÃO CENTRAL"));
+    addUser(db, QStringLiteral("ANA"), QStringLiteral("Ana Souza"), QStringLiteral("000000SOL1"));
+    addUser(db, QStringLiteral("PRESO"), QStringLiteral("Preso"), QStringLiteral("0000000001"), QStringLiteral("N"));
+    prompter_.clear();
+    session_ = Session();
+    ctx_.reset(new AppContext{session_, db, prompter_, clock_, dir_.path(), dir_.filePath(QStringLiteral("rh")), {}});
+    env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
+}
+
+void TestShellForms::cleanup()
+{
+    env_.reset();
+    ctx_.reset();
+    tdb_.reset();
+}
+
+void TestShellForms::type(QWidget* form, const char* name, const QString& text)
+{
+    auto* e = child<QLineEdit>(form, name);
+    QVERIFY2(e, name);
+    focusOn(e);
+    QTRY_VERIFY(e->hasFocus());
+    typeText(e, text);
+    pressEnter(e);
+}
+
+QString TestShellForms::storedPassword(const QString& user)
+{
+    return tdb_->db().scalar(QStringLiteral("SELECT U_SEN FROM USUARIOS WHERE U_COD = ?"),
+                             {user.leftJustified(10)}).toString();
+}
+
+void TestShellForms::passwordChange_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("new1");
+    QTest::addColumn<QString>("new2");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("changed, stored padded") << "sol1" << "lua22" << "LUA22" << "Senha alterada com sucesso !" << "00000LUA22";
+    QTest::newRow("wrong current") << "SOL2" << "LUA22" << "LUA22" << "Atenção !  Sua senha não Confere." << "000000SOL1";
+    QTest::newRow("confirmation differs") << "SOL1" << "LUA22" << "LUA23" << "Atenção !  Confirmação Senha divergente."
+                                          << "000000SOL1";
+    QTest::newRow("new fields left untouched") << "SOL1" << "" << "" << "Senha alterada com sucesso !" << "0000000000";
+}
+
+void TestShellForms::passwordChange()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, new1);
+    QFETCH(QString, new2);
+    QFETCH(QString, message);
+    QFETCH(QString, stored);
+    TT_troca_senha form(*ctx_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+    auto* trocar = child<QPushButton>(&form, "Trocar");
+    QVERIFY(!trocar->isEnabled());
+    type(&form, "usu", QStringLiteral("ana"));
+    QCOMPARE(child<QLineEdit>(&form, "usu")->text(), QStringLiteral("ANA       "));
+    QCOMPARE(child<QLabel>(&form, "des_usu")->text(), QStringLiteral("Ana Souza"));
+    QVERIFY(trocar->isEnabled());
+    type(&form, "sen", current);
+    if (!new1.isEmpty()) {
+        type(&form, "sen1", new1);
+        type(&form, "sen2", new2);
+    }
+    trocar->click();
+    QCOMPARE(prompter_.last(), message);
+    QCOMPARE(storedPassword(QStringLiteral("ANA")), stored);
+}
+
+void TestShellForms::passwordChangeUnknownAndBlockedUsers()
+{
+    TT_troca_senha form(*ctx_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    type(&form, "usu", QStringLiteral("NINGUEM"));
+    QVERIFY(!child<QPushButton>(&form, "Trocar")->isEnabled());
+    QVERIFY(prompter_.entries.isEmpty());
+    type(&form, "usu", QStringLiteral("PRESO"));
+    QCOMPARE(prompter_.last(), QStringLiteral("Atenção !  Usuário não encontra-se liberado para acesso"));
+    QVERIFY(!child<QPushButton>(&form, "Trocar")->isEnabled());
+}
+
+void TestShellForms::parametersLoadAndSave_data()
+{
+    QTest::addColumn<QString>("storedAce");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("savedAce");
+    QTest::newRow("1 shows code") << "1" << "ac1" << "1";
+    QTest::newRow("3 shows RG and saves 2") << "3" << "ac2" << "2";
+    QTest::newRow("2 shows RG") << "2" << "ac2" << "2";
+}
+
+void TestShellForms::parametersLoadAndSave()
+{
+    QFETCH(QString, storedAce);
+    QFETCH(QString, checked);
+    QFETCH(QString, savedAce);
+    setGeneralParams(tdb_->db(), storedAce, QStringLiteral("#27+#18"), QStringLiteral("#27+#15"), QStringLiteral("/tmp"));
+    tdb_->db().exec(QStringLiteral("UPDATE FOLPARCA SET P_OBS2 = ?"), {QStringLiteral("É obrigatório comparecer na data marcada.")});
+    session_.pasta_relatorios = QStringLiteral("/antes");
+    Tc_parametros form(*ctx_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(child<QRadioButton>(&form, qPrintable(checked))->isChecked());
+    QVERIFY(!child<QRadioButton>(&form, "ac3")->isEnabled());
+    QCOMPARE(child<QLineEdit>(&form, "obs2")->text(), QStringLiteral("É obrigatório comparecer na data marcada."));
+    child<QLineEdit>(&form, "normal")->clear();
+    type(&form, "local", QStringLiteral("/srv/listagens"));
+    child<QPushButton>(&form, "Alterar")->click();
+    QVERIFY(prompter_.entries.isEmpty());
+    auto r = tdb_->db().first(QStringLiteral("SELECT P_ACE, P_NOR, P_LOC FROM FOLPARCA WHERE P_EMP = ?"), {QStringLiteral("001")});
+    QVERIFY(r);
+    QCOMPARE(r->value(0).toString(), savedAce);
+    QCOMPARE(r->value(1).toString(), QString());
+    QCOMPARE(r->value(2).toString(), QStringLiteral("/srv/listagens"));
+    QCOMPARE(session_.acesso_candidato.str(), savedAce);
+    // The folder reaches the session only at the next company lookup.
+    QCOMPARE(session_.pasta_relatorios, QStringLiteral("/antes"));
+}
+
+void TestShellForms::parametersRefuseBadCodes()
+{
+    setGeneralParams(tdb_->db(), QStringLiteral("1"), QString(), QString(), QString());
+    Tc_parametros form(*ctx_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    type(&form, "normal", QStringLiteral("#2A"));
+    QCOMPARE(prompter_.last(), QStringLiteral("Expressão Normal fora do Padrão"));
+    QTRY_VERIFY(child<QLineEdit>(&form, "normal")->hasFocus());
+    child<QLineEdit>(&form, "normal")->setText(QStringLiteral("#27"));
+    child<QLineEdit>(&form, "conden")->setText(QStringLiteral("E"));
+    prompter_.clear();
+    child<QPushButton>(&form, "Alterar")->click();
+    QCOMPARE(prompter_.last(), QStringLiteral("Expressão Condensado fora do Padrão"));
+    QCOMPARE(tdb_->db().scalar(QStringLiteral("SELECT P_CON FROM FOLPARCA")).toString(), QString());
+}
+
+void TestShellForms::helpBooksAndContext()
+{
+    HelpSystem help;
+    QCOMPARE(help.currentBook(), QStringLiteral("RH"));
+    QWidget panel;
+    panel.setProperty("helpContext", 600);
+    QLineEdit field(&panel);
+    help.contextHelp(&field);
+    QVERIFY(help.viewer());
+    QCOMPARE(help.viewer()->currentUrl().fileName(), QStringLiteral("rh.html"));
+    QCOMPARE(help.viewer()->currentUrl().fragment(), QStringLiteral("ctx600"));
+    QVERIFY(help.viewer()->currentText().contains(QStringLiteral("Entrada no sistema: senha")));
+    help.contents();
+    QCOMPARE(help.viewer()->currentUrl().fileName(), QStringLiteral("folha.html"));
+    // After "Conteúdo" every F1 uses FOLHA.
+    QMenu menu;
+    menu.setProperty("helpContext", 1200);
+    help.contextHelp(&menu);
+    QCOMPARE(help.viewer()->currentUrl().fileName(), QStringLiteral("folha.html"));
+    QCOMPARE(help.viewer()->currentUrl().fragment(), QStringLiteral("ctx1200"));
+    help.helpOnHelp();
+    QCOMPARE(help.viewer()->currentUrl().fileName(), QStringLiteral("winhelp.html"));
+    QCOMPARE(help.currentBook(), QStringLiteral("FOLHA"));
+}
+
+void TestShellForms::updater()
+{
+    QTemporaryDir dir;
+    QVERIFY(!VersionUpdater::launch(dir.path(), dir.filePath(QStringLiteral("rh")), prompter_, QStringLiteral("Sistema de RH")));
+    QCOMPARE(prompter_.last(), QStringLiteral("O aplicativo de atualização não foi encontrado, por favor entre em contato "
+                                              "com o administrador do sistema."));
+    QCOMPARE(prompter_.titles.last(), QStringLiteral("Sistema de RH"));
+#ifndef Q_OS_WIN
+    // A stand-in updater records the argument it was given.
+    const QString out = dir.filePath(QStringLiteral("args.txt"));
+    QFile f(VersionUpdater::updaterPath(dir.path()));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1'\n").arg(out).toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString program = dir.filePath(QStringLiteral("pasta com espaço/rh; rm -rf x"));
+    prompter_.clear();
+    QVERIFY(VersionUpdater::launch(dir.path(), program, prompter_, QStringLiteral("Sistema de RH")));
+    auto written = [&out] {
+        QFile r(out);
+        return r.open(QIODevice::ReadOnly) ? QString::fromUtf8(r.readAll()) : QString();
+    };
+    QTRY_COMPARE(written(), program + u'|');
+    QVERIFY(prompter_.entries.isEmpty());
+#endif
+}
+
+QTEST_MAIN(TestShellForms)
+#include "test_shell_forms.moc"
