@@ -17,6 +17,7 @@ int cmdInitDemo(const QStringList& argsIn)
 {
     QStringList args = argsIn;
     demo::DemoOptions o;
+    o.employeesPerCompany = 2000;
     QString file;
     while (!args.isEmpty()) {
         const QString a = args.takeFirst();
@@ -31,7 +32,7 @@ int cmdInitDemo(const QStringList& argsIn)
             return true;
         };
         if (a == u"--help") { out() << kInitDemoHelp << Qt::flush; return 0; }
-        if (a == u"--employees") { if (!number(&o.employees)) return 2; }
+        if (a == u"--employees") { if (!number(&o.employeesPerCompany)) return 2; }
         else if (a == u"--candidates") { if (!number(&o.candidates)) return 2; }
         else if (a == u"--seed") { int s = 0; if (!number(&s)) return 2; o.seed = quint32(s); }
         else if (a == u"--before-upgrade") o.beforeUpgrade = true;
