@@ -1,0 +1,24 @@
+#include "recruitment/candidate_photo_store.h"
+
+#include "core/database.h"
+#include "recruitment/candidate.h"
+
+namespace rh {
+
+QByteArray CandidatePhotoStore::read(int numero)
+{
+    const QVariant v = db_.scalar(QStringLiteral("SELECT I_IMA FROM CANIMAGE WHERE I_COD = ?"), {photoKey(numero)});
+    return v.isNull() ? QByteArray() : v.toByteArray();
+}
+
+void CandidatePhotoStore::write(int numero, const QByteArray& jpeg)
+{
+    Transaction t(db_);
+    const QString key = photoKey(numero);
+    db_.exec(QStringLiteral("DELETE FROM CANIMAGE WHERE I_COD = ?"), {key});
+    const QVariant image = jpeg.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(jpeg);
+    db_.exec(QStringLiteral("INSERT INTO CANIMAGE (I_COD, I_IMA) VALUES (?, ?)"), {key, image});
+    t.commit();
+}
+
+}  // namespace rh

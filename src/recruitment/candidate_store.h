@@ -1,0 +1,47 @@
+#pragma once
+#include "recruitment/candidate.h"
+
+#include <optional>
+
+namespace rh {
+
+class Database;
+
+// The candidate rows (FOLCANDI) of the register company "001": numbering,
+// look-ups, inclusion, alteration and deletion with everything attached.
+class CandidateStore {
+public:
+    explicit CandidateStore(Database& db) : db_(db) {}
+
+    // One plus the highest C_NUM of the whole table (all companies); 1 for
+    // an empty table.
+    int nextNumber();
+
+    std::optional<Candidate> findByNumber(int numero);
+    // When two candidates share the identity, the one with the lowest
+    // number is taken.
+    std::optional<Candidate> findByIdentity(const QString& cedula);
+
+    // Inserts the row with all 79 columns, trying `c.numero` first. Another
+    // workstation may have taken that number since it was computed: the
+    // primary key refuses the row, and the next free number is taken and
+    // tried again, inside the same transaction. Returns the number stored.
+    int insert(Candidate c);
+
+    // Rewrites every column but the company, the number and the reserved
+    // ones. Throws DbError when the candidate is no longer in the register.
+    void update(const Candidate& c);
+
+    // Deletes the row, then its experience, history, references, personal
+    // references, follow-up notes and photo, in one transaction. The test
+    // and interview appointments stay.
+    void remove(int numero);
+
+private:
+    bool numberTaken(int numero);
+    std::optional<Candidate> readOne(const QString& where, const QVariant& key);
+
+    Database& db_;
+};
+
+}  // namespace rh

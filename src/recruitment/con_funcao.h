@@ -1,0 +1,40 @@
+#pragma once
+#include "core/app_context.h"
+#include "employees/job_title_store.h"
+
+#include <QDialog>
+#include <memory>
+#include <optional>
+
+namespace Ui { class TT_con_funcao; }
+
+namespace rh {
+
+// "Consulta de Cargos e Funções": the job titles of company "001" by
+// description, with the letter tabs. The caller creates it, waits for it
+// and fills its own field from chosen() according to `operacao`.
+class TT_con_funcao : public QDialog {
+    Q_OBJECT
+public:
+    explicit TT_con_funcao(AppContext& ctx, QWidget* parent = nullptr);
+    ~TT_con_funcao() override;
+
+    // The job title taken by "&Ok" or a double-click; nothing after "&Retorna".
+    const std::optional<JobTitle>& chosen() const { return chosen_; }
+
+    void FormShow();
+    void abasChange(const QString& letter);
+    void OkClick();
+    void RetornaClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    AppContext& ctx_;
+    std::unique_ptr<Ui::TT_con_funcao> ui;
+    QList<JobTitle> rows_;
+    std::optional<JobTitle> chosen_;
+};
+
+}  // namespace rh

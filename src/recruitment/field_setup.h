@@ -1,0 +1,29 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+class QTableWidget;
+
+namespace rh::field_setup {
+
+// Limits what a text field takes: `length` characters at most (without the
+// zero filling of TTextEdit's MaxLength), optionally turned to upper case
+// and restricted to a character class such as "[A-Z0-9]".
+void limit(QLineEdit* field, int length, bool upperCase = false, const QString& allowed = QString());
+
+// Fills a drop-down with a code list, nothing chosen.
+void fillCombo(QComboBox* combo, const QStringList& items);
+
+// A read-only grid of whole rows with these column titles.
+void setupGrid(QTableWidget* grid, const QStringList& titles);
+// Replaces the rows of a grid; the first row becomes current.
+void fillGrid(QTableWidget* grid, const QList<QStringList>& rows);
+
+// "dd/MM/yyyy", empty for a null date.
+QString dateText(const QDate& date);
+
+}  // namespace rh::field_setup

@@ -1,0 +1,80 @@
+#include "recruitment/indicator_store.h"
+
+#include "core/database.h"
+
+#include <QSqlRecord>
+
+namespace rh {
+
+namespace {
+
+QVariant text(const QString& s)
+{
+    return s.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(s);
+}
+
+Indicator fromQuery(const QSqlQuery& q)
+{
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+}
+
+}  // namespace
+
+std::optional<Indicator> IndicatorStore::find(const QString& nom)
+{
+    QSqlQuery q = db_.stream(QStringLiteral("SELECT I_NOM, I_FUN, I_PAR FROM FOLINDIC WHERE I_NOM = ?"), {nom});
+    if (!q.next())
+        return std::nullopt;
+    return fromQuery(q);
+}
+
+QList<Indicator> IndicatorStore::listFrom(const QString& letra)
+{
+    QString sql = QStringLiteral("SELECT I_NOM, I_FUN, I_PAR FROM FOLINDIC");
+    QVariantList params;
+    if (!letra.isEmpty() && letra != u"A") {
+        sql += QStringLiteral(" WHERE I_NOM >= ?");
+        params << letra;
+    }
+    sql += QStringLiteral(" ORDER BY I_NOM");
+    QList<Indicator> list;
+    QSqlQuery q = db_.stream(sql, params);
+    while (q.next())
+        list << fromQuery(q);
+    return list;
+}
+
+void IndicatorStore::insert(const Indicator& i)
+{
+    Transaction t(db_);
+    db_.exec(QStringLiteral("INSERT INTO FOLINDIC (I_NOM, I_FUN, I_PAR) VALUES (?, ?, ?)"),
+             {i.nom, text(i.fun), text(i.par)});
+    t.commit();
+}
+
+void IndicatorStore::update(const Indicator& i)
+{
+    Transaction t(db_);
+    const QSqlQuery q = db_.exec(QStringLiteral("UPDATE FOLINDIC SET I_FUN = ?, I_PAR = ? WHERE I_NOM = ?"),
+                                 {text(i.fun), text(i.par), i.nom});
+    if (q.numRowsAffected() == 0)
+        throw DbError(QStringLiteral("Indicador não encontrado"));
+    t.commit();
+}
+
+bool IndicatorStore::inUse(const QString& nom)
+{
+    return db_.first(QStringLiteral("SELECT 1 FROM FOLCANDI WHERE C_INDI = ?"), {nom}).has_value();
+}
+
+void IndicatorStore::remove(const QString& nom)
+{
+    Transaction t(db_);
+    // Checked again here: a candidate may have named him since the form asked.
+    if (inUse(nom))
+        throw DbError(inUseMessage());
+    db_.exec(QStringLiteral("DELETE FROM FOLINDIC WHERE I_NOM = ?"), {nom});
+    t.commit();
+}
+
+}  // namespace rh

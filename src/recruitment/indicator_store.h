@@ -1,0 +1,43 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace rh {
+
+class Database;
+
+// A person who recommends candidates (FOLINDIC).
+struct Indicator {
+    QString nom;   // I_NOM, upper case, trimmed; the key
+    QString fun;   // I_FUN title or office
+    QString par;   // I_PAR political party
+};
+
+class IndicatorStore {
+public:
+    explicit IndicatorStore(Database& db) : db_(db) {}
+
+    std::optional<Indicator> find(const QString& nom);
+    // By name, from the letter tab on (every name for "A" or no letter).
+    QList<Indicator> listFrom(const QString& letra = QString());
+
+    // Each in its own transaction.
+    void insert(const Indicator& i);
+    // Throws DbError when there is no such indicator.
+    void update(const Indicator& i);
+    // Refused (DbError with inUseMessage()) while a candidate names him.
+    void remove(const QString& nom);
+    // True when some candidate names the indicator (C_INDI).
+    bool inUse(const QString& nom);
+
+    static QString inUseMessage()
+    {
+        return QStringLiteral("Existe(m) Candidato(s) associado(s) a este Indicador");
+    }
+
+private:
+    Database& db_;
+};
+
+}  // namespace rh
