@@ -38,7 +38,6 @@ int runDesktop(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sistema de RH"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Sistema de RH"));
 
     auto* splash = new TApres;
     splash->show();

@@ -35,7 +35,7 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
     window_.setHandler(QStringLiteral("Contedo1"), [this] { help_->contents(); });
     window_.setHandler(QStringLiteral("ComoUsaroHelp1"), [this] { help_->helpOnHelp(); });
     window_.setHandler(QStringLiteral("AtualizaodeVerso1"), [this] {
-        VersionUpdater::launch(ctx_.programDir, ctx_.programPath, ctx_.prompter, QApplication::applicationDisplayName());
+        VersionUpdater::launch(ctx_.programDir, ctx_.programPath, ctx_.prompter, QStringLiteral("Sistema de RH"));
     });
     window_.setHandler(QStringLiteral("Sobre1"), [this] {
         ctx_.session.operacao = QStringLiteral("Z");

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <cmath>
@@ -25,8 +26,10 @@ TMenuPrinc::TMenuPrinc(AppContext& ctx, QWidget* parent)
 {
     ui->setupUi(this);
     resize(800, 570);
-    ui->Image2->setPixmap(artwork::logo(QSize(300, 150)));
-    ui->imagem_sistema->setPixmap(artwork::systemName(QSize(300, 40)));
+    ui->Image2->setFixedSize(240, 110);
+    ui->Image2->setPixmap(artwork::logo(QSize(240, 110)));
+    ui->imagem_sistema->setFixedSize(240, 30);
+    ui->imagem_sistema->setPixmap(artwork::systemName(QSize(240, 30)));
     ui->todas_as_empresas->hide();
     ui->cod_usu->QLineEdit::setMaxLength(10);
     ui->senha2->QLineEdit::setMaxLength(10);
@@ -282,13 +285,14 @@ void TMenuPrinc::LimparClick()
 
 void TMenuPrinc::layoutCentre()
 {
-    const int w = width(), h = height();
+    // The centring rule works on the client area, between menu and status bar.
+    const int w = ui->centralwidget->width(), h = ui->centralwidget->height();
     ui->login->move(half((w - ui->login->width() - 20) / 2.0), half((h - ui->login->height() - 20) / 2.0));
     const int logoTop = half((h - ui->Image2->height() - 20) / 2.0) - 40;
     const int logoLeft = half((w - ui->Image2->width() - 20) / 2.0);
     ui->Image2->move(logoLeft, logoTop);
     ui->imagem_sistema->move(logoLeft, logoTop + ui->Image2->height() + 10);
-    panels_[1]->setFixedWidth(qMax(0, w - 400));
+    panels_[1]->setFixedWidth(qMax(0, width() - 400));
 }
 
 void TMenuPrinc::resizeEvent(QResizeEvent* e)
@@ -300,6 +304,11 @@ void TMenuPrinc::resizeEvent(QResizeEvent* e)
 void TMenuPrinc::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
+    if (!centred_) {
+        centred_ = true;
+        if (QScreen* s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
     layoutCentre();
     if (ui->login->isVisible())
         QTimer::singleShot(0, ui->cod_emp, [this] { ui->cod_emp->setFocus(); });

@@ -62,6 +62,7 @@ private:
     QHash<QString, QMenu*> menus_;
     QHash<QString, std::function<void()>> handlers_;
     QLabel* panels_[4] = {};
+    bool centred_ = false;
 };
 
 }  // namespace rh

@@ -1,4 +1,6 @@
 #include "core/database.h"
+#include "schema/demo_data.h"
+#include "shell/login_service.h"
 #include "shell/startup.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/test_database.h"
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void opensAndReadsAccessMode();
     void reportFolderDefault_data();
     void reportFolderDefault();
+    void demoDatabaseOpensAndLogsIn();
 
 private:
     static void writeIni(const QString& path, const QString& banco);
@@ -81,6 +84,32 @@ void TestStartup::reportFolderDefault()
     QFETCH(QString, dir);
     QFETCH(QString, folder);
     QCOMPARE(programFolderForReports(dir), QDir::toNativeSeparators(folder));
+}
+
+void TestStartup::demoDatabaseOpensAndLogsIn()
+{
+    // The configuration shipped for the demo, beside a small demo database.
+    QTemporaryDir dir;
+    demo::DemoOptions o;
+    o.employeesPerCompany = 40;
+    o.candidates = 10;
+    const auto made = demo::createDemoDatabase(dir.filePath(QStringLiteral("rh-demo.db")), o);
+    QVERIFY2(made.ok, qPrintable(made.error));
+    QVERIFY(QFile::copy(QString::fromLocal8Bit(qgetenv("RH_SOURCE_DIR")) + QStringLiteral("/schema/rh-demo.ini"),
+                        dir.filePath(QStringLiteral("rh.ini"))));
+    Session s;
+    auto r = startSession(dir.filePath(QStringLiteral("rh.ini")), dir.path(), s, QStringLiteral("janeiro"));
+    QVERIFY2(r.ok, qPrintable(r.message));
+    QCOMPARE(s.acesso_candidato.str(), QStringLiteral("1"));
+    LoginService login(*r.db, s);
+    QVERIFY(login.lookupCompany(QStringLiteral("001")).found);
+    for (const auto& l : made.logins) {
+        const auto u = login.lookupUser(l.user);
+        const bool shown = u.status == LoginService::UserStatus::Found;
+        const auto check = login.checkLogin(true, shown, u.paddedCode, LoginService::padPassword(l.password));
+        const bool refused = l.user == u"JOAO" || l.user == u"PEDRO";
+        QCOMPARE(check == LoginService::Check::Ok, !refused);
+    }
 }
 
 QTEST_MAIN(TestStartup)
