@@ -255,8 +255,11 @@ void DemoHistory::writePromotion(const DemoEmployee& e, RowInserter& out)
 {
     if (e.admission > today_.addYears(-2) || !r_.chance(8))
         return;
+    const QDate end = e.dismissal.isValid() && e.dismissal < today_ ? e.dismissal : today_;
+    if (end < e.admission.addYears(1))
+        return;
     const DemoJobTitle& job = DemoCatalogue::jobTitles().at(e.job);
-    const QDate day = r_.dateBetween(e.admission.addYears(1), e.dismissal.isValid() && e.dismissal < today_ ? e.dismissal : today_);
+    const QDate day = r_.dateBetween(e.admission.addYears(1), end);
     out.insert({e.company, e.code, day, QString(QStringLiteral("PROMOVIDO PARA ") + job.description).left(60),
                 r_.chance(50) ? QStringLiteral("COM REAJUSTE SALARIAL DE 8%") : QString(),
                 QStringLiteral("BOM DESEMPENHO E ASSIDUIDADE NOS ÚLTIMOS DOZE MESES"),

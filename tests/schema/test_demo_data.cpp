@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <stdexcept>
 
 using namespace rh;
