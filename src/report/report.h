@@ -60,3 +60,6 @@
 #include "report/sql_row_source.h"
 #include "report/standard_page_header.h"
 #include "report/text_line_row_source.h"
+#include "report/listing_header.h"
+#include "report/listing_writer.h"
+#include "report/raw_printer.h"

@@ -1,0 +1,89 @@
+#pragma once
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace rh {
+struct Session;
+}
+
+namespace rh::report {
+
+// Writes a plain-text listing for character printers: Windows-1252 lines
+// ended by CR LF. Every page starts with a line holding only the printer
+// control codes, then the header lines the listing gives for the page
+// number. The line counter starts at 5 after each header; before a record
+// finds it above the page limit, a line holding only a form feed and a new
+// header are written. The caller says how much each record counts.
+//
+//   ListingWriter w(ListingWriter::fileName(session, "RH", "001"), 60);
+//   w.setControlCodes(options.codigoControle(session));
+//   w.setHeader([&](int page) { return ListingHeader::standard(...); });
+//   w.setPageCallback(options.pageCallback());
+//   if (!w.open(&error)) { prompter.error(error); return; }
+//   for (...) w.record({line}, 2);
+//   if (!w.close(QString(131, '-'), &error)) prompter.error(error);
+class ListingWriter {
+public:
+    using HeaderFn = std::function<QStringList(int page)>;
+    using PageFn = std::function<void(int page)>;
+
+    ListingWriter(QString path, int pageLimit);
+    ~ListingWriter();
+    ListingWriter(const ListingWriter&) = delete;
+    ListingWriter& operator=(const ListingWriter&) = delete;
+
+    // The report folder, a separator, prefix, "_", user, ".", number
+    // (C:\RH\RH_ABC.001). An empty folder means the root folder.
+    static QString fileName(const QString& pasta, const QString& prefix, const QString& usuario,
+                            const QString& numero);
+    static QString fileName(const Session& session, const QString& prefix, const QString& numero);
+
+    void setControlCodes(const QByteArray& codes) { codes_ = codes; }
+    // Without a header there is no control line and no page break.
+    void setHeader(HeaderFn header) { header_ = std::move(header); }
+    // Told the page number at each new page (the form's `pagi`).
+    void setPageCallback(PageFn fn) { onPage_ = std::move(fn); }
+
+    // Creates (or overwrites) the file and starts page `firstPage`;
+    // false and the reason when the file cannot be created.
+    bool open(QString* error, int firstPage = 1);
+    // Breaks the page when the counter is above the limit, then writes
+    // the record's lines and adds `counted` to the counter.
+    void record(const QStringList& lines, int counted);
+    void record(const QString& line, int counted = 1) { record(QStringList{line}, counted); }
+    // Breaks the page when the counter is above the limit.
+    bool breakIfNeeded();
+    // Form-feed line, next page number, header; counter back to 5.
+    void newPage();
+    // A line written as it stands, without counting.
+    void writeLine(const QString& line);
+    void advance(int counted) { counter_ += counted; }
+    // The closing rule (when not empty) and a form-feed line; closes the
+    // file. False and the reason when any write failed.
+    bool close(const QString& closingRule, QString* error);
+
+    const QString& path() const { return path_; }
+    int page() const { return page_; }
+    int lineCounter() const { return counter_; }
+
+    static constexpr int kCounterAfterHeader = 5;
+
+private:
+    void writeBytes(const QByteArray& bytes);
+    void startPage();
+
+    QString path_;
+    int limit_;
+    QFile file_;
+    QByteArray codes_;
+    HeaderFn header_;
+    PageFn onPage_;
+    int page_ = 0;
+    int counter_ = kCounterAfterHeader;
+    bool failed_ = false;
+};
+
+}  // namespace rh::report

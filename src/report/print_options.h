@@ -1,0 +1,44 @@
+#pragma once
+#include <QByteArray>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class PrintOptions;
+}
+
+namespace rh {
+struct Session;
+}
+
+namespace rh::report {
+
+// The print controls shared by the report forms: `tipo_imp` ("Impressão
+// Gráfica" / "Impressão Texto"), `impressao` ("Impressão Condensada",
+// checked), `consolidar` ("Consolidar Empresas", disabled) and the page
+// counter `pagi` ("Imprimindo Página:"). In Designer, promote a QWidget
+// to rh::report::PrintOptions (header report/print_options.h).
+class PrintOptions : public QWidget {
+    Q_OBJECT
+public:
+    explicit PrintOptions(QWidget* parent = nullptr);
+    ~PrintOptions() override;
+
+    bool impressaoTexto() const;
+    bool condensada() const;
+    // `codigo_condensado` when "Impressão Condensada" is checked, otherwise
+    // `codigo_normal`.
+    QByteArray codigoControle(const Session& session) const;
+    // Shows the page being written and repaints at once.
+    void mostrarPagina(int page);
+    std::function<void(int)> pageCallback();
+    // Forms whose report is always the graphic one show the text options
+    // disabled.
+    void setOpcoesTextoHabilitadas(bool on);
+
+private:
+    std::unique_ptr<Ui::PrintOptions> ui;
+};
+
+}  // namespace rh::report

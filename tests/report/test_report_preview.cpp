@@ -1,0 +1,131 @@
+#include "core/session.h"
+#include "report/page_collector.h"
+#include "report/report_preview.h"
+#include "report/report_runner.h"
+#include "tests/report/sample_reports.h"
+#include "tests/support/scripted_prompter.h"
+
+#include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace rh;
+using namespace rh::report;
+
+namespace {
+
+std::vector<Page> samplePages(int rows)
+{
+    Session s;
+    s.empresa = QStringLiteral("001");
+    s.nome_empresa = QStringLiteral("VIAÇÃO TALMERO LTDA");
+    PageCollector c;
+    test::candidateList(s, QDate(2025, 3, 14), rows)->render(c);
+    return std::move(c.pages);
+}
+
+int pdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished();
+    const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+}  // namespace
+
+class TestReportPreview : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void keyboardNavigation();
+    void saveAndPrintFromKeyboard();
+    void directPrintWithoutPrinter();
+};
+
+void TestReportPreview::keyboardNavigation()
+{
+    test::ScriptedPrompter prompter;
+    ReportPreview view(samplePages(200), "Cadastro de Candidatos", prompter);
+    QVERIFY(view.pageCount() >= 4);
+    view.resize(1000, 800);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &view;
+
+    QCOMPARE(view.currentPage(), 0);
+    QTest::keyClick(target, Qt::Key_PageDown);
+    QTest::keyClick(target, Qt::Key_PageDown);
+    QCOMPARE(view.currentPage(), 2);
+    QTest::keyClick(target, Qt::Key_PageUp);
+    QCOMPARE(view.currentPage(), 1);
+    QTest::keyClick(target, Qt::Key_End);
+    QCOMPARE(view.currentPage(), view.pageCount() - 1);
+    QTest::keyClick(target, Qt::Key_PageDown);   // stays on the last page
+    QCOMPARE(view.currentPage(), view.pageCount() - 1);
+    QTest::keyClick(target, Qt::Key_Home);
+    QCOMPARE(view.currentPage(), 0);
+
+    const double fit = view.zoom();
+    QVERIFY(fit > 0.5);   // zoomed to the page width
+    QTest::keyClick(target, Qt::Key_Plus);
+    const double larger = view.zoom();
+    QVERIFY(larger > fit);
+    QTest::keyClick(target, Qt::Key_Minus);
+    QTest::keyClick(target, Qt::Key_Minus);
+    QVERIFY(view.zoom() < larger);
+    QVERIFY(view.zoom() < fit);
+    QCOMPARE(view.findChild<QLabel*>("pagina_atual")->text(),
+             QStringLiteral("Página 1 de %1").arg(view.pageCount()));
+
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(!view.isVisible());
+    QCOMPARE(view.result(), int(QDialog::Rejected));
+}
+
+void TestReportPreview::saveAndPrintFromKeyboard()
+{
+    QTemporaryDir dir;
+    test::ScriptedPrompter prompter;
+    ReportPreview view(samplePages(120), "Cadastro de Candidatos", prompter);
+    const QString pdf = dir.filePath("salvo.pdf");
+    view.setSaveFileChooser([&] { return pdf; });
+    const QString printed = dir.filePath("impresso.pdf");
+    view.setPrinterChooser([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &view;
+    QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(pdfPages(pdf), view.pageCount());
+    QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(pdfPages(printed), view.pageCount());
+    QVERIFY(prompter.entries.isEmpty());
+
+    // A file that cannot be written is reported.
+    view.setSaveFileChooser([&] { return dir.filePath("nao/existe.pdf"); });
+    QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(prompter.last().startsWith("Não foi possível gravar o arquivo"));
+}
+
+void TestReportPreview::directPrintWithoutPrinter()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer");
+    Session s;
+    auto r = test::candidateList(s, QDate(2025, 3, 14), 3);
+    test::ScriptedPrompter prompter;
+    ReportRunner runner(prompter);
+    QVERIFY(!runner.run(*r, false));
+    QCOMPARE(prompter.texts(), QStringList{"Não há impressora padrão configurada."});
+}
+
+QTEST_MAIN(TestReportPreview)
+#include "test_report_preview.moc"
