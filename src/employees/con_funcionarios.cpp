@@ -28,6 +28,8 @@ TT_con_funcionarios::TT_con_funcionarios(AppContext& ctx, QWidget* parent)
     titles->setSortIndicatorShown(false);
     titles->setHighlightSections(false);
     titles->setStretchLastSection(true);
+    // Fixed row heights: a new result is laid out without measuring rows.
+    ui->grade->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->grade->verticalHeader()->setDefaultSectionSize(22);
     ui->grade->verticalHeader()->setVisible(false);
     const int widths[kSearchColumns] = {45, 75, 270, 40, 75, 150, 100, 85};

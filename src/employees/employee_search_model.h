@@ -15,7 +15,7 @@ class EmployeeCursor;
 class EmployeeSearchModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int kBatch = 128;
+    static constexpr int kBatch = 64;
 
     explicit EmployeeSearchModel(QObject* parent = nullptr);
     ~EmployeeSearchModel() override;
