@@ -112,6 +112,8 @@ TT_cad_funcionario::TT_cad_funcionario(AppContext& ctx, QWidget* parent)
 
     ui->dc_dat->setEnabled(false);
     ui->ac_dat->setEnabled(false);
+    for (Pagina p : {Identificacao, DadosClinicos, Anamnese, Acompanhamento})
+        preparaPagina(p, cor_consulta(), false);
     for (QPushButton* b : {ui->Gravar, ui->Novo, ui->Excluir, ui->Alterar})
         b->setEnabled(false);
     EnterMovesFocus::install(this);
@@ -348,7 +350,12 @@ void TT_cad_funcionario::carrega_paginas()
 
 void TT_cad_funcionario::prepara_pagina(const QColor& cor, bool limpa)
 {
-    switch (pagina()) {
+    preparaPagina(pagina(), cor, limpa);
+}
+
+void TT_cad_funcionario::preparaPagina(Pagina pagina, const QColor& cor, bool limpa)
+{
+    switch (pagina) {
     case Identificacao:
         for (QWidget* w : std::initializer_list<QWidget*>{ui->id_local, ui->id_turno, ui->id_posicao, ui->medida1,
                                                          ui->medida2, ui->medida3})
@@ -406,7 +413,10 @@ void TT_cad_funcionario::regraDaPagina()
 
 void TT_cad_funcionario::paginasChange()
 {
+    // The page shown is not being edited ("&Gravar" goes off): its inputs
+    // take the showing colour; what was typed stays until the next lookup.
     regraDaPagina();
+    prepara_pagina(cor_consulta(), false);
 }
 
 void TT_cad_funcionario::gradeClick(Pagina pagina, int row)

@@ -60,6 +60,7 @@ protected:
 
 private:
     void ativa();
+    void preparaPagina(Pagina pagina, const QColor& cor, bool limpa);
     void limpa();
     void regraDaPagina();
     void mostraCategoria(int categoria);

@@ -32,7 +32,7 @@ TT_con_funcionarios::TT_con_funcionarios(AppContext& ctx, QWidget* parent)
     ui->grade->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->grade->verticalHeader()->setDefaultSectionSize(22);
     ui->grade->verticalHeader()->setVisible(false);
-    const int widths[kSearchColumns] = {45, 75, 270, 40, 75, 150, 100, 85};
+    const int widths[kSearchColumns] = {45, 75, 300, 40, 75, 170, 100, 85};
     for (int c = 0; c < kSearchColumns; ++c)
         ui->grade->setColumnWidth(c, widths[c]);
 

@@ -1,5 +1,7 @@
 #include "core/database.h"
 #include "employees/cad_funcionario.h"
+#include "employees/con_funcionarios.h"
+#include "employees/employee_search_model.h"
 #include "employees/employee_routines.h"
 #include "employees/text_blob.h"
 #include "tests/employees/employee_fixtures.h"
@@ -21,7 +23,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 using namespace rh;
 using namespace rh::test;
@@ -59,6 +64,7 @@ private Q_SLOTS:
     void cleanup();
     void lookupShowsTheEmployee();
     void unknownAndForeignEmployees();
+    void searchButtonFillsTheCode();
     void photoThatIsNotJpeg();
     void identificationSave();
     void clinicalSavePickAndDelete();
@@ -241,6 +247,25 @@ void TestCadFuncionario::unknownAndForeignEmployees()
     typeInto("dc_dat", QStringLiteral("01"));
     click("Gravar");
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA1 WHERE T1_EMP = '002' AND T1_COD = '002500'")), 1);
+}
+
+void TestCadFuncionario::searchButtonFillsTheCode()
+{
+    bool picked = false;
+    QTimer::singleShot(0, this, [&picked] {
+        auto* dlg = qobject_cast<TT_con_funcionarios*>(QApplication::activeModalWidget());
+        QVERIFY(dlg);
+        auto* grade = dlg->findChild<QTableView*>(QStringLiteral("grade"));
+        QCOMPARE(dlg->modelo().row(0).code, QStringLiteral("001817"));
+        grade->setCurrentIndex(dlg->modelo().index(0, 0));
+        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("Ok")), Qt::LeftButton);
+        picked = true;
+    });
+    QTest::mouseClick(w<QToolButton>("busca_fun"), Qt::LeftButton);
+    QVERIFY(picked);
+    QCOMPARE(session_.operacao.str(), QStringLiteral("B"));
+    QCOMPARE(w<TTextEdit>("fun")->text(), kCod);
+    QCOMPARE(w<QLabel>("des_fun")->text(), QStringLiteral("MARIA APARECIDA"));
 }
 
 void TestCadFuncionario::photoThatIsNotJpeg()
