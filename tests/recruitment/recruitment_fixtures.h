@@ -1,0 +1,21 @@
+#pragma once
+#include "recruitment/candidate.h"
+
+#include <QDate>
+#include <QString>
+
+namespace rh {
+class Database;
+}
+
+namespace rh::test {
+
+// Rows the recruitment tests build on.
+void addJobTitle(Database& db, const QString& empresa, const QString& codigo, const QString& descricao);
+void addAppointment(Database& db, int numero, const QDate& dia, const QString& hora);
+// A candidate with most columns filled, for round trips.
+Candidate sampleCandidate(const QString& nome = QStringLiteral("JOSE DA SILVA"));
+// COUNT(*) of a table, optionally with a condition on one bound value.
+int countRows(Database& db, const QString& table, const QString& where = QString(), const QVariant& value = {});
+
+}  // namespace rh::test
