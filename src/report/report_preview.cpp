@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -107,6 +109,22 @@ ReportPreview::ReportPreview(std::vector<Page> pages, QString title, Prompter& p
     a->setToolTip(QStringLiteral("Fechar (Esc)"));
     connect(a, &QAction::triggered, this, &QDialog::reject);
     bar->addAction(a);
+
+    // Navigation shows icons only; zoom shows short texts.
+    for (const char* name : {"primeira", "anterior", "proxima", "ultima"})
+        if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(findChild<QAction*>(name))))
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const QList<QPair<const char*, QString>> shortTexts{
+        {"reduzir", QStringLiteral("−")}, {"ampliar", QStringLiteral("+")},
+        {"largura", QStringLiteral("Largura")}, {"inteira", QStringLiteral("Inteira")}};
+    for (const auto& [name, text] : shortTexts) {
+        QAction* act = findChild<QAction*>(name);
+        act->setIconText(text);
+        if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(act)))
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    findChild<QAction*>("salvar")->setIconText(QStringLiteral("Salvar PDF"));
+    findChild<QAction*>("imprimir")->setIconText(QStringLiteral("Imprimir"));
 
     scroll_->setFocus();
     showPage(0);
@@ -255,6 +273,13 @@ void ReportPreview::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (mode_ != ZoomMode::Fixed)
         applyZoom();
+}
+
+void ReportPreview::showFullSize()
+{
+    if (QScreen* sc = screen())
+        setGeometry(sc->availableGeometry());
+    showMaximized();
 }
 
 void ReportPreview::showEvent(QShowEvent* event)

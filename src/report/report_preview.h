@@ -28,6 +28,9 @@ public:
     ReportPreview(std::vector<Page> pages, QString title, Prompter& prompter, QWidget* parent = nullptr);
     ~ReportPreview() override;
 
+    // Maximised; on a desktop without a window manager, the screen's size.
+    void showFullSize();
+
     int pageCount() const { return int(pages_.size()); }
     int currentPage() const { return current_; }   // from 0
     double zoom() const;

@@ -70,7 +70,7 @@ bool ReportRunner::preview(ReportDocument& doc)
         return false;
     }
     ReportPreview view(std::move(pages.pages), doc.documentTitle(), prompter_, parent_);
-    view.showMaximized();
+    view.showFullSize();
     view.exec();
     return true;
 }

@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     r->render(pages);
     rh::test::ScriptedPrompter prompter;
     rh::report::ReportPreview view(std::move(pages.pages), r->documentTitle(), prompter);
-    view.showMaximized();
+    view.showFullSize();
     if (closeAfter > 0)
         QTimer::singleShot(closeAfter, &view, &QDialog::accept);
     return view.exec() == QDialog::Accepted ? 0 : 1;
