@@ -1,5 +1,10 @@
 #include "shell/features.h"
 
+#include "employees/cad_funcionario.h"
+#include "employees/con_funcionarios.h"
+#include "recruitment/cad_candidato.h"
+#include "recruitment/cad_indicador.h"
+#include "recruitment/con_indicador.h"
 #include "shell/about.h"
 #include "shell/check_tables.h"
 #include "shell/help_system.h"
@@ -13,12 +18,23 @@
 namespace rh {
 
 template <typename Form>
-void Features::modalOnDemand(const QString& item)
+void Features::modalOnDemand(const QString& item, bool fromMenu)
 {
-    window_.setHandler(item, [this] {
+    window_.setHandler(item, [this, fromMenu] {
+        // The consultation forms learn from `operacao` that the menu opened them.
+        if (fromMenu)
+            ctx_.session.operacao = QStringLiteral("Z");
         Form form(ctx_, &window_);
         form.exec();
     });
+}
+
+template <typename Form>
+Form& Features::longLived(std::unique_ptr<Form>& slot)
+{
+    if (!slot)
+        slot = std::make_unique<Form>(ctx_, &window_);
+    return *slot;
 }
 
 Features::Features(TMenuPrinc& window, AppContext& ctx)
@@ -27,11 +43,17 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
     qApp->installEventFilter(help_.get());
     modalOnDemand<TT_troca_senha>(QStringLiteral("rocadeSenha1"));
     modalOnDemand<Tcheck_tables>(QStringLiteral("VerificaodeTabelasendices1"));
-    window_.setHandler(QStringLiteral("menu104"), [this] {
-        if (!parametros_)
-            parametros_ = std::make_unique<Tc_parametros>(ctx_, &window_);
-        parametros_->exec();
-    });
+    window_.setHandler(QStringLiteral("menu104"), [this] { longLived(parametros_).exec(); });
+    auto modeless = [](QWidget& form) {
+        form.show();
+        form.raise();
+        form.activateWindow();
+    };
+    window_.setHandler(QStringLiteral("menu101"), [this, modeless] { modeless(longLived(indicador_)); });
+    window_.setHandler(QStringLiteral("menu102"), [this, modeless] { modeless(longLived(candidato_)); });
+    window_.setHandler(QStringLiteral("menu103"), [this] { longLived(funcionario_).exec(); });
+    modalOnDemand<TT_con_indicador>(QStringLiteral("menu401"), true);
+    modalOnDemand<TT_con_funcionarios>(QStringLiteral("menu403"), true);
     window_.setHandler(QStringLiteral("Contedo1"), [this] { help_->contents(); });
     window_.setHandler(QStringLiteral("ComoUsaroHelp1"), [this] { help_->helpOnHelp(); });
     window_.setHandler(QStringLiteral("AtualizaodeVerso1"), [this] {

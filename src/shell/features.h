@@ -7,7 +7,10 @@
 namespace rh {
 
 class HelpSystem;
+class TCad_candidato;
+class TCad_indicador;
 class TMenuPrinc;
+class TT_cad_funcionario;
 class Tc_parametros;
 
 // Connects the menu items to the forms that carry them out. Long-lived
@@ -22,12 +25,18 @@ public:
 
 private:
     template <typename Form>
-    void modalOnDemand(const QString& item);
+    void modalOnDemand(const QString& item, bool fromMenu = false);
+    // Long-lived forms: created on first use, then only shown again.
+    template <typename Form>
+    Form& longLived(std::unique_ptr<Form>& slot);
 
     TMenuPrinc& window_;
     AppContext& ctx_;
     std::unique_ptr<HelpSystem> help_;
     std::unique_ptr<Tc_parametros> parametros_;
+    std::unique_ptr<TCad_indicador> indicador_;
+    std::unique_ptr<TCad_candidato> candidato_;
+    std::unique_ptr<TT_cad_funcionario> funcionario_;
 };
 
 }  // namespace rh
