@@ -24,6 +24,8 @@ const char* kUsage =
     "      cria um banco SQLite de demonstração (não exige login)\n"
     "  check-schema\n"
     "      executa a verificação de tabelas e índices e mostra os contadores\n"
+    "  report agendamento --date dd/mm/aaaa [--time hh:mm] --pdf ARQUIVO\n"
+    "      grava em PDF o agendamento para teste/entrevista do dia\n"
     "\n"
     "Opções globais:\n"
     "  --config ARQUIVO   arquivo de configuração (padrão: rh.ini ao lado do programa)\n"

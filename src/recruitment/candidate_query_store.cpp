@@ -1,0 +1,88 @@
+#include "recruitment/candidate_query_store.h"
+
+#include "core/database.h"
+#include "recruitment/candidate.h"
+
+#include <QSqlError>
+
+namespace rh {
+
+bool CandidateCursor::next(CandidateQueryRow& row)
+{
+    if (end_)
+        return false;
+    if (!q_.next()) {
+        end_ = true;
+        const QSqlError error = q_.lastError();
+        q_.finish();
+        if (error.isValid())
+            throw DbError(error.text());
+        return false;
+    }
+    row.numero = q_.value(0).toInt();
+    row.documento = trimRight(q_.value(1).toString());
+    row.nome = trimRight(q_.value(2).toString());
+    row.funcao = trimRight(q_.value(3).toString());
+    row.indicacao = trimRight(q_.value(4).toString());
+    row.nascimento = dateValue(q_.value(5));
+    return true;
+}
+
+CandidateQueryStore::Statement CandidateQueryStore::statement(const CandidateFilter& f) const
+{
+    // FOLCANDI is named first and joined with CROSS JOIN so that SQLite
+    // walks the candidates in name order on the (C_EMP, C_NOM) index and
+    // the first rows come at once; the other databases plan it as the same
+    // inner join.
+    Statement s;
+    s.sql = QStringLiteral("SELECT C_NUM, C_DOC7, C_NOM, F_DE, C_INDI, C_CAR2 "
+                           "FROM FOLCANDI CROSS JOIN FOLFUNCA "
+                           "WHERE F_EM = C_EMP AND F_CO = C_FUN AND C_EMP = ?");
+    s.params << QString::fromLatin1(kCandidateCompany);
+    auto add = [&s](const QString& condition, const QVariant& value) {
+        s.sql += QStringLiteral(" AND ") + condition;
+        s.params << value;
+    };
+    if (!f.situacao.isEmpty())
+        add(QStringLiteral("C_SIT = ?"), f.situacao);
+    if (!f.funcao.trimmed().isEmpty())
+        add(QStringLiteral("C_FUN = ?"), f.funcao);
+    if (!f.indicador.trimmed().isEmpty())
+        add(QStringLiteral("C_INDI = ?"), f.indicador.trimmed());
+    if (!f.sexo.isEmpty())
+        add(QStringLiteral("C_CAR1 = ?"), f.sexo);
+    if (f.estadoCivil >= 0)
+        add(QStringLiteral("C_CAR5 = ?"), f.estadoCivil);
+    if (f.instrucao >= 0)
+        add(QStringLiteral("C_CAR6 = ?"), f.instrucao);
+    const QString nome = f.nome.trimmed();
+    if (!nome.isEmpty()) {
+        if (f.porPrimeiroNome) {
+            add(QStringLiteral("C_NOM >= ?"), nome);
+        } else {
+            // A plain substring test: "%" or "_" typed in the name are
+            // letters to find, not wildcards.
+            add(db_.dialect().isPostgres() ? QStringLiteral("STRPOS(C_NOM, ?) > 0")
+                                           : QStringLiteral("INSTR(C_NOM, ?) > 0"),
+                nome);
+        }
+    }
+    s.sql += QStringLiteral(" ORDER BY C_EMP, C_NOM, C_NUM");
+    return s;
+}
+
+std::unique_ptr<CandidateCursor> CandidateQueryStore::open(const CandidateFilter& filter)
+{
+    const Statement s = statement(filter);
+    // PostgreSQL's driver reads a forward-only result row by row and loses
+    // the rest of it as soon as the connection runs another statement, which
+    // the query form does while its rows are shown (the job-title check, the
+    // registration form showing the chosen candidate). There the result is
+    // taken whole; the grid still fills in batches. The other databases keep
+    // the cursor open beside other statements.
+    if (db_.dialect().isPostgres())
+        return std::make_unique<CandidateCursor>(db_.exec(s.sql, s.params));
+    return std::make_unique<CandidateCursor>(db_.stream(s.sql, s.params));
+}
+
+}  // namespace rh

@@ -1,0 +1,82 @@
+#include "recruitment/fol_agendamento.h"
+
+#include "core/database.h"
+#include "recruitment/qr_agendamento.h"
+#include "report/report_runner.h"
+#include "ui/enter_moves_focus.h"
+#include "ui_fol_agendamento.h"
+
+#include <QApplication>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace rh {
+
+Tfol_agendamento::Tfol_agendamento(AppContext& ctx, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), ui(std::make_unique<Ui::Tfol_agendamento>())
+{
+    ui->setupUi(this);
+    ui->opcoes->setOpcoesTextoHabilitadas(false);
+    output_ = [this](report::ReportDocument& doc, bool visualizar) {
+        return report::ReportRunner(ctx_.prompter, this).run(doc, visualizar);
+    };
+    connect(ui->dat, &TDataEdit::exited, this, &Tfol_agendamento::datExit);
+    connect(ui->Visualizar, &QPushButton::clicked, this, &Tfol_agendamento::VisualizarClick);
+    connect(ui->Imprimir, &QPushButton::clicked, this, &Tfol_agendamento::ImprimirClick);
+    connect(ui->Cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    EnterMovesFocus::install(this);
+}
+
+Tfol_agendamento::~Tfol_agendamento() = default;
+
+void Tfol_agendamento::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void Tfol_agendamento::FormShow()
+{
+    QTimer::singleShot(0, ui->dat, [this] { ui->dat->setFocus(); });
+}
+
+void Tfol_agendamento::datExit()
+{
+    const bool filled = !ui->dat->isEmptyDate();
+    ui->Visualizar->setEnabled(filled);
+    ui->Imprimir->setEnabled(filled);
+}
+
+void Tfol_agendamento::VisualizarClick()
+{
+    imprime(true);
+}
+
+void Tfol_agendamento::ImprimirClick()
+{
+    imprime(false);
+}
+
+void Tfol_agendamento::imprime(bool visualizar)
+{
+    // A shortcut acts without leaving the field being typed: its leaving
+    // rules run first, and the report uses what they made of it.
+    auto* field = qobject_cast<EntryField*>(QApplication::focusWidget());
+    if ((field == ui->dat || field == ui->hor) && !field->exitField())
+        return;
+    const QDate dia = ui->dat->date();
+    if (!dia.isValid())
+        return;
+    const QString hora = ui->hor->isEmptyTime() ? QString() : ui->hor->text();
+    Tqr_agendamento qr(ctx_.session, ctx_.clock.today(), ui->dat->text());
+    try {
+        qr.select(ctx_.db, dia, hora);
+    } catch (const DbError& e) {
+        ctx_.prompter.error(e.text());
+        return;
+    }
+    output_(qr, visualizar);
+}
+
+}  // namespace rh
