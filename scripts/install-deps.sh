@@ -7,6 +7,7 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libsqlite3-dev
   fonts-liberation2 poppler-utils cups-client
   postgresql xvfb xauth imagemagick
+  libsane-dev sane-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

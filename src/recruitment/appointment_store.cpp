@@ -55,13 +55,16 @@ bool AppointmentStore::exists(const QDate& dia, const QString& hora, int numero)
         .has_value();
 }
 
-void AppointmentStore::insert(const QDate& dia, const QString& hora, int numero)
+bool AppointmentStore::insert(const QDate& dia, const QString& hora, int numero)
 {
     Transaction t(db_);
+    if (exists(dia, hora, numero))
+        return false;
     db_.exec(QStringLiteral("INSERT INTO FOLAGENDA_CAND (AC_EMP, AC_DAT, AC_HOR, AC_NUM, AC_STA, AC_OBS) "
                             "VALUES (?, ?, ?, ?, ?, ?)"),
              {company(), dateParam(dia), hora, numero, QStringLiteral("A"), QString::fromLatin1("")});
     t.commit();
+    return true;
 }
 
 void AppointmentStore::remove(const QDate& dia, const QString& hora, int numero)

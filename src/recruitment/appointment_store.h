@@ -37,8 +37,10 @@ public:
 
     bool exists(const QDate& dia, const QString& hora, int numero);
     // Books the candidate with status "A" and an empty remark, in one
-    // transaction. Throws DbError (nothing written) when it fails.
-    void insert(const QDate& dia, const QString& hora, int numero);
+    // transaction. An appointment already there (another workstation booked
+    // it since it was looked up) is left as it is: false, nothing written.
+    // Throws DbError (nothing written) when the statement fails.
+    bool insert(const QDate& dia, const QString& hora, int numero);
     // Cancels the appointment with that full key, in one transaction.
     void remove(const QDate& dia, const QString& hora, int numero);
 

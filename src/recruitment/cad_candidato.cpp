@@ -737,7 +737,11 @@ void TCad_candidato::setReadOnlyView(bool on)
 
 bool TCad_candidato::focusNextPrevChild(bool next)
 {
-    // The next field may stand on another page: that page is shown.
+    // The next field may stand on another page: that page is shown. Hiding
+    // the page being left asks for the next field again; the focus then
+    // stays put until the field found here takes it.
+    if (switchingPage_)
+        return true;
     QWidget* current = QApplication::focusWidget();
     if (!current || current->window() != this)
         return QDialog::focusNextPrevChild(next);
@@ -748,16 +752,16 @@ bool TCad_candidato::focusNextPrevChild(bool next)
             break;
         if (w->window() != this || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled())
             continue;
-        const int page = ui->paginas->indexOf(w);
         int owner = -1;
         for (int i = 0; i < ui->paginas->count() && owner < 0; ++i)
             if (ui->paginas->widget(i)->isAncestorOf(w))
                 owner = i;
-        Q_UNUSED(page);
         if (owner >= 0 && owner != ui->paginas->currentIndex()) {
             if (!ui->paginas->isTabEnabled(owner) || !w->isVisibleTo(ui->paginas->widget(owner)))
                 continue;
+            switchingPage_ = true;
             ui->paginas->setCurrentIndex(owner);
+            switchingPage_ = false;
         } else if (!w->isVisible()) {
             continue;
         }

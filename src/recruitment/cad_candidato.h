@@ -109,6 +109,7 @@ private:
     CandidateDetailLists* lists_ = nullptr;
 
     bool viewMode_ = false;
+    bool switchingPage_ = false;
     int viewNumero_ = 0;
     QString viewCedula_;
     QList<QWidget*> lockedForView_;
