@@ -23,11 +23,15 @@ double PageComposer::bottomLimit() const
 
 void PageComposer::beginReport(BandedReport& report, bool continuous)
 {
+    const bool freshPage = !page_ || !continuous || page_->orientation() != report.orientation();
+    // The previous report's last page ends with that report's footer.
+    if (freshPage)
+        closePage();
     report_ = &report;
     pageStart_ = nullptr;
     titlePending_ = true;
     lastRow_ = Row();
-    if (!page_ || !continuous || page_->orientation() != report.orientation()) {
+    if (freshPage) {
         newPage();
         return;
     }

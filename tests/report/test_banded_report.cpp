@@ -356,6 +356,7 @@ void TestBandedReport::compositeDocument()
     // Page numbers run through the document.
     QVERIFY(pdfText(pdf, 3).contains(QRegularExpression("Página:\\s+3\\b")));
     QVERIFY(pdfText(pdf, 3).contains("Observação final."));
+    QVERIFY(!pdfText(pdf, 3).contains("rodapé"));   // the next report's footer stays off the card
     QVERIFY(pdfText(pdf, 4).contains("Pag 4"));
     QVERIFY(pdfText(pdf, 4).contains("linha 3"));
 }
