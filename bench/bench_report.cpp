@@ -4,6 +4,8 @@
 //
 //   bench_report                 both sizes, a table and the verdict
 //   bench_report --rows N [--out FILE]   one run (what the children do)
+//   bench_report --rows N --preview      the pages kept as the preview
+//                                        keeps them (drawing lists)
 //
 // The rows are generated one at a time and the pages are written to the
 // PDF as they are laid out: 100,000 rows should take about ten times the
@@ -11,6 +13,7 @@
 #include "core/session.h"
 #include "report/banded_report.h"
 #include "report/list_row_source.h"
+#include "report/page_collector.h"
 #include "report/report_runner.h"
 #include "report/report_units.h"
 #include "report/standard_page_header.h"
@@ -92,6 +95,20 @@ std::unique_ptr<BandedReport> listing(int rows)
     return r;
 }
 
+// The preview's memory: every page kept as a drawing list.
+int runPreview(int rows)
+{
+    QElapsedTimer t;
+    t.start();
+    const double cpu0 = cpuSeconds();
+    auto r = listing(rows);
+    PageCollector pages;
+    r->render(pages);
+    std::printf("rows=%d pages=%d seconds=%.3f cpu=%.3f vmhwm_kb=%ld (pages kept for the preview)\n", rows,
+                int(pages.pages.size()), t.elapsed() / 1000.0, cpuSeconds() - cpu0, peakKb());
+    return 0;
+}
+
 int runOne(int rows, const QString& out)
 {
     QElapsedTimer t;
@@ -157,6 +174,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     const int rowsAt = int(args.indexOf(QStringLiteral("--rows")));
     if (rowsAt > 0 && rowsAt + 1 < args.size()) {
+        if (args.contains(QStringLiteral("--preview")))
+            return runPreview(args.at(rowsAt + 1).toInt());
         const int outAt = int(args.indexOf(QStringLiteral("--out")));
         const QString out = outAt > 0 && outAt + 1 < args.size() ? args.at(outAt + 1)
                                                                    : QDir::temp().filePath(QStringLiteral("bench_report.pdf"));

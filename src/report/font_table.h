@@ -13,7 +13,9 @@ public:
     const QFont& at(int index) const { return fonts_.at(size_t(index)); }
     int size() const { return int(fonts_.size()); }
 private:
+    int lookup(const QFont& font);
     std::vector<QFont> fonts_;
+    int last_ = -1;
     QHash<QString, int> byKey_;
 };
 

@@ -29,16 +29,25 @@ const QImage& referenceDevice()
 
 const QFontMetricsF& metricsFor(const QFont& font)
 {
+    // Most calls measure with the font of the call before.
+    static QFont lastFont;
+    static const QFontMetricsF* last = nullptr;
+    if (last && font == lastFont)
+        return *last;
     static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    lastFont = font;
     const QString key = font.key();
     auto it = cache.constFind(key);
-    if (it != cache.constEnd())
+    if (it != cache.constEnd()) {
+        last = it->get();
         return **it;
+    }
     QFont big(font);
     big.setPointSizeF(font.pointSizeF() * kScale);
     big.setHintingPreference(QFont::PreferNoHinting);
     auto m = std::make_shared<QFontMetricsF>(big, &referenceDevice());
     cache.insert(key, m);
+    last = m.get();
     return *m;
 }
 
