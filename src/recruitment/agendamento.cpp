@@ -156,8 +156,15 @@ bool TT_agendamento::lookUpCandidate(bool focusButton)
         return true;
     }
     setAction(booked ? kExcluirCaption : kIncluirCaption, true);
-    if (focusButton)
-        focusLater(ui->Incluir);
+    if (focusButton) {
+        // Unless the clerk left the number for the date or the time, to
+        // change them first.
+        QTimer::singleShot(0, ui->Incluir, [this] {
+            QWidget* f = QApplication::focusWidget();
+            if (f != ui->dat && f != ui->hor)
+                ui->Incluir->setFocus();
+        });
+    }
     return true;
 }
 

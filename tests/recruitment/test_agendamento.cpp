@@ -244,6 +244,12 @@ void TestAgendamento::buttonStates()
     QVERIFY(!w<QPushButton>("Incluir")->isEnabled());
     QCOMPARE(caption(), QStringLiteral("&Gravar"));
 
+    // The number must be mended before the clerk can leave it.
+    focusOn(w<TDataEdit>("dat"));
+    QVERIFY(w<TIntEdit>("num")->hasFocus());
+    QCOMPARE(prompter_.texts().size(), 2);
+    type("num", "0");
+
     // Emptying the date closes the list.
     type("dat", "");
     QVERIFY(!form_->dayListOpen());
