@@ -31,8 +31,8 @@ double shiftAt(double y, const std::vector<const Prepared*>& stretched)
     return s;
 }
 
-void addText(LaidOutBand& out, FontTable& fonts, const ReportItem& it, const QRectF& box,
-             const QStringList& lines, const QFont& font, const QColor& color, Qt::Alignment align)
+void addText(LaidOutBand& out, FontTable& fonts, const QRectF& box, const QStringList& lines, const QFont& font,
+             const QColor& color, Qt::Alignment align)
 {
     const int fi = fonts.indexOf(font);
     const double lh = TextMetrics::lineHeight(font);
@@ -61,7 +61,6 @@ void addText(LaidOutBand& out, FontTable& fonts, const ReportItem& it, const QRe
         op.text = line;
         out.ops.push_back(std::move(op));
     }
-    Q_UNUSED(it);
 }
 
 void addRect(LaidOutBand& out, const QRectF& r, int sides, double pen, const QColor& color, const QColor& fill)
@@ -154,7 +153,7 @@ std::optional<LaidOutBand> BandLayout::layout(Band& band, PrintContext& ctx, Fon
                 if (lines.size() > fit)
                     lines = lines.mid(0, fit);
             }
-            addText(out, fonts, it, box, lines, it.font(), it.color(), it.alignment());
+            addText(out, fonts, box, lines, it.font(), it.color(), it.alignment());
             break;
         }
         case ReportItem::Kind::Frame:
@@ -172,14 +171,14 @@ std::optional<LaidOutBand> BandLayout::layout(Band& band, PrintContext& ctx, Fon
         case ReportItem::Kind::Bar: {
             addRect(out, r, it.frameSides(), it.penWidth(), Qt::black, it.fill());
             const QRectF box = r.adjusted(it.padding(), 0, -it.padding(), 0);
-            addText(out, fonts, it, box, p.lines, it.font(), it.color(), it.alignment());
+            addText(out, fonts, box, p.lines, it.font(), it.color(), it.alignment());
             break;
         }
         case ReportItem::Kind::Check: {
             addRect(out, r, it.frameSides(), it.penWidth(), it.color(), it.fill());
             if (it.checked()) {
                 QFont f = sansFont(std::max(4.0, r.height() * 0.8 * 72.0 / kUnitsPerInch), true);
-                addText(out, fonts, it, r, QStringList{QStringLiteral("X")}, f, it.color(),
+                addText(out, fonts, r, QStringList{QStringLiteral("X")}, f, it.color(),
                         Qt::AlignHCenter | Qt::AlignVCenter);
             }
             break;
