@@ -62,7 +62,12 @@ void TT_agendamento::showEvent(QShowEvent* e)
 
 void TT_agendamento::FormShow()
 {
-    focusLater(ui->dat);
+    // The whole date selected, so the first digit typed starts it even when
+    // the focus arrives with the window's activation.
+    QTimer::singleShot(0, ui->dat, [this] {
+        ui->dat->setFocus();
+        ui->dat->selectAll();
+    });
 }
 
 void TT_agendamento::setAction(const QString& caption, bool enabled)

@@ -38,7 +38,12 @@ void Tfol_agendamento::showEvent(QShowEvent* e)
 
 void Tfol_agendamento::FormShow()
 {
-    QTimer::singleShot(0, ui->dat, [this] { ui->dat->setFocus(); });
+    // The whole date selected, so the first digit typed starts it even when
+    // the focus arrives with the window's activation.
+    QTimer::singleShot(0, ui->dat, [this] {
+        ui->dat->setFocus();
+        ui->dat->selectAll();
+    });
 }
 
 void Tfol_agendamento::datExit()

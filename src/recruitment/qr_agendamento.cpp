@@ -21,12 +21,12 @@ struct Column {
 };
 
 const Column kColumns[] = {
-    {0, 38, "HORA", "AC_HOR", Qt::AlignLeft},
-    {42, 50, "NUMERO", "AC_NUM", Qt::AlignRight},
-    {102, 236, "CANDIDATO", "C_NOM", Qt::AlignLeft},
-    {344, 150, "FUNÇÃO", "F_DE", Qt::AlignLeft},
-    {498, 44, "STATUS", "AC_STA", Qt::AlignHCenter},
-    {548, 166, "OBSERVAÇÃO", "AC_OBS", Qt::AlignLeft},
+    {0, 32, "HORA", "AC_HOR", Qt::AlignLeft},
+    {36, 48, "NUMERO", "AC_NUM", Qt::AlignRight},
+    {92, 250, "CANDIDATO", "C_NOM", Qt::AlignLeft},
+    {348, 150, "FUNÇÃO", "F_DE", Qt::AlignLeft},
+    {502, 38, "STATUS", "AC_STA", Qt::AlignHCenter},
+    {546, 168, "OBSERVAÇÃO", "AC_OBS", Qt::AlignLeft},
 };
 
 }  // namespace
@@ -38,14 +38,14 @@ Tqr_agendamento::Tqr_agendamento(const Session& session, const QDate& emissao, c
                      .withoutCompanyCode()
                      .addTo(*this, 20);
     const double y = StandardPageHeader::kHeight;
-    Band& detail = this->detail(14);
+    Band& detail = this->detail(13);
     for (const Column& c : kColumns) {
         const QString name = QString::fromLatin1(c.field).toLower();
         head.label(QStringLiteral("t_") + name, {c.x, y + 2, c.width, 14}, QString::fromUtf8(c.title), c.align)
-            .setFont(sansFont(8, true));
+            .setFont(sansFont(7, true));
+        ReportItem& item = detail.field(name, {c.x, 1, c.width, 11}, QString::fromLatin1(c.field), c.align)
+                               .setFont(sansFont(7));
         // The remark (up to 80 characters) wraps and makes its line taller.
-        ReportItem& item = detail.field(name, {c.x, 1, c.width, 12}, QString::fromLatin1(c.field), c.align)
-                               .setFont(sansFont(8));
         if (qstrcmp(c.field, "AC_OBS") == 0)
             item.setWordWrap().setAutoStretch();
     }
