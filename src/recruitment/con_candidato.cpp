@@ -55,6 +55,8 @@ TT_con_candidato::TT_con_candidato(AppContext& ctx, QWidget* parent)
     g->setTabKeyNavigation(false);
     g->setWordWrap(false);
     g->verticalHeader()->setVisible(false);
+    // Fixed row heights: a new result is laid out without measuring rows.
+    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
     g->horizontalHeader()->setStretchLastSection(true);
     const int widths[] = {60, 110, 250, 150, 150};

@@ -1,0 +1,190 @@
+// Time to the first screen of rows of the candidate query on a large
+// register, against the bare query statement on the same file.
+//
+//   bench_candidate_query [--runs N] [FILE]
+//
+// FILE is an SQLite database such as `rh-cli init-demo --candidates 100000
+// --employees 100000 FILE` makes; without one, $RH_BENCH_DB, or else a
+// 100,000-candidate demo database is built in a temporary folder first.
+#include "core/app_context.h"
+#include "core/database.h"
+#include "recruitment/candidate_query_model.h"
+#include "recruitment/candidate_query_store.h"
+#include "recruitment/con_candidato.h"
+#include "schema/demo_data.h"
+#include "ui/entry_field_env.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+
+using namespace rh;
+
+namespace {
+
+// Rows of one screen of the grid.
+constexpr int kScreenRows = 25;
+constexpr int kColumns = 6;
+
+class SilentPrompter : public Prompter {
+public:
+    void warning(const QString& t, const QString&) override { messages << t; }
+    void info(const QString& t, const QString&) override { messages << t; }
+    void error(const QString& t, const QString&) override { messages << t; }
+    bool confirm(const QString&, const QString&) override { return true; }
+    bool question(const QString&, const QString&) override { return true; }
+    void beep() override {}
+    QStringList messages;
+};
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+double timeMs(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The bare statement: execute and read `rows` rows (all with -1).
+int bare(Database& db, const CandidateQueryStore::Statement& s, int rows)
+{
+    QSqlQuery q = db.stream(s.sql, s.params);
+    int n = 0;
+    while ((rows < 0 || n < rows) && q.next()) {
+        for (int c = 0; c < kColumns; ++c)
+            q.value(c);
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    QStringList args = app.arguments().mid(1);
+    int runs = 15;
+    QString file = qEnvironmentVariable("RH_BENCH_DB");
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        if (a == u"--runs" && !args.isEmpty())
+            runs = qMax(1, args.takeFirst().toInt());
+        else
+            file = a;
+    }
+    QTemporaryDir tmp;
+    if (file.isEmpty()) {
+        file = tmp.filePath(QStringLiteral("demo100k.db"));
+        out << "Building a 100,000-candidate demo database in " << file << " ..." << Qt::endl;
+        demo::DemoOptions o;
+        o.employeesPerCompany = 200;
+        o.candidates = 100000;
+        const demo::DemoResult r = demo::createDemoDatabase(file, o);
+        if (!r.ok) {
+            out << "demo database failed: " << r.error << Qt::endl;
+            return 1;
+        }
+    }
+    DbSettings settings;
+    settings.protocolo = QStringLiteral("sqlite");
+    settings.banco = QFileInfo(file).absoluteFilePath();
+    QString error;
+    std::unique_ptr<Database> db = Database::open(settings, QString(), &error);
+    if (!db) {
+        out << "cannot open " << file << ": " << error << Qt::endl;
+        return 1;
+    }
+    Session session;
+    session.empresa = QStringLiteral("001");
+    session.operacao = QStringLiteral("Z");
+    SilentPrompter prompter;
+    Clock clock;
+    AppContext ctx{session, *db, prompter, clock, {}, {}, {}};
+    EntryFieldEnv::Scope env(&prompter, &clock);
+    const int candidates = db->scalar(QStringLiteral("SELECT COUNT(*) FROM FOLCANDI")).toInt();
+    const QString job = db->scalar(QStringLiteral("SELECT C_FUN FROM FOLCANDI WHERE C_NUM = 1")).toString();
+    out << "Database: " << file << " (" << candidates << " candidates), " << runs << " runs, median times"
+        << Qt::endl;
+
+    struct Case {
+        QString name;
+        std::function<void(TT_con_candidato&)> set;
+    };
+    auto w = [](TT_con_candidato& d, const char* name) { return d.findChild<QWidget*>(QLatin1String(name)); };
+    const QList<Case> cases{
+        {QStringLiteral("TODOS, no filter"), [](TT_con_candidato&) {}},
+        {QStringLiteral("Nome \"MAR\", Consulta por Sobrenome"),
+         [&](TT_con_candidato& d) { static_cast<QLineEdit*>(w(d, "nom"))->setText(QStringLiteral("MAR")); }},
+        {QStringLiteral("Nome \"MAR\", Consulta por 1º Nome"),
+         [&](TT_con_candidato& d) {
+             static_cast<QLineEdit*>(w(d, "nom"))->setText(QStringLiteral("MAR"));
+             static_cast<QPushButton*>(w(d, "busca1"))->setChecked(true);
+         }},
+        {QStringLiteral("Apto + FEMININO + 7 - 2º GRAU COMPLETO"),
+         [&](TT_con_candidato& d) {
+             static_cast<QRadioButton*>(w(d, "sit1"))->setChecked(true);
+             static_cast<QComboBox*>(w(d, "sexo"))->setCurrentIndex(1);
+             static_cast<QComboBox*>(w(d, "inst"))->setCurrentIndex(6);
+         }},
+        {QStringLiteral("Função %1 + Sobrenome \"SILVA\"").arg(job),
+         [&](TT_con_candidato& d) {
+             static_cast<QLineEdit*>(w(d, "fun1"))->setText(job);
+             static_cast<QLineEdit*>(w(d, "nom"))->setText(QStringLiteral("SILVA"));
+         }},
+    };
+    for (const Case& c : cases) {
+        TT_con_candidato dlg(ctx);
+        dlg.resize(780, 540);
+        dlg.show();
+        QApplication::processEvents();
+        c.set(dlg);
+        auto* grade = dlg.findChild<QTableView*>(QStringLiteral("grade"));
+        const CandidateQueryStore::Statement s = CandidateQueryStore(*db).statement(dlg.filter());
+
+        QList<double> dialogMs, bareMs;
+        int shown = 0, bareRows = 0;
+        for (int i = 0; i < runs; ++i) {
+            dialogMs << timeMs([&] {
+                dlg.SelecionarClick();          // the query and its first batch
+                grade->viewport()->repaint();   // the first screen painted
+                shown = dlg.model().rowCount();
+            });
+            bareMs << timeMs([&] { bareRows = bare(*db, s, kScreenRows); });
+        }
+        int total = 0;
+        const double wholeMs = timeMs([&] { total = bare(*db, s, -1); });
+        const double d = median(dialogMs), b = median(bareMs);
+        out << Qt::endl << c.name << Qt::endl;
+        out << QStringLiteral("  query form, first screen (%1 rows read, grid painted): %2 ms")
+                   .arg(shown).arg(d, 0, 'f', 2) << Qt::endl;
+        out << QStringLiteral("  bare statement, first %1 rows:                        %2 ms")
+                   .arg(bareRows).arg(b, 0, 'f', 2) << Qt::endl;
+        out << QStringLiteral("  ratio form / bare:                                    %1")
+                   .arg(b > 0 ? d / b : 0, 0, 'f', 1) << Qt::endl;
+        out << QStringLiteral("  (bare statement reading all %1 rows:                   %2 ms)")
+                   .arg(total).arg(wholeMs, 0, 'f', 1) << Qt::endl;
+    }
+    if (!prompter.messages.isEmpty())
+        out << "messages: " << prompter.messages.join(QStringLiteral(" | ")) << Qt::endl;
+    return 0;
+}
