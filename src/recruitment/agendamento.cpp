@@ -34,10 +34,9 @@ TT_agendamento::TT_agendamento(AppContext& ctx, QWidget* parent, TT_con_candidat
     ui->num->setMaxLength(6);
     field_setup::setupGrid(ui->grade, {QStringLiteral("HORA"), QStringLiteral("NUMERO"), QStringLiteral("CANDIDATO"),
                                        QStringLiteral("FUNÇÃO"), QStringLiteral("STATUS")});
-    ui->grade->setColumnWidth(0, 60);
-    ui->grade->setColumnWidth(1, 70);
-    ui->grade->setColumnWidth(2, 250);
-    ui->grade->setColumnWidth(3, 150);
+    const int widths[] = {55, 65, 300, 180};
+    for (int c = 0; c < 4; ++c)
+        ui->grade->setColumnWidth(c, widths[c]);
     connect(ui->dat, &TDataEdit::exited, this, &TT_agendamento::datExit);
     connect(ui->hor, &THoraEdit::exited, this, &TT_agendamento::horExit);
     connect(ui->num, &TIntEdit::exited, this, &TT_agendamento::numExit);
@@ -98,6 +97,10 @@ void TT_agendamento::refreshDayList()
     for (const Appointment& a : rows_)
         cells << QStringList{a.hora, QString::number(a.numero), a.nome, a.funcao, a.status};
     field_setup::fillGrid(ui->grade, cells);
+    for (int r = 0; r < ui->grade->rowCount(); ++r) {
+        ui->grade->item(r, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui->grade->item(r, 4)->setTextAlignment(Qt::AlignCenter);
+    }
 }
 
 void TT_agendamento::datExit()

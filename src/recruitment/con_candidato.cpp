@@ -59,7 +59,7 @@ TT_con_candidato::TT_con_candidato(AppContext& ctx, QWidget* parent)
     g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
     g->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {60, 110, 250, 150, 150};
+    const int widths[] = {58, 100, 290, 170, 140};
     for (int c = 0; c < 5; ++c)
         g->setColumnWidth(c, widths[c]);
 
