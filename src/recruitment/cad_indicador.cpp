@@ -102,7 +102,7 @@ void TCad_indicador::consultaClick()
         return;
     ui->Ecodi->setText(query.chosen()->nom);
     EcodiExit();
-    ui->Edesc->setFocus();
+    QTimer::singleShot(0, ui->Edesc, [this] { ui->Edesc->setFocus(); });
 }
 
 void TCad_indicador::IncluirClick()
