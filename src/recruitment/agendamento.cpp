@@ -133,35 +133,35 @@ void TT_agendamento::numExit()
     lookUpCandidate(true);
 }
 
-bool TT_agendamento::lookUpCandidate(bool focusButton)
+void TT_agendamento::lookUpCandidate(bool focusButton)
 {
     ui->nom->clear();
     setAction(kGravarCaption, false);
     const int numero = ui->num->value();
     if (numero <= 0)
-        return true;
+        return;
     std::optional<Candidate> found;
     try {
         found = CandidateStore(ctx_.db).findByNumber(numero);
     } catch (const DbError& e) {
         ctx_.prompter.error(e.text());
-        return false;
+        return;
     }
     if (!found) {
         ctx_.prompter.info(QStringLiteral("Candidato não encontrado !"));
         focusLater(ui->num);
-        return false;
+        return;
     }
     ui->nom->setText(found->nom);
     ui->nom->setCursorPosition(0);
     if (ui->dat->isEmptyDate() || !ui->dat->date().isValid() || ui->hor->isEmptyTime())
-        return true;
+        return;
     bool booked = false;
     try {
         booked = AppointmentStore(ctx_.db).exists(ui->dat->date(), ui->hor->text(), numero);
     } catch (const DbError& e) {
         ctx_.prompter.error(e.text());
-        return true;
+        return;
     }
     setAction(booked ? kExcluirCaption : kIncluirCaption, true);
     if (focusButton) {
@@ -173,7 +173,6 @@ bool TT_agendamento::lookUpCandidate(bool focusButton)
                 ui->Incluir->setFocus();
         });
     }
-    return true;
 }
 
 void TT_agendamento::takeCandidate(int numero, const QString& nome)

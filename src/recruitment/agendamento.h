@@ -50,9 +50,9 @@ protected:
 
 private:
     void refreshDayList();
-    // The candidate lookup; returns false when the number is not in the
-    // register (the focus is then back on `num`).
-    bool lookUpCandidate(bool focusButton);
+    // The candidate lookup: his name, then what the button offers for the
+    // date and time typed; `focusButton` moves on to the button.
+    void lookUpCandidate(bool focusButton);
     void setAction(const QString& caption, bool enabled);
     bool commitFocusedField();
 

@@ -157,8 +157,7 @@ CandidateFilter TT_con_candidato::filter() const
             f.situacao = QString::number(s);
     f.funcao = ui->fun1->text().trimmed();
     f.indicador = ui->indic->text().trimmed();
-    if (!ui->sexo->currentText().startsWith(QLatin1String("<tod")))
-        f.sexo = ui->sexo->currentText().left(1);
+    f.sexo = candidate_codes::sexLetter(chosenPosition(ui->sexo));
     f.estadoCivil = chosenPosition(ui->esci);
     f.instrucao = chosenPosition(ui->inst);
     f.nome = ui->nom->text().trimmed();

@@ -482,7 +482,7 @@ void TestCandidateQuery::menuShowsRegistrationInViewMode()
         select();
         w<QTableView>("grade")->setCurrentIndex(query_->model().index(2, 0));   // JOSE MARTINS
         QTimer::singleShot(0, this, [&] {
-        CloseIfOpen closer{qobject_cast<QDialog*>(QApplication::activeModalWidget())};
+            CloseIfOpen closer{qobject_cast<QDialog*>(QApplication::activeModalWidget())};
             QCOMPARE(QApplication::activeModalWidget(), &reg);
             QVERIFY(reg.inViewMode());
             QCOMPARE(reg.findChild<TIntEdit*>("numero")->value(), 2);
@@ -524,7 +524,7 @@ void TestCandidateQuery::lookupsKeepServingTheCaller()
     QTimer::singleShot(0, this, [&] {
         CloseIfOpen closer{qobject_cast<QDialog*>(QApplication::activeModalWidget())};
         QTimer::singleShot(0, this, [&] {
-        CloseIfOpen closer{qobject_cast<QDialog*>(QApplication::activeModalWidget())};
+            CloseIfOpen closer{qobject_cast<QDialog*>(QApplication::activeModalWidget())};
             auto* lookup = qobject_cast<TT_con_funcao*>(QApplication::activeModalWidget());
             QVERIFY(lookup);
             QCOMPARE(session_.operacao.str(), QStringLiteral("B"));
@@ -537,7 +537,7 @@ void TestCandidateQuery::lookupsKeepServingTheCaller()
         QCOMPARE(w<QLineEdit>("des_fun")->text(), QStringLiteral("COBRADOR"));
 
         QTimer::singleShot(0, this, [&] {
-        CloseIfOpen closer{qobject_cast<QDialog*>(QApplication::activeModalWidget())};
+            CloseIfOpen closer{qobject_cast<QDialog*>(QApplication::activeModalWidget())};
             auto* lookup = qobject_cast<TT_con_indicador*>(QApplication::activeModalWidget());
             QVERIFY(lookup);
             QCOMPARE(session_.operacao.str(), QStringLiteral("C"));
@@ -579,7 +579,7 @@ void TestCandidateQuery::viewWhileRowsAreStillBeingRead()
         QVERIFY(query_->model().canFetchMore());
         w<QTableView>("grade")->setCurrentIndex(query_->model().index(4, 0));   // CANDIDATO 102
         QTimer::singleShot(0, this, [&] {
-        CloseIfOpen closer{qobject_cast<QDialog*>(QApplication::activeModalWidget())};
+            CloseIfOpen closer{qobject_cast<QDialog*>(QApplication::activeModalWidget())};
             QCOMPARE(reg.findChild<QLineEdit*>("nom")->text(), QStringLiteral("CANDIDATO 102"));
             reg.close();
         });
