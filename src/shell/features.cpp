@@ -2,7 +2,10 @@
 
 #include "employees/cad_funcionario.h"
 #include "employees/con_funcionarios.h"
+#include "recruitment/agendamento.h"
 #include "recruitment/cad_candidato.h"
+#include "recruitment/con_candidato.h"
+#include "recruitment/fol_agendamento.h"
 #include "recruitment/cad_indicador.h"
 #include "recruitment/con_indicador.h"
 #include "shell/about.h"
@@ -50,7 +53,16 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
         form.activateWindow();
     };
     window_.setHandler(QStringLiteral("menu101"), [this, modeless] { modeless(longLived(indicador_)); });
-    window_.setHandler(QStringLiteral("menu102"), [this, modeless] { modeless(longLived(candidato_)); });
+    window_.setHandler(QStringLiteral("menu102"), [this, modeless] { modeless(candidato()); });
+    window_.setHandler(QStringLiteral("menu402"), [this] {
+        ctx_.session.operacao = QStringLiteral("Z");
+        longLived(conCandidato_).openFromMenu([this]() -> TCad_candidato& { return candidato(); });
+    });
+    window_.setHandler(QStringLiteral("menu201"), [this] {
+        TT_agendamento form(ctx_, &window_, &longLived(conCandidato_));
+        form.exec();
+    });
+    modalOnDemand<Tfol_agendamento>(QStringLiteral("AgendamentodeTesteEntrevista1"));
     window_.setHandler(QStringLiteral("menu103"), [this] { longLived(funcionario_).exec(); });
     modalOnDemand<TT_con_indicador>(QStringLiteral("menu401"), true);
     modalOnDemand<TT_con_funcionarios>(QStringLiteral("menu403"), true);
@@ -64,6 +76,16 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
         TT_about about(&window_);
         about.exec();
     });
+}
+
+TCad_candidato& Features::candidato()
+{
+    if (!candidato_) {
+        longLived(candidato_);
+        // The registration form's "Consulta" button uses the long-lived query.
+        candidato_->setCandidateQuery([this](TCad_candidato& f) { longLived(conCandidato_).openFor(f); });
+    }
+    return *candidato_;
 }
 
 Features::~Features()

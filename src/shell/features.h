@@ -11,6 +11,7 @@ class TCad_candidato;
 class TCad_indicador;
 class TMenuPrinc;
 class TT_cad_funcionario;
+class TT_con_candidato;
 class Tc_parametros;
 
 // Connects the menu items to the forms that carry them out. Long-lived
@@ -37,6 +38,8 @@ private:
     std::unique_ptr<TCad_indicador> indicador_;
     std::unique_ptr<TCad_candidato> candidato_;
     std::unique_ptr<TT_cad_funcionario> funcionario_;
+    std::unique_ptr<TT_con_candidato> conCandidato_;
+    TCad_candidato& candidato();
 };
 
 }  // namespace rh
