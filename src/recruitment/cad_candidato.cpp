@@ -192,6 +192,9 @@ void TCad_candidato::applyKeyMode()
         : QList<QWidget*>{ui->lbl_numero, ui->numero, ui->BitBtn2, ui->lbl_cedula, ui->cedula};
     for (int i = 0; i < order.size(); ++i)
         row->insertWidget(i, order.at(i));
+    // A gap between the key with its button and the other field.
+    order.at(0)->setContentsMargins(0, 0, 0, 0);
+    order.at(3)->setContentsMargins(16, 0, 0, 0);
 
     QLineEdit* key = identity ? static_cast<QLineEdit*>(ui->cedula) : static_cast<QLineEdit*>(ui->numero);
     QLineEdit* other = identity ? static_cast<QLineEdit*>(ui->numero) : static_cast<QLineEdit*>(ui->cedula);

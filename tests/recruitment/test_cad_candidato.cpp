@@ -83,6 +83,7 @@ private Q_SLOTS:
     void viewMode();
     void companySwitchClearsTheForm();
     void enterWalksThroughThePages();
+    void keyboardOnlyInclusion();
 
 private:
     template <typename W>
@@ -620,6 +621,43 @@ void TestCadCandidato::enterWalksThroughThePages()
     pressEnter(w<QLineEdit>("doc9a"));
     QCOMPARE(pages->currentIndex(), 5);
     QTRY_VERIFY(w<QPushButton>("consulta_indicador")->hasFocus());
+}
+
+void TestCadCandidato::keyboardOnlyInclusion()
+{
+    open(QStringLiteral("1"));
+    auto focused = [] { return QApplication::focusWidget(); };
+    QTRY_COMPARE(focused(), w<QWidget>("numero"));
+    pressEnter(focused());
+    QTRY_COMPARE(focused(), w<QWidget>("nom"));
+    typeText(focused(), QStringLiteral("ana paula"));
+    pressEnter(focused());
+    QCOMPARE(focused(), w<QWidget>("car1"));
+    QTest::keyClick(focused(), Qt::Key_Down);   // MASCULINO
+    QTest::keyClick(focused(), Qt::Key_Down);   // FEMININO
+    pressEnter(focused());
+    typeText(focused(), QStringLiteral("010290"));
+    pressEnter(focused());
+    QCOMPARE(w<QLineEdit>("car2")->text(), QStringLiteral("01/02/1990"));
+    for (int guard = 0; focused() != w<QWidget>("fun") && guard < 40; ++guard)
+        pressEnter(focused());
+    typeText(focused(), QStringLiteral("5"));
+    pressEnter(focused());
+    QCOMPARE(focused(), w<QWidget>("sal"));
+    typeText(focused(), QStringLiteral("2000"));
+    QTest::keyClick(focused(), Qt::Key_I, Qt::AltModifier);   // "&Incluir", an animated click
+    QTRY_COMPARE(prompter_.last(), QStringLiteral("Você Confirma a Inclusão ?"));
+    QTRY_COMPARE(focused(), w<QWidget>("Ok"));
+    pressEnter(focused());
+    QCOMPARE(w<TIntEdit>("numero")->value(), 1);
+    QVERIFY(w<QPushButton>("Alterar")->isEnabled());
+    const auto stored = CandidateStore(tdb_->db()).findByNumber(1);
+    QVERIFY(stored);
+    QCOMPARE(stored->nom, QStringLiteral("ANA PAULA"));
+    QCOMPARE(stored->car1, QStringLiteral("F"));
+    QCOMPARE(stored->car2, QDate(1990, 2, 1));
+    QCOMPARE(stored->fun, QStringLiteral("005"));
+    QCOMPARE(stored->sal, Money::fromInt(2000));   // typed, never left: the shortcut took it
 }
 
 QTEST_MAIN(TestCadCandidato)
