@@ -20,8 +20,8 @@ DbSettings pgSettingsFromEnv()
     s.host = QStringLiteral("127.0.0.1");
     s.banco = QStringLiteral("postgres");
     s.usuario = QStringLiteral("postgres");
-    const QString spec = QString::fromLocal8Bit(qgetenv("RH_TEST_PG"));
-    for (const QString& part : spec.split(u' ', Qt::SkipEmptyParts)) {
+    const QString conninfo = QString::fromLocal8Bit(qgetenv("RH_TEST_PG"));
+    for (const QString& part : conninfo.split(u' ', Qt::SkipEmptyParts)) {
         const int eq = part.indexOf(u'=');
         if (eq < 0)
             continue;
