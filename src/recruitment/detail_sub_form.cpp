@@ -79,7 +79,8 @@ void DetailSubForm::IncluirClick()
             return;
         }
     } catch (const DbError& e) {
-        ctx_.prompter.error(e.text());
+        ctx_.prompter.error((deleting_ ? QStringLiteral("Não foi possível excluir: %1")
+                                       : QStringLiteral("Não foi possível incluir: %1")).arg(e.text()));
         return;
     }
     clearFields();
