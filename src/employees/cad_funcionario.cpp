@@ -101,6 +101,12 @@ TT_cad_funcionario::TT_cad_funcionario(AppContext& ctx, QWidget* parent)
     for (const auto& [grade, pagina] : grades) {
         const Pagina p = pagina;
         connect(grade, &QTableWidget::cellClicked, this, [this, p](int row, int) { gradeClick(p, row); });
+        // The highlighted date is the one shown (and the one "&Excluir"
+        // deletes), also when the arrow keys move it.
+        connect(grade, &QTableWidget::currentCellChanged, this, [this, p](int row, int, int previous, int) {
+            if (gradesAbertas_ && row != previous && QApplication::mouseButtons() == Qt::NoButton)
+                gradeClick(p, row);
+        });
         connect(grade, &QTableWidget::activated, this, [this, p](const QModelIndex& i) { gradeClick(p, i.row()); });
     }
     connect(ui->Novo, &QPushButton::clicked, this, &TT_cad_funcionario::NovoClick);
@@ -291,6 +297,7 @@ void TT_cad_funcionario::fechaGrades()
 
 void TT_cad_funcionario::abreGrades(const QString& company, const QString& code)
 {
+    gradesAbertas_ = false;   // filling moves the highlight: nothing to show yet
     ProfileStore store(ctx_.db);
     clinicos_ = store.clinicalRows(company, code);
     anamneses_ = store.anamnesisRows(company, code);

@@ -5,6 +5,7 @@
 #include "employees/employee_search_store.h"
 #include "ui/enter_moves_focus.h"
 #include "ui/text_edit.h"
+#include "ui/upper_case_validator.h"
 #include "ui_con_funcionarios.h"
 
 #include <QHeaderView>
@@ -35,6 +36,10 @@ TT_con_funcionarios::TT_con_funcionarios(AppContext& ctx, QWidget* parent)
     const int widths[kSearchColumns] = {45, 75, 300, 40, 75, 170, 100, 85};
     for (int c = 0; c < kSearchColumns; ++c)
         ui->grade->setColumnWidth(c, widths[c]);
+
+    // Names are kept in upper case, as every name field types them.
+    for (QLineEdit* nome : std::initializer_list<QLineEdit*>{ui->f7, ui->f8, ui->sob1})
+        nome->setValidator(new UpperCaseValidator(true, QString(), nome));
 
     ui->Ok->setEnabled(false);
     connect(ui->condicao, &QListWidget::itemSelectionChanged, this, &TT_con_funcionarios::condicaoClick);

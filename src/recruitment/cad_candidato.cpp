@@ -738,6 +738,14 @@ void TCad_candidato::setReadOnlyView(bool on)
         b->setEnabled(false);
 }
 
+int TCad_candidato::pageOf(const QWidget* w) const
+{
+    for (int i = 0; i < ui->paginas->count(); ++i)
+        if (ui->paginas->widget(i)->isAncestorOf(w))
+            return i;
+    return -1;
+}
+
 bool TCad_candidato::focusNextPrevChild(bool next)
 {
     // The next field may stand on another page: that page is shown. Hiding
@@ -748,6 +756,13 @@ bool TCad_candidato::focusNextPrevChild(bool next)
     QWidget* current = QApplication::focusWidget();
     if (!current || current->window() != this)
         return QDialog::focusNextPrevChild(next);
+    // The page holding the focus is being hidden by the tab widget's own
+    // switching (a click on a tab, Ctrl+Tab, a page shown from code): the
+    // tab widget places the focus on the page it shows. Moving pages from
+    // here would leave the tab bar and the page shown out of step.
+    const int focusPage = pageOf(current);
+    if (focusPage >= 0 && focusPage != ui->paginas->currentIndex())
+        return true;
     QWidget* w = current;
     for (int guard = 0; guard < 1000; ++guard) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();
@@ -755,10 +770,7 @@ bool TCad_candidato::focusNextPrevChild(bool next)
             break;
         if (w->window() != this || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled())
             continue;
-        int owner = -1;
-        for (int i = 0; i < ui->paginas->count() && owner < 0; ++i)
-            if (ui->paginas->widget(i)->isAncestorOf(w))
-                owner = i;
+        const int owner = pageOf(w);
         if (owner >= 0 && owner != ui->paginas->currentIndex()) {
             if (!ui->paginas->isTabEnabled(owner) || !w->isVisibleTo(ui->paginas->widget(owner)))
                 continue;

@@ -81,6 +81,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Index of the page of `paginas` holding the widget, or -1.
+    int pageOf(const QWidget* w) const;
     bool identityMode() const;
     QWidget* keyField() const;
     void applyKeyMode();

@@ -71,6 +71,7 @@ void setup(Ui::TCad_candidato& ui)
         limit(e, 15);
     limit(ui.email, 120);
     ui.fun->setMaxLength(3);   // "5" becomes "005" when left
+    ui.sal->setMaximum(9999999999.99);   // C_SAL NUMBER(12,2)
     for (QLineEdit* e : {ui.pai, ui.mae, ui.con1})
         limit(e, 40);
     limit(ui.con2, 20);

@@ -1,6 +1,6 @@
 #include "recruitment/field_setup.h"
 
-#include "recruitment/upper_case_validator.h"
+#include "ui/upper_case_validator.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -50,8 +50,31 @@ void Tcheck_tables::acaoDblClick()
     ui->oracle->setFocus();
 }
 
+void Tcheck_tables::showCounters()
+{
+    ui->oracle->hide();
+    ui->corpo->show();
+    showNormal();
+    setFixedSize(417, 285);
+    ui->Verificar->setFocus();
+}
+
+void Tcheck_tables::reject()
+{
+    // Esc while the script is shown goes back to the counters and keeps
+    // what was edited, which "Verificar agora" then runs.
+    if (ui->oracle->isVisible()) {
+        showCounters();
+        return;
+    }
+    QDialog::reject();
+}
+
 void Tcheck_tables::VerificarClick()
 {
+    // Run from the edited script: the counters come back into view.
+    if (ui->oracle->isVisible())
+        showCounters();
     QLabel* done[4] = {ui->ct1, ui->ci1, ui->at1, ui->up1};
     QLabel* ok[4] = {ui->ct2, ui->ci2, ui->at2, ui->up2};
     for (int i = 0; i < 4; ++i) {

@@ -19,11 +19,14 @@ public:
     void VerificarClick();
     // Double-click on "AÇÃO": the script shown over the form, editable.
     void acaoDblClick();
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showCounters();
+
     AppContext& ctx_;
     std::unique_ptr<Ui::Tcheck_tables> ui;
 };

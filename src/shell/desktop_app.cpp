@@ -4,6 +4,7 @@
 #include "shell/apres.h"
 #include "shell/features.h"
 #include "shell/menu_princ.h"
+#include "shell/qt_translations.h"
 #include "shell/startup.h"
 #include "ui/entry_field_env.h"
 #include "ui/message_box_prompter.h"
@@ -38,6 +39,7 @@ int runDesktop(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sistema de RH"));
+    loadQtTranslations(app);
 
     auto* splash = new TApres;
     splash->show();

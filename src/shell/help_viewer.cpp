@@ -1,9 +1,11 @@
 #include "shell/help_viewer.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace rh {
 
@@ -42,7 +44,19 @@ void THelpViewer::open(const QUrl& url)
     browser_->setSource(url);
     if (url.hasFragment())
         browser_->scrollToAnchor(url.fragment());
+    // Opened from a modal form, help must be usable at once: it becomes modal
+    // itself, above that form. From the main window it stays modeless.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        if (isVisible() && windowModality() != Qt::ApplicationModal)
+            hide();
+        setWindowModality(Qt::ApplicationModal);
+    } else if (!isVisible()) {
+        setWindowModality(Qt::NonModal);
+    }
     show();
+    if (modal && modal != this && windowHandle() && modal->windowHandle())
+        windowHandle()->setTransientParent(modal->windowHandle());
     raise();
     activateWindow();
     browser_->setFocus();

@@ -26,6 +26,7 @@ Tc_parametros::Tc_parametros(AppContext& ctx, QWidget* parent)
     connect(ui->Alterar, &QPushButton::clicked, this, &Tc_parametros::AlterarClick);
     connect(ui->Sair, &QPushButton::clicked, this, &QDialog::reject);
     EnterMovesFocus::install(this);
+    setFixedSize(sizeHint().expandedTo(size()));
 }
 
 Tc_parametros::~Tc_parametros() = default;
@@ -54,6 +55,9 @@ void Tc_parametros::FormActivate()
     ui->normal->setText(v.nor);
     ui->conden->setText(v.con);
     ui->local->setText(v.loc);
+    // Long lines are read from their start.
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{ui->obs1, ui->obs2, ui->normal, ui->conden, ui->local})
+        e->setCursorPosition(0);
     QTimer::singleShot(0, this, [this] { (ui->ac1->isChecked() ? ui->ac1 : ui->ac2)->setFocus(); });
 }
 

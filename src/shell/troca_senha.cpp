@@ -9,6 +9,7 @@
 #include "ui_troca_senha.h"
 
 #include <QScreen>
+#include <QShowEvent>
 
 namespace rh {
 
@@ -40,12 +41,21 @@ TT_troca_senha::TT_troca_senha(AppContext& ctx, QWidget* parent)
     connect(ui->Limpar, &QPushButton::clicked, this, &TT_troca_senha::LimparClick);
     connect(ui->Fim, &QPushButton::clicked, this, &QDialog::reject);
     EnterMovesFocus::install(this);
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
     ui->usu->setFocus();
 }
 
 TT_troca_senha::~TT_troca_senha() = default;
+
+void TT_troca_senha::showEvent(QShowEvent* event)
+{
+    // Centred once its layout has given it its size.
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    adjustSize();
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
 
 void TT_troca_senha::usuExit()
 {

@@ -23,6 +23,9 @@ public:
     void TrocarClick();
     void LimparClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     AppContext& ctx_;
     std::unique_ptr<Ui::TT_troca_senha> ui;

@@ -49,7 +49,13 @@ void TCurrencyEdit::handleKey(QKeyEvent* event)
     EntryField::handleKey(event);
 }
 
-bool TCurrencyEdit::normalizeOnExit(QString&)
+QString TCurrencyEdit::tooLargeMessage(double maximum)
+{
+    return QStringLiteral("Valor informado, acima do limite do campo (%1)...")
+        .arg(formatDisplay(maximum, QStringLiteral(",0.00")));
+}
+
+bool TCurrencyEdit::normalizeOnExit(QString& message)
 {
     const QString t = text();
     const bool negative = t.contains(u'-') || t.contains(u'(');
@@ -60,6 +66,10 @@ bool TCurrencyEdit::normalizeOnExit(QString&)
     }
     bool ok = false;
     const double v = kept.toDouble(&ok);
+    if (ok && v > maximum_) {
+        message = tooLargeMessage(maximum_);
+        return false;
+    }
     if (ok)
         value_ = negative && v != 0.0 ? -v : v;
     else

@@ -10,9 +10,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QToolButton>
 #include <QWidget>
 
 namespace rh {
+
+bool EnterMovesFocus::isUnclaimedAltLetter(const QKeyEvent* key)
+{
+    // Alt+letter reaches a widget as a key press only when no enabled
+    // shortcut took it (the button it names is disabled, or there is none):
+    // it must not type its letter into the field.
+    const auto mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (mods != Qt::AltModifier)
+        return false;
+    const QString t = key->text();
+    return !t.isEmpty() && t.at(0).isPrint();
+}
 
 EnterMovesFocus* EnterMovesFocus::install(QWidget* form)
 {
@@ -21,7 +35,7 @@ EnterMovesFocus* EnterMovesFocus::install(QWidget* form)
     return new EnterMovesFocus(form);
 }
 
-EnterMovesFocus::EnterMovesFocus(QWidget* form) : QObject(form)
+EnterMovesFocus::EnterMovesFocus(QWidget* form) : QObject(form), form_(form)
 {
     watch(form);
 }
@@ -44,6 +58,8 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (isUnclaimedAltLetter(key))
+        return true;
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
     if (key->modifiers() & ~Qt::KeypadModifier)
@@ -52,15 +68,24 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget != QApplication::focusWidget())
         return false;
+    // Dialogs opened from the form (file dialogs, message boxes) keep their
+    // own meaning of Enter.
+    if (widget->window() != form_->window())
+        return false;
 
-    if (auto* push = qobject_cast<QPushButton*>(widget)) {
+    auto* push = qobject_cast<QPushButton*>(widget);
+    if (push && !push->isCheckable()) {
         if (push->isEnabled())
             push->click();
         return true;
     }
-    const bool movesOn = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)
+    // A page button of a tab strip shows its page and moves on into it.
+    if (push && !push->isChecked())
+        push->click();
+    const bool movesOn = push || qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)
         || qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QCheckBox*>(widget)
-        || qobject_cast<QRadioButton*>(widget);
+        || qobject_cast<QRadioButton*>(widget) || qobject_cast<QToolButton*>(widget)
+        || qobject_cast<QTabBar*>(widget);
     if (!movesOn)
         return false;
     // A Tab for the window, which moves to the next widget in its tab order

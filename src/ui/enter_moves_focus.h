@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 
+class QKeyEvent;
 class QWidget;
 
 namespace rh {
@@ -11,8 +12,11 @@ namespace rh {
 //
 // Then Enter/Return pressed in a line edit (the five entry-field kinds
 // included), combo box, spin box, date/time edit, check box or radio button
-// moves the focus to the next widget in the tab order and is swallowed;
-// Enter on a push button clicks it; multi-line text edits keep Enter as a
+// moves the focus to the next widget in the tab order and is swallowed, as on
+// a tool button ("...") or a tab bar; Enter on a push button clicks it, on the
+// page button of a tab strip (a checkable push button) it shows that page and
+// moves on; Alt+letter that no enabled shortcut took types nothing. Dialogs
+// opened from the form keep their own Enter; multi-line text edits keep Enter as a
 // new line, and any other widget gets the key as usual. The focus moves as a
 // Tab would, so the field that is left runs its exit rules first (a refused
 // date takes the focus back).
@@ -32,6 +36,9 @@ protected:
 private:
     explicit EnterMovesFocus(QWidget* form);
     void watch(QObject* object);
+    static bool isUnclaimedAltLetter(const QKeyEvent* key);
+
+    QWidget* form_;
 };
 
 }  // namespace rh

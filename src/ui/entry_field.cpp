@@ -4,7 +4,9 @@
 #include "ui/author_note.h"
 #include "ui/entry_field_env.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -144,17 +146,39 @@ void EntryField::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     showBold(true);
     const Qt::FocusReason r = event->reason();
-    if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
-        return;   // the window came back to the front: not a new entry
+    const bool windowBack = r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    const bool sameEntry = windowBack && leftForWindow_ && !leftForMessage_;
+    leftForWindow_ = leftForMessage_ = false;
+    // The window came back to the front with the field it had: the entry
+    // goes on where it was. A message of this program in between, or a field
+    // given the focus while the window was behind, is a new entry.
+    if (sameEntry)
+        return;
     selectAll();
+    // A click places the caret once focus has arrived: select again then.
+    selectOnClick_ = r == Qt::MouseFocusReason;
+}
+
+void EntryField::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (selectOnClick_) {
+        selectOnClick_ = false;
+        selectAll();
+    }
 }
 
 void EntryField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     const Qt::FocusReason r = event->reason();
-    if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
-        return;   // another window or a menu in front: the field was not left
+    if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) {
+        // Another window or a menu in front: the field was not left.
+        leftForWindow_ = true;
+        leftForMessage_ = QApplication::activeModalWidget() != nullptr;
+        return;
+    }
+    selectOnClick_ = false;
     showBold(false);
     if (returningField && returningField != this)
         return;
@@ -188,6 +212,7 @@ void EntryField::returnFocus()
     // After the focus change in progress has finished.
     QTimer::singleShot(0, this, [this] {
         setFocus(Qt::OtherFocusReason);
+        selectAll();   // what is typed next replaces the refused text
         if (returningField == this)
             returningField = nullptr;
     });

@@ -9,8 +9,9 @@ namespace rh {
 // What the five entry-field kinds (TTextEdit, TDataEdit, THoraEdit, TIntEdit,
 // TCurrencyEdit) have in common:
 // - `Tag`, an integer set per field on the form, selecting the kind's variant;
-// - entering the field (keyboard, mouse or code, not a window coming back to
-//   the front) selects its whole text; the text is bold while it has focus;
+// - entering the field (keyboard, mouse click or code; also the window coming
+//   back after a message of this program, but not after another program)
+//   selects its whole text; the text is bold while it has focus;
 // - leaving the field (focus moving to another widget, or a form calling
 //   exitField()) normalises the text by the kind's rules. Accepted: exited()
 //   is emitted and forms connect their `…Exit` handlers to it. Refused: the
@@ -65,6 +66,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     bool trackAuthorKeys(const QKeyEvent* event);
@@ -76,6 +78,9 @@ private:
     bool exiting_ = false;
     bool bold_ = false;
     bool hadOwnFont_ = false;
+    bool selectOnClick_ = false;   // entered by a click: the click selects all
+    bool leftForWindow_ = false;   // focus went to another window
+    bool leftForMessage_ = false;  // … to a modal window of this program
     QFont savedFont_;
     QList<int> lastLetters_;   // R/P/A keys typed in a row
     QSet<int> heldLetters_;    // R/P/A keys held down now

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
@@ -99,6 +100,9 @@ private Q_SLOTS:
     void enterPerWidget();
     void fieldsRunTheirExitRules();
     void widgetsAddedLater();
+    void enterMovesOnFromButtonsThatAreNotActions();
+    void altLetterOfDisabledButtonTypesNothing();
+    void dialogsOpenedFromTheFormKeepTheirEnter();
 };
 
 void TestEnterMovesFocus::enterPerWidget_data()
@@ -188,6 +192,89 @@ void TestEnterMovesFocus::widgetsAddedLater()
     test::typeText(inner, QStringLiteral("1"));
     test::pressEnter(inner);
     QCOMPARE(f.focusName(), QStringLiteral("after"));
+}
+
+void TestEnterMovesFocus::enterMovesOnFromButtonsThatAreNotActions()
+{
+    // Code, its "..." search button, two page buttons of a tab strip, a field
+    // of the page: Enter moves on from each, and a page button shows its page.
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* code = new TTextEdit(&dialog);
+    auto* search = new QToolButton(&dialog);
+    search->setText(QStringLiteral("..."));
+    search->setFocusPolicy(Qt::StrongFocus);
+    auto* page1 = new QPushButton(QStringLiteral("Queixa Principal (QP)"), &dialog);
+    auto* page2 = new QPushButton(QStringLiteral("Conduta"), &dialog);
+    auto* text = new QLineEdit(&dialog);
+    for (QPushButton* b : {page1, page2}) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+    }
+    page1->setChecked(true);
+    QSignalSpy searched(search, &QToolButton::clicked);
+    for (QWidget* w : std::initializer_list<QWidget*>{code, search, page1, page2, text})
+        layout->addWidget(w);
+    EnterMovesFocus::install(&dialog);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    test::focusOn(code);
+    test::pressEnter(code);
+    QCOMPARE(QApplication::focusWidget(), search);
+    test::pressEnter(search);
+    QCOMPARE(QApplication::focusWidget(), page1);
+    QCOMPARE(searched.count(), 0);
+    // Tab passes an exclusive strip at its checked button, and so does Enter.
+    test::pressEnter(page1);
+    QVERIFY(page1->isChecked());
+    QCOMPARE(QApplication::focusWidget(), text);
+    // Reached by the arrow keys, another page button shows its page first.
+    test::focusOn(page2);
+    test::pressEnter(page2);
+    QVERIFY(page2->isChecked());
+    QCOMPARE(QApplication::focusWidget(), text);
+}
+
+void TestEnterMovesFocus::altLetterOfDisabledButtonTypesNothing()
+{
+    EntryDialog f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+    f.incluir->setEnabled(false);
+    test::focusOn(f.last);
+    test::typeText(f.last, QStringLiteral("SETOR"));
+    QTest::keyClick(f.last, Qt::Key_I, Qt::AltModifier);
+    QTest::keyClick(f.last, Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier);
+    QCOMPARE(f.last->text(), QStringLiteral("SETOR"));
+    // Letters and AltGr characters still type.
+    test::typeText(f.last, QStringLiteral("a"));
+    QCOMPARE(f.last->text(), QStringLiteral("SETORa"));
+}
+
+void TestEnterMovesFocus::dialogsOpenedFromTheFormKeepTheirEnter()
+{
+    // A dialog parented to the form (a file dialog, a message box) is a child
+    // the filter sees: Enter there keeps its meaning (the default button).
+    EntryDialog f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+    QDialog child(&f.dialog);
+    auto* layout = new QVBoxLayout(&child);
+    auto* name = new QLineEdit(&child);
+    auto* other = new QLineEdit(&child);
+    auto* save = new QPushButton(QStringLiteral("Salvar"), &child);
+    save->setDefault(true);
+    layout->addWidget(name);
+    layout->addWidget(other);
+    layout->addWidget(save);
+    QObject::connect(save, &QPushButton::clicked, &child, &QDialog::accept);
+    child.show();
+    QApplication::setActiveWindow(&child);
+    QVERIFY(QTest::qWaitForWindowActive(&child));
+    test::focusOn(name);
+    test::pressEnter(name);
+    QCOMPARE(child.result(), int(QDialog::Accepted));
+    QVERIFY(!child.isVisible());
 }
 
 QTEST_MAIN(TestEnterMovesFocus)

@@ -130,6 +130,9 @@ private Q_SLOTS:
     void refusedDateKeepsFocusAndSkipsPassedField();
     void windowSwitchIsNotLeaving();
     void refusedDateWithRealMessageBox();
+    void clickSelectsWholeText_data();
+    void clickSelectsWholeText();
+    void currencyRefusesWhatTheColumnCannotHold();
     void timeLeaving_data();
     void timeLeaving();
     void intLeaving_data();
@@ -329,6 +332,7 @@ void TestEntryFields::refusedDateKeepsFocusAndSkipsPassedField()
     QVERIFY(time->isEmptyTime());
     QVERIFY(date->font().bold());
     QVERIFY(!time->font().bold());
+    QCOMPARE(date->selectedText(), date->text());   // what is typed next replaces it
 
     // The refused field can be corrected and left as usual.
     test::typeText(date, QStringLiteral("2902"));
@@ -391,11 +395,86 @@ void TestEntryFields::refusedDateWithRealMessageBox()
     QTRY_VERIFY(date->hasFocus());
     QVERIFY(date->isEmptyDate());
     QVERIFY(date->font().bold());
+    QCOMPARE(date->selectedText(), date->text());
 
     // Left empty now, it takes today's date without another box.
     QTest::keyClick(date, Qt::Key_Tab);
     QCOMPARE(date->text(), QStringLiteral("10/03/2024"));
     QVERIFY(form.after->hasFocus());
+
+    // Refused again and corrected at once: every digit typed after the box
+    // lands in the date.
+    closer.start(20);
+    test::focusOn(date);
+    test::typeText(date, QStringLiteral("31022024"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    QApplication::setActiveWindow(&form.window);
+    QTRY_VERIFY(date->hasFocus());
+    test::typeText(date, QStringLiteral("05122026"));
+    QCOMPARE(date->text(), QStringLiteral("05/12/2026"));
+}
+
+void TestEntryFields::clickSelectsWholeText_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("date") << "date" << "05122026" << "05/12/2026";
+    QTest::newRow("full code") << "code" << "042" << "042";
+}
+
+void TestEntryFields::clickSelectsWholeText()
+{
+    // Entering a filled field with a click selects its text, so typing
+    // replaces it instead of landing at the caret.
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    EntryField* field = nullptr;
+    if (kind == u"date") {
+        auto* d = new TDataEdit;
+        d->setTag(1);
+        field = d;
+    } else {
+        auto* t = new TTextEdit;
+        t->setMaxLength(3);
+        field = t;
+    }
+    Form form(field);
+    QVERIFY(form.active());
+    test::focusOn(field);
+    test::typeText(field, kind == u"date" ? QStringLiteral("15122026") : QStringLiteral("7"));
+    test::focusOn(form.before);
+    QVERIFY(!field->text().trimmed().isEmpty());
+
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() / 2, field->height() / 2));
+    QVERIFY(field->hasFocus());
+    QCOMPARE(field->selectedText(), field->text());
+    test::typeText(field, typed);
+    QCOMPARE(field->text(), expected);
+}
+
+void TestEntryFields::currencyRefusesWhatTheColumnCannotHold()
+{
+    auto* money = new TCurrencyEdit;
+    money->setMaximum(9999999999.99);
+    Form form(money);
+    QVERIFY(form.active());
+    money->setValue(1500.0);
+
+    typeAndLeave(money, QStringLiteral("99999999999999999"));
+    QCOMPARE(prompter_.texts(), QStringList{TCurrencyEdit::tooLargeMessage(9999999999.99)});
+    QTRY_VERIFY(money->hasFocus());
+    QCOMPARE(money->value(), 1500.0);
+    QCOMPARE(money->text(), QStringLiteral("1,500.00"));
+    QCOMPARE(money->money(), Money::fromInt(1500));
+
+    // The largest amount the column holds is accepted.
+    prompter_.clear();
+    test::typeText(money, QStringLiteral("9999999999.99"));
+    QTest::keyClick(money, Qt::Key_Tab);
+    QVERIFY(prompter_.entries.isEmpty());
+    QCOMPARE(money->money(), Money::fromString(QStringLiteral("9999999999.99")));
 }
 
 void TestEntryFields::timeLeaving_data()

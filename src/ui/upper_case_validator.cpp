@@ -1,4 +1,4 @@
-#include "recruitment/upper_case_validator.h"
+#include "ui/upper_case_validator.h"
 
 namespace rh {
 
