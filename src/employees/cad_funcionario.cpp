@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QTabBar>
 
 namespace rh {
 

@@ -8,9 +8,11 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -45,6 +47,11 @@ void EnterMovesFocus::watch(QObject* object)
     if (!object->isWidgetType())
         return;
     object->installEventFilter(this);
+    // Tab moves on from notes too (Enter there is a new line).
+    if (auto* notes = qobject_cast<QPlainTextEdit*>(object))
+        notes->setTabChangesFocus(true);
+    else if (auto* rich = qobject_cast<QTextEdit*>(object))
+        rich->setTabChangesFocus(true);
     for (QObject* child : object->children())
         watch(child);
 }

@@ -15,7 +15,7 @@ namespace rh {
 // moves the focus to the next widget in the tab order and is swallowed, as on
 // a tool button ("...") or a tab bar; Enter on a push button clicks it, on the
 // page button of a tab strip (a checkable push button) it shows that page and
-// moves on; Alt+letter that no enabled shortcut took types nothing. Dialogs
+// moves on; Tab leaves multi-line notes too; Alt+letter that no enabled shortcut took types nothing. Dialogs
 // opened from the form keep their own Enter; multi-line text edits keep Enter as a
 // new line, and any other widget gets the key as usual. The focus moves as a
 // Tab would, so the field that is left runs its exit rules first (a refused

@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTableView>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -74,6 +76,8 @@ private Q_SLOTS:
     void rightsHidePages_data();
     void rightsHidePages();
     void closingClears();
+    void tabVisitsTheWholeFormInLayoutOrder();
+    void arrowKeysChooseTheDateShown();
 
 private:
     template <typename W>
@@ -545,6 +549,74 @@ void TestCadFuncionario::closingClears()
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     QTRY_VERIFY(w<TTextEdit>("fun")->hasFocus());
+}
+
+void TestCadFuncionario::tabVisitsTheWholeFormInLayoutOrder()
+{
+    // One order through the form: the employee, the page, the buttons, and
+    // round to the code again; Shift+Tab walks it back.
+    lookup(kCod);
+    QTRY_VERIFY(w<QPushButton>("Alterar")->isEnabled());
+    focusOn(w<QWidget>("fun"));
+    QStringList order;
+    for (int guard = 0; guard < 60; ++guard) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        order << (f ? f->objectName() : QStringLiteral("-"));
+        if (f == w<QWidget>("fun"))
+            break;
+    }
+    QCOMPARE(order.last(), QStringLiteral("fun"));
+    QVERIFY2(order.indexOf(QStringLiteral("busca_fun")) == 0, qPrintable(order.join(u' ')));
+    const QStringList expected = {QStringLiteral("todas_as_empresas"), QStringLiteral("id_local"),
+                                  QStringLiteral("id_turno"), QStringLiteral("id_posicao"),
+                                  QStringLiteral("medida1"), QStringLiteral("medida_cor"),
+                                  QStringLiteral("Alterar"), QStringLiteral("Sair")};
+    int last = -1;
+    for (const QString& name : expected) {
+        const int at = order.indexOf(name);
+        QVERIFY2(at > last, qPrintable(name + u" in " + order.join(u' ')));
+        last = at;
+    }
+    // Back from the code to the page tabs and the last button.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w<QTabWidget>("paginas")->tabBar());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w<QWidget>("Sair"));
+
+    // A page with notes: Tab leaves the notes for the buttons.
+    page(TT_cad_funcionario::DadosClinicos);
+    click("Novo");
+    QTRY_VERIFY(w<QWidget>("dc_dat")->hasFocus());
+    focusOn(w<QWidget>("dc_txt"));
+    QTest::keyClick(w<QWidget>("dc_txt"), Qt::Key_Tab);
+    QVERIFY(w<QPlainTextEdit>("dc_txt")->toPlainText().isEmpty());
+    QVERIFY2(w<QPushButton>("Novo")->parentWidget()->isAncestorOf(QApplication::focusWidget()),
+             qPrintable(QApplication::focusWidget()->objectName()));
+}
+
+void TestCadFuncionario::arrowKeysChooseTheDateShown()
+{
+    // Two clinical dates: the arrow keys move the highlight and the page
+    // shows the highlighted one, which is the one "&Excluir" deletes.
+    for (const auto& [date, height] : {std::pair{QDate(2023, 1, 10), QStringLiteral("1,70")},
+                                       std::pair{QDate(2024, 2, 20), QStringLiteral("1,72")}})
+        tdb_->db().exec(QStringLiteral("INSERT INTO FUNC_TABELA1 (T1_EMP, T1_COD, T1_DAT, T1_ALT) VALUES (?, ?, ?, ?)"),
+                        {kEmp, kCod, date, height});
+    lookup(kCod);
+    page(TT_cad_funcionario::DadosClinicos);
+    auto* grade = w<QTableWidget>("dc_grade");
+    QTRY_COMPARE(grade->rowCount(), 2);
+    QCOMPARE(w<QLineEdit>("dc_alt")->text(), QStringLiteral("1,72"));
+    focusOn(grade);
+    QTest::keyClick(grade, Qt::Key_Up);
+    QCOMPARE(grade->currentRow(), 0);
+    QCOMPARE(w<TDataEdit>("dc_dat")->text(), QStringLiteral("10/01/2023"));
+    QCOMPARE(w<QLineEdit>("dc_alt")->text(), QStringLiteral("1,70"));
+    click("Excluir");
+    QCOMPARE(prompter_.last(), QStringLiteral("Você confirma a EXCLUSÃO dos Dados Clínicos ,\r\nEm: 10/01/2023 ?"));
+    QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA1 WHERE T1_DAT = ?"), {QDate(2023, 1, 10)}), 0);
+    QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA1 WHERE T1_DAT = ?"), {QDate(2024, 2, 20)}), 1);
 }
 
 QTEST_MAIN(TestCadFuncionario)

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void companySwitchClearsTheForm();
     void enterWalksThroughThePages();
     void keyboardOnlyInclusion();
+    void tabBarAndPageStayInStep();
 
 private:
     template <typename W>
@@ -658,6 +660,61 @@ void TestCadCandidato::keyboardOnlyInclusion()
     QCOMPARE(stored->car2, QDate(1990, 2, 1));
     QCOMPARE(stored->fun, QStringLiteral("005"));
     QCOMPARE(stored->sal, Money::fromInt(2000));   // typed, never left: the shortcut took it
+}
+
+void TestCadCandidato::tabBarAndPageStayInStep()
+{
+    // Pages switched by Qt (a click on a tab, Ctrl+Tab, a button clearing the
+    // form) and by the focus moving into another page: the tab bar always
+    // names the page shown, and Enter moves into that page.
+    open(QStringLiteral("1"));
+    Candidate c = sampleCandidate(QStringLiteral("MARIA"));
+    c.numero = 7;
+    CandidateStore(tdb_->db()).insert(c);
+    auto* pages = w<QTabWidget>("paginas");
+    auto inStep = [pages] {
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->widget(i)->isVisible() != (i == pages->currentIndex()))
+                return false;
+        return true;
+    };
+    w<TIntEdit>("numero")->clear();
+    typeInto("numero", QStringLiteral("7"));
+    QTRY_VERIFY(w<QPushButton>("Alterar")->isEnabled());
+
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(5).center());
+    QCOMPARE(pages->currentIndex(), 5);
+    QTest::mouseClick(w<QRadioButton>("sit1"), Qt::LeftButton);
+    w<QPushButton>("Alterar")->animateClick();
+    QTRY_VERIFY(!w<QPushButton>("Alterar")->isEnabled() || prompter_.entries.size() > 0);
+    QVERIFY(inStep());
+
+    // Ctrl+Tab and Ctrl+Shift+Tab.
+    typeInto("numero", QStringLiteral("7"));
+    focusOn(w<QWidget>("car3"));
+    QTest::keyClick(w<QWidget>("car3"), Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(inStep());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(inStep());
+    QVERIFY(pages->currentWidget()->isAncestorOf(QApplication::focusWidget())
+            || !pages->isAncestorOf(QApplication::focusWidget()));
+
+    // "&Limpar" while another page is shown.
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    focusOn(w<QWidget>("pai"));
+    w<QPushButton>("Limpar")->click();
+    QTRY_VERIFY(inStep());
+    QCOMPARE(pages->currentIndex(), 0);
+
+    // Shift+Tab from the first field of a page goes to the last field of the
+    // page before it.
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    focusOn(w<QWidget>("pai"));
+    QCOMPARE(pages->currentIndex(), 1);
+    QTest::keyClick(w<QWidget>("pai"), Qt::Key_Backtab);
+    QTRY_COMPARE(QApplication::focusWidget(), w<QWidget>("sal"));
+    QCOMPARE(pages->currentIndex(), 0);
+    QVERIFY(inStep());
 }
 
 QTEST_MAIN(TestCadCandidato)

@@ -130,6 +130,7 @@ private Q_SLOTS:
     void refusedDateKeepsFocusAndSkipsPassedField();
     void windowSwitchIsNotLeaving();
     void refusedDateWithRealMessageBox();
+    void focusGivenBehindAMessageSelects();
     void clickSelectsWholeText_data();
     void clickSelectsWholeText();
     void currencyRefusesWhatTheColumnCannotHold();
@@ -412,6 +413,33 @@ void TestEntryFields::refusedDateWithRealMessageBox()
     QTRY_VERIFY(date->hasFocus());
     test::typeText(date, QStringLiteral("05122026"));
     QCOMPARE(date->text(), QStringLiteral("05/12/2026"));
+}
+
+void TestEntryFields::focusGivenBehindAMessageSelects()
+{
+    // "Candidato não encontrado !": the form gives the number the focus
+    // again while its window is still behind the message; the number comes
+    // back selected, so the digits typed next replace it.
+    auto* code = new TTextEdit;
+    code->setMaxLength(6);
+    Form form(code);
+    QVERIFY(form.active());
+    test::focusOn(code);
+    test::typeText(code, QStringLiteral("23456"));
+    test::focusOn(form.after);
+    QCOMPARE(code->text(), QStringLiteral("023456"));
+
+    QTimer::singleShot(50, code, [code] {
+        code->setFocus();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    QMessageBox::warning(&form.window, QStringLiteral("RH"), QStringLiteral("Candidato não encontrado !"));
+    QApplication::setActiveWindow(&form.window);
+    QTRY_VERIFY(code->hasFocus());
+    QCOMPARE(code->selectedText(), code->text());
+    test::typeText(code, QStringLiteral("234567"));
+    QCOMPARE(code->text(), QStringLiteral("234567"));
 }
 
 void TestEntryFields::clickSelectsWholeText_data()
