@@ -158,9 +158,11 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
     WorkingFile out(result.listingPath);
     try {
         SelectionStore store(db_);
-        QSqlQuery q = store.open(selection);
+        // The small tables first: a forward-only result on PostgreSQL loses
+        // its rows when another statement runs on the connection.
         const auto vacations = store.latestVacations(vacationColumns);
         const auto hours = store.workingHours(hoursColumns);
+        QSqlQuery q = store.open(selection);
         if (!out.open(&result.error))
             return result;
 
@@ -244,7 +246,9 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
                     detail += inteiro_alinhado(p.width, present ? value.toDouble() : 0.0);
                 } else if (type == QLatin1Char('I')) {
                     const qlonglong n = value.toLongLong();
-                    const QString text = p.coded ? texto_codigo(*p.coded, int(n)) : formata_valor(double(n), 0);
+                    // A coded column without a value has no text (its 0 is a code).
+                    const QString text = p.coded ? (value.isNull() ? QString() : texto_codigo(*p.coded, int(n)))
+                                                 : formata_valor(double(n), 0);
                     detail += brancos_direita(text, p.width);
                 } else {
                     detail += brancos_direita(present ? dateOrText(value, type).toString() : QString(), p.width);
@@ -313,7 +317,8 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
     } catch (const DbError& e) {
         QString ignored;
         out.close(&ignored);
-        result.error = e.text();
+        qWarning("%s", qPrintable(e.text()));
+        result.error = QStringLiteral("Não foi possível ler os funcionários no banco de dados; nada foi emitido.");
         return result;
     }
     if (!out.close(&result.error))

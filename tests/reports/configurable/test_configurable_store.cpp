@@ -101,6 +101,8 @@ QStringList fileLines(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = f.readAll();
+    if (bytes.isEmpty())
+        return {};
     if (!bytes.endsWith("\r\n"))
         return {QStringLiteral("<no final CR LF>")};
     QStringList out = cp1252::decode(bytes).split(QStringLiteral("\r\n"));
@@ -206,7 +208,7 @@ void TestConfigurableStore::modelRoundTrip()
     m.shown.clear();
     m.hidden.clear();
     store.replace(m);
-    QCOMPARE(store.load(1)->fields.size(), 2);   // FP_NOM and the unknown row is gone; FP_NOM only
+    QCOMPARE(store.load(1)->fields.size(), 1);   // the unknown row went with the change
     QCOMPARE(store.load(1)->shown.size(), 0);
     QCOMPARE(store.list().size(), 1);
     QCOMPARE(store.list().at(0).item().left(6), QStringLiteral("001 - "));
@@ -285,24 +287,24 @@ void TestConfigurableStore::selection_data()
         QStringList ccu = none;
         ccu[2] = QStringLiteral("2010000");
         ccu[4] = QStringLiteral("2019999");
-        QTest::newRow(p + "all of the company") << b << 1 << none << QStringList{} << false << false
+        QTest::newRow(QByteArray(p + "all of the company").constData()) << b << 1 << none << QStringList{} << false << false
                                                 << QStringList{"000001", "000002", "000003", "000005"};
-        QTest::newRow(p + "inhibit dismissed in the month") << b << 1 << none << QStringList{} << true << false
+        QTest::newRow(QByteArray(p + "inhibit dismissed in the month").constData()) << b << 1 << none << QStringList{} << true << false
                                                             << QStringList{"000001", "000002", "000005"};
-        QTest::newRow(p + "consolidated by name") << b << 4 << none << QStringList{} << false << true
+        QTest::newRow(QByteArray(p + "consolidated by name").constData()) << b << 4 << none << QStringList{} << false << true
                                                   << QStringList{"000001", "000002", "000003", "000005", "000006"};
-        QTest::newRow(p + "name range completed with Z") << b << 4 << names << QStringList{} << false << false
+        QTest::newRow(QByteArray(p + "name range completed with Z").constData()) << b << 4 << names << QStringList{} << false << false
                                                          << QStringList{"000002", "000003"};
-        QTest::newRow(p + "cost centre range") << b << 2 << ccu << QStringList{} << false << false
+        QTest::newRow(QByteArray(p + "cost centre range").constData()) << b << 2 << ccu << QStringList{} << false << false
                                                << QStringList{"000001", "000005"};
-        QTest::newRow(p + "vacation condition") << b << 1 << none << QStringList{"WHERE", "RF_DIA>=10", "AND", "RF_GO1>='01/01/2024'"} << false << false
+        QTest::newRow(QByteArray(p + "vacation condition").constData()) << b << 1 << none << QStringList{"WHERE", "RF_DIA>=10", "AND", "RF_GO1>='01/01/2024'"} << false << false
                                                 << QStringList{"000001"};
-        QTest::newRow(p + "working-hours condition") << b << 1 << none << QStringList{"WHERE", "H_ENT='12:00'"} << false
+        QTest::newRow(QByteArray(p + "working-hours condition").constData()) << b << 1 << none << QStringList{"WHERE", "H_ENT='12:00'"} << false
                                                      << false << QStringList{"000005"};
-        QTest::newRow(p + "date and alternatives")
+        QTest::newRow(QByteArray(p + "date and alternatives").constData())
             << b << 1 << none << QStringList{"WHERE", "FP_SAT>=1500.25", "OR", "(FP_SANGUE=4", "AND", "F_DE='COBRADOR')"}
             << false << false << QStringList{"000002", "000003", "000005"};
-        QTest::newRow(p + "quote in a bound value") << b << 1 << none << QStringList{"WHERE", "FP_NOM='A' OR 'x'='x'"}
+        QTest::newRow(QByteArray(p + "quote in a bound value").constData()) << b << 1 << none << QStringList{"WHERE", "FP_NOM='A' OR 'x'='x'"}
                                                     << false << false << QStringList{};
     }
 }
