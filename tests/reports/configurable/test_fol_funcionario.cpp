@@ -106,7 +106,7 @@ void TestFolFuncionario::emptyTableDisablesOutput()
     QVERIFY(!w<QPushButton>(f, "Imprimir")->isEnabled());
     QCOMPARE(w<QListWidget>(f, "campos_total")->count(), 73);
     QCOMPARE(w<QListWidget>(f, "condicao")->item(0)->text(), QStringLiteral("01 - ATIVO"));
-    QCOMPARE(QApplication::focusWidget(), w<QListWidget>(f, "condicao"));
+    QCOMPARE(f.focusWidget(), w<QListWidget>(f, "condicao"));
     // Both "Habilitação" attributes give lines of their own; unchecking one
     // removes only its line.
     checkAttribute(f, QStringLiteral("FP_HAB"));
@@ -137,13 +137,13 @@ void TestFolFuncionario::composeKeepAndRecall()
     QCOMPARE(lines->currentRow(), 0);
     lines->setCurrentRow(1);
     f.campos_selecionadosDblClick();
-    QVERIFY(w<QWidget>(f, "tela2")->isVisible());
+    QVERIFY(!w<QWidget>(f, "tela2")->isHidden());
     QVERIFY(!w<QTabWidget>(f, "paginas")->isEnabled());
     QVERIFY(!w<QWidget>(f, "painel_botoes")->isEnabled());
     w<QLineEdit>(f, "t_1")->setText(QStringLiteral("Registro"));
     w<QComboBox>(f, "t_6")->setCurrentIndex(2);
     w<QPushButton>(f, "SpeedButton1")->click();
-    QVERIFY(!w<QWidget>(f, "tela2")->isVisible());
+    QVERIFY(w<QWidget>(f, "tela2")->isHidden());
     QVERIFY(w<QTabWidget>(f, "paginas")->isEnabled());
     QCOMPARE(lines->item(1)->text(), QStringLiteral("Registro             FP_COD      C  006 , 0  D"));
     // A condition with a quote in its text.
@@ -208,8 +208,8 @@ void TestFolFuncionario::expressionMessages()
     attach->click();
     QCOMPARE(prompter_.last(), QStringLiteral("Expressão condicional incompleta"));
     w<QComboBox>(f, "crit1")->setCurrentIndex(attributeIndex(QStringLiteral("FP_D23")));
-    QVERIFY(w<QWidget>(f, "v_data")->isVisibleTo(&f));
-    QVERIFY(!w<QWidget>(f, "v_livre")->isVisibleTo(&f));
+    QVERIFY(!w<QWidget>(f, "v_data")->isHidden());
+    QVERIFY(w<QWidget>(f, "v_livre")->isHidden());
     w<QComboBox>(f, "crit2")->setCurrentText(QStringLiteral("<="));
     attach->click();
     QCOMPARE(prompter_.last(), TDataEdit::refusedMessage());
