@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 using namespace rh;
@@ -37,12 +38,14 @@ double median(QList<double> v)
     return v.isEmpty() ? 0 : v.at(v.size() / 2);
 }
 
-double timeMs(const std::function<void()>& f)
+// Wall-clock and processor milliseconds of one call.
+QPair<double, double> timeMs(const std::function<void()>& f)
 {
     QElapsedTimer t;
+    const std::clock_t c0 = std::clock();
     t.start();
     f();
-    return double(t.nsecsElapsed()) / 1e6;
+    return {double(t.nsecsElapsed()) / 1e6, double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC};
 }
 
 QStringList fiveAttributes()
@@ -127,25 +130,32 @@ int main(int argc, char** argv)
     r.textKind = true;
     r.showSalaries = true;
 
-    QList<double> full, bare;
+    QList<double> full, bare, fullCpu, bareCpu;
     int employees = 0;
     qint64 touched = 0;
     for (int i = 0; i < runs; ++i) {
-        bare << timeMs([&] { touched = bareRun(*db, r); });
-        full << timeMs([&] {
+        const auto b = timeMs([&] { touched = bareRun(*db, r); });
+        bare << b.first;
+        bareCpu << b.second;
+        const auto f = timeMs([&] {
             const ListingResult res = EmployeeListing(*db, session, QDate(2025, 6, 30)).run(r);
             if (!res.ok)
                 out << "run failed: " << res.error << Qt::endl;
             employees = res.employees;
         });
+        full << f.first;
+        fullCpu << f.second;
     }
-    const double f = median(full), b = median(bare);
+    const double f = median(full), b = median(bare), fc = median(fullCpu), bc = median(bareCpu);
     out << "employees listed: " << employees << ", values read bare: " << touched << Qt::endl;
     out << QStringLiteral("text run with summary: %1 ms; bare statements: %2 ms; ratio %3 (median of %4 runs)")
                .arg(f, 0, 'f', 1)
                .arg(b, 0, 'f', 1)
                .arg(b > 0 ? f / b : 0, 0, 'f', 2)
                .arg(runs)
+        << Qt::endl;
+    out << QStringLiteral("processor time: %1 ms against %2 ms; ratio %3").arg(fc, 0, 'f', 1).arg(bc, 0, 'f', 1)
+               .arg(bc > 0 ? fc / bc : 0, 0, 'f', 2)
         << Qt::endl;
     return 0;
 }

@@ -141,10 +141,11 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
                 }
                 p.index = SelectionStore::FixedCount + at;
                 p.coded = codedColumn(p.line.column);
-            } else if (p.source == Source::Vacation && !vacationColumns.contains(p.line.column)) {
-                vacationColumns << p.line.column;
-            } else if (p.source == Source::WorkingHours && !hoursColumns.contains(p.line.column)) {
-                hoursColumns << p.line.column;
+            } else {
+                QStringList& columns = p.source == Source::Vacation ? vacationColumns : hoursColumns;
+                if (!columns.contains(p.line.column))
+                    columns << p.line.column;
+                p.index = int(columns.indexOf(p.line.column));
             }
         }
         printed << p;
@@ -211,7 +212,7 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
                 if (it != vacations.constEnd())
                     vacation = &it.value();
             }
-            const QHash<QString, QString>* hoursRow = nullptr;
+            const QStringList* hoursRow = nullptr;
             if (!hoursColumns.isEmpty()) {
                 const QString c13 = trimRight(q.value(SelectionStore::C13).toString());
                 auto it = hours.constFind(trimRight(q.value(SelectionStore::Emp).toString()) + QLatin1Char('|') + c13);
@@ -232,12 +233,12 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
                 case Source::Vacation:
                     present = vacation != nullptr;
                     if (present)
-                        value = vacation->values.value(p.line.column);
+                        value = vacation->values.value(p.index);
                     break;
                 case Source::WorkingHours:
                     present = hoursRow != nullptr;
                     if (present)
-                        value = hoursRow->value(p.line.column);
+                        value = hoursRow->value(p.index);
                     break;
                 }
                 if (type == QLatin1Char('N')) {

@@ -125,24 +125,25 @@ QHash<QString, VacationRow> SelectionStore::latestVacations(const QStringList& c
                              QStringLiteral(" FROM FOLFERIA ORDER BY RF_FUN, RF_AQ1, RF_EMP"));
     while (q.next()) {
         VacationRow row;
+        row.values.reserve(columns.size());
         for (int i = 0; i < columns.size(); ++i)
-            row.values.insert(columns.at(i), q.value(i + 1));
+            row.values << q.value(i + 1);
         out.insert(trimRight(q.value(0).toString()), std::move(row));
     }
     return out;
 }
 
-QHash<QString, QHash<QString, QString>> SelectionStore::workingHours(const QStringList& columns)
+QHash<QString, QStringList> SelectionStore::workingHours(const QStringList& columns)
 {
-    QHash<QString, QHash<QString, QString>> out;
+    QHash<QString, QStringList> out;
     if (columns.isEmpty())
         return out;
     QSqlQuery q = db_.stream(QStringLiteral("SELECT H_EMP, H_COD, ") + columns.join(QStringLiteral(", ")) +
                              QStringLiteral(" FROM FOLHORAR ORDER BY H_COD, H_EMP"));
     while (q.next()) {
-        QHash<QString, QString> row;
+        QStringList row;
         for (int i = 0; i < columns.size(); ++i)
-            row.insert(columns.at(i), trimRight(q.value(i + 2).toString()));
+            row << trimRight(q.value(i + 2).toString());
         const QString emp = trimRight(q.value(0).toString());
         const QString cod = trimRight(q.value(1).toString());
         const QString anyKey = QStringLiteral("|") + cod;

@@ -26,9 +26,10 @@ struct SelectionRequest {
     QStringList columns;        // employee-row columns to read (FP_…, F_DE)
 };
 
-// The latest vacation row of an employee (FOLFERIA).
+// The latest vacation row of an employee (FOLFERIA): the values of the
+// columns asked for, in their order.
 struct VacationRow {
-    QHash<QString, QVariant> values;  // RF_AQ1 … RF_FAL
+    QVariantList values;
 };
 
 // The statements of the employee listing. The employees are read in one
@@ -54,7 +55,7 @@ public:
     QHash<QString, VacationRow> latestVacations(const QStringList& columns);
     // Working hours by H_COD: the row of the employee's company when there
     // is one, otherwise the first company's. Key "company|code" and "|code".
-    QHash<QString, QHash<QString, QString>> workingHours(const QStringList& columns);
+    QHash<QString, QStringList> workingHours(const QStringList& columns);
 
     // Summary keys: FOLCCUST by C_CO or FOLFUNCA by F_CO (every row).
     QList<QPair<QString, QString>> summaryKeys(int summaryKind);
