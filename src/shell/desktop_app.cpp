@@ -7,6 +7,7 @@
 #include "shell/qt_translations.h"
 #include "shell/startup.h"
 #include "ui/entry_field_env.h"
+#include "ui/guarded_application.h"
 #include "ui/message_box_prompter.h"
 
 #include <QApplication>
@@ -37,7 +38,11 @@ int runDesktop(int argc, char** argv)
         std::fputs("RH precisa de uma sessão gráfica (desktop); para uso em lote, veja: rh-cli --help\n", stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    // The message boxes outlive the application object, which shows through
+    // them what an event handler let escape.
+    MessageBoxPrompter prompter;
+    GuardedApplication app(argc, argv);
+    app.setPrompter(&prompter);
     QApplication::setApplicationName(QStringLiteral("Sistema de RH"));
     loadQtTranslations(app);
 
@@ -47,7 +52,6 @@ int runDesktop(int argc, char** argv)
 
     Session session;
     Clock clock;
-    MessageBoxPrompter prompter;
     const QString programPath = QApplication::applicationFilePath();
     const QString programDir = QFileInfo(programPath).absolutePath();
     StartupResult start = startSession(configPathFor(programPath), programDir, session,

@@ -1,4 +1,5 @@
 #include "core/database.h"
+#include "shell/check_tables.h"
 #include "shell/help_system.h"
 #include "shell/help_viewer.h"
 #include "shell/parametros.h"
@@ -18,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDialog>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace rh;
@@ -38,6 +41,8 @@ private Q_SLOTS:
     void parametersRefuseBadCodes();
     void helpBooksAndContext();
     void updater();
+    void helpFromAModalFormIsUsable();
+    void schemaScriptEditedMaximisedIsKept();
 
 private:
     template <typename W>
@@ -223,6 +228,50 @@ void TestShellForms::helpBooksAndContext()
     help.helpOnHelp();
     QCOMPARE(help.viewer()->currentUrl().fileName(), QStringLiteral("winhelp.html"));
     QCOMPARE(help.currentBook(), QStringLiteral("FOLHA"));
+}
+
+void TestShellForms::helpFromAModalFormIsUsable()
+{
+    // F1 in a modal form: the help opens above it and takes input at once
+    // (modal itself); from the main window it stays modeless.
+    HelpSystem help;
+    QDialog form;
+    form.setWindowModality(Qt::ApplicationModal);
+    QLineEdit field(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(QApplication::activeModalWidget(), &form);
+    help.contextHelp(&field);
+    QVERIFY(help.viewer()->isVisible());
+    QCOMPARE(help.viewer()->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(QApplication::activeModalWidget(), help.viewer());
+    help.viewer()->close();
+    form.close();
+    QApplication::processEvents();
+    help.contents();
+    QCOMPARE(help.viewer()->windowModality(), Qt::NonModal);
+}
+
+void TestShellForms::schemaScriptEditedMaximisedIsKept()
+{
+    // Double-click on "AÇÃO" shows the script over the form; "Verificar
+    // agora" stays reachable, and Esc goes back to the counters keeping
+    // the edits instead of closing the form.
+    Tcheck_tables form(*ctx_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseDClick(form.findChild<QLabel*>(QStringLiteral("acao")), Qt::LeftButton);
+    auto* script = form.findChild<QPlainTextEdit*>(QStringLiteral("oracle"));
+    auto* verificar = form.findChild<QPushButton*>(QStringLiteral("Verificar"));
+    QTRY_VERIFY(script->isVisible());
+    QVERIFY(verificar->isVisible());
+    script->setPlainText(QStringLiteral("-- editado"));
+    QTest::keyClick(script, Qt::Key_Escape);
+    QVERIFY(form.isVisible());
+    QVERIFY(!script->isVisible());
+    QCOMPARE(script->toPlainText(), QStringLiteral("-- editado"));
+    QTest::keyClick(verificar, Qt::Key_Escape);
+    QVERIFY(!form.isVisible());
 }
 
 void TestShellForms::updater()
