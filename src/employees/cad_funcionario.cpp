@@ -58,6 +58,11 @@ TT_cad_funcionario::TT_cad_funcionario(AppContext& ctx, QWidget* parent)
     }
     for (QTableWidget* g : {ui->dc_grade, ui->an_grade, ui->ac_grade}) {
         g->horizontalHeader()->setStretchLastSection(true);
+        // "DATA" in bold on every page, whether a row is highlighted or not.
+        QFont titulo = g->horizontalHeader()->font();
+        titulo.setBold(true);
+        g->horizontalHeader()->setFont(titulo);
+        g->horizontalHeader()->setHighlightSections(false);
         g->verticalHeader()->setVisible(false);
         g->verticalHeader()->setDefaultSectionSize(22);
     }

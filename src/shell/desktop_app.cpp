@@ -9,6 +9,7 @@
 #include "ui/entry_field_env.h"
 #include "ui/guarded_application.h"
 #include "ui/message_box_prompter.h"
+#include "ui/password_star_style.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +46,7 @@ int runDesktop(int argc, char** argv)
     app.setPrompter(&prompter);
     QApplication::setApplicationName(QStringLiteral("Sistema de RH"));
     loadQtTranslations(app);
+    QApplication::setStyle(new PasswordStarStyle);
 
     auto* splash = new TApres;
     splash->show();
