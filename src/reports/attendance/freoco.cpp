@@ -58,7 +58,8 @@ QStringList Freoco::lines(const FreocoOptions& o, const FreocoEmployee& e)
         }
         line += e.datas.at(i).toString(QStringLiteral("dd/MM")) + QStringLiteral("   ");
     }
-    out << brancos_direita(line, 126) + inteiro_alinhado(5, e.total);
+    // Padded as it stands: a continuation line keeps its leading blanks.
+    out << line.leftJustified(126, QLatin1Char(' ')) + inteiro_alinhado(5, e.total);
     if (!o.exceto)
         out << QString(kWidth, QLatin1Char('-'));
     return out;

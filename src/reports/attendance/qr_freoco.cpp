@@ -34,15 +34,15 @@ Tqr_freoco::Tqr_freoco(const Session& session, const QDate& emissao, const repor
     const double y = StandardPageHeader::kHeight;
     const QFont bold = sansFont(7, true);
     head.label(QStringLiteral("t_codigo"), {0, y + 2, 52, 11}, QStringLiteral("CÓDIGO")).setFont(bold);
-    head.label(QStringLiteral("t_funcionario"), {0, y + 14, 52, 11}, QStringLiteral("FUNCIONÁRIO")).setFont(bold);
-    head.label(QStringLiteral("t_nome"), {56, y + 14, 200, 11}, QStringLiteral("NOME")).setFont(bold);
+    head.label(QStringLiteral("t_funcionario"), {0, y + 14, 60, 11}, QStringLiteral("FUNCIONÁRIO")).setFont(bold);
+    head.label(QStringLiteral("t_nome"), {62, y + 14, 194, 11}, QStringLiteral("NOME")).setFont(bold);
     head.label(QStringLiteral("t_funcao"), {260, y + 14, 100, 11}, QStringLiteral("FUNÇÃO")).setFont(bold);
     head.label(QStringLiteral("t_datas"), {kDayX, y + 2, kDayWidth * 31, 11}, QStringLiteral("DATAS DAS OCORRÊNCIAS"),
                Qt::AlignHCenter)
         .setFont(bold);
     Band& detail = this->detail(12);
     detail.field(QStringLiteral("f_cod"), {0, 1, 52, 10}, QStringLiteral("F_COD")).setFont(sansFont(7));
-    detail.field(QStringLiteral("f_nom"), {56, 1, 200, 10}, QStringLiteral("F_NOM")).setFont(sansFont(7));
+    detail.field(QStringLiteral("f_nom"), {62, 1, 194, 10}, QStringLiteral("F_NOM")).setFont(sansFont(7));
     detail.field(QStringLiteral("f_de"), {260, 1, 100, 10}, QStringLiteral("F_DE")).setFont(sansFont(7));
     // The day grid: the day numbers of the period over its columns, the
     // columns beyond the period blank.

@@ -333,6 +333,9 @@ void TestAdmDem::form()
     auto* o5 = form.findChild<QRadioButton*>("o5");
     auto* mot1 = form.findChild<QCheckBox*>("mot1");
     QVERIFY(com1->hasFocus());
+    // A picture of the form for a look by eye (RH_GRAB_DIR=folder).
+    if (qEnvironmentVariableIsSet("RH_GRAB_DIR"))
+        form.grab().save(qEnvironmentVariable("RH_GRAB_DIR") + QStringLiteral("/fol_adm_dem.png"));
     QVERIFY(!visualizar->isEnabled() && !imprimir->isEnabled());
     QVERIFY(!mot1->isVisible());
     QCOMPARE(o5->text(), QStringLiteral("Data Admissão"));
