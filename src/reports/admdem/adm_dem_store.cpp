@@ -22,7 +22,7 @@ AdmDemStore::Rows AdmDemStore::select(const QString& empresa, const AdmDemOption
     QVariantList params{QStringLiteral("001"), empresa, dateParam(o.inicio), dateParam(o.fim)};
     sql += clause.conditions() + clause.orderBy();
     params += clause.params();
-    return Rows(db_.stream(sql, params), o);
+    return Rows(db_.cursor(sql, params), o);
 }
 
 bool AdmDemStore::Rows::next(AdmDemRow& r)

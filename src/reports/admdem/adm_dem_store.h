@@ -1,11 +1,7 @@
 #pragma once
 #include "reports/admdem/adm_dem.h"
 
-#include <QSqlQuery>
-
-namespace rh {
-class Database;
-}
+#include "core/database.h"
 
 namespace rh::reports {
 
@@ -23,8 +19,8 @@ public:
         bool next(AdmDemRow& row);
     private:
         friend class AdmDemStore;
-        Rows(QSqlQuery q, AdmDemOptions o) : q_(std::move(q)), o_(std::move(o)) {}
-        QSqlQuery q_;
+        Rows(DbCursor q, AdmDemOptions o) : q_(std::move(q)), o_(std::move(o)) {}
+        DbCursor q_;
         AdmDemOptions o_;
     };
 

@@ -2,11 +2,7 @@
 #include "reports/attendance/freoco.h"
 
 #include <QHash>
-#include <QSqlQuery>
-
-namespace rh {
-class Database;
-}
+#include "core/database.h"
 
 namespace rh::reports {
 
@@ -29,7 +25,7 @@ public:
 private:
     FreocoOptions o_;
     QHash<QString, QList<FreocoDay>> days_;
-    QSqlQuery employees_;
+    DbCursor employees_;
     int total_ = 0;
     std::array<int, 5> porCodigo_{};
 };

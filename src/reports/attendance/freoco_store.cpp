@@ -8,7 +8,7 @@ namespace rh::reports {
 QList<Occurrence> FreocoStore::occurrences()
 {
     QList<Occurrence> out;
-    QSqlQuery q = db_.exec(QStringLiteral("SELECT O_COD, O_DE1, O_DE2 FROM FREOCORR ORDER BY O_COD"));
+    DbCursor q = db_.cursor(QStringLiteral("SELECT O_COD, O_DE1, O_DE2 FROM FREOCORR ORDER BY O_COD"));
     while (q.next())
         out << Occurrence{trimRight(q.value(0).toString()), trimRight(q.value(1).toString()),
                           trimRight(q.value(2).toString())};
@@ -39,7 +39,7 @@ QHash<QString, QList<FreocoDay>> FreocoStore::days(const QString& empresa, const
     QVariantList params{empresa, dateParam(inicio), dateParam(fim)};
     for (const QString& c : wanted)
         params << c;
-    QSqlQuery q = db_.stream(QStringLiteral("SELECT D_COD, D_DAT, D_MOV FROM FREDIARI WHERE D_EMP = ? AND D_DAT >= ? "
+    DbCursor q = db_.cursor(QStringLiteral("SELECT D_COD, D_DAT, D_MOV FROM FREDIARI WHERE D_EMP = ? AND D_DAT >= ? "
                                             "AND D_DAT <= ? AND D_MOV IN (%1) ORDER BY D_COD, D_DAT")
                                  .arg(marks),
                              params);
@@ -56,14 +56,14 @@ QHash<QString, QList<FreocoDay>> FreocoStore::days(const QString& empresa, const
     return out;
 }
 
-QSqlQuery FreocoStore::employees(const QString& empresa, EmployeeOrder order, const EmployeeRange& range)
+DbCursor FreocoStore::employees(const QString& empresa, EmployeeOrder order, const EmployeeRange& range)
 {
     const EmployeeOrderClause clause({QStringLiteral("F_EMP"), QStringLiteral("F_COD"), QStringLiteral("F_CCU"),
                                       QStringLiteral("F_NOM"), QString()},
                                      order, range);
     QVariantList params{empresa};
     params += clause.params();
-    return db_.stream(QStringLiteral("SELECT F_COD, F_NOM, F_DE FROM FREFUNCI JOIN FOLCONDI ON C_CO = F_CON "
+    return db_.cursor(QStringLiteral("SELECT F_COD, F_NOM, F_DE FROM FREFUNCI JOIN FOLCONDI ON C_CO = F_CON "
                                      "JOIN FOLFUNCA ON F_CO = F_FUN WHERE F_EMP = ? AND C_AT = 0")
                           + clause.conditions() + clause.orderBy(),
                       params);

@@ -2,12 +2,8 @@
 #include "reports/attendance/freoco.h"
 
 #include <QHash>
-#include <QSqlQuery>
+#include "core/database.h"
 #include <optional>
-
-namespace rh {
-class Database;
-}
 
 namespace rh::reports {
 
@@ -33,7 +29,7 @@ public:
 
     // The active employees of the company (attendance register) in the
     // order and range chosen: F_COD, F_NOM, F_DE.
-    QSqlQuery employees(const QString& empresa, EmployeeOrder order, const EmployeeRange& range);
+    DbCursor employees(const QString& empresa, EmployeeOrder order, const EmployeeRange& range);
 
 private:
     Database& db_;

@@ -12,7 +12,7 @@ VencimentosStore::Rows VencimentosStore::select(const QString& empresa, Employee
                                      order, range);
     QVariantList params{empresa};
     params += clause.params();
-    return Rows(db_.stream(QStringLiteral("SELECT FP_COD, FP_NOM, F_DE, F_GR, F_VG, FP_D11, FP_D13, FP_D21, FP_D22, "
+    return Rows(db_.cursor(QStringLiteral("SELECT FP_COD, FP_NOM, F_DE, F_GR, F_VG, FP_D11, FP_D13, FP_D21, FP_D22, "
                                           "FP_D23 FROM FOLFUNCI JOIN FOLFUNCA ON F_CO = FP_FUN "
                                           "JOIN FOLCONDI ON C_CO = FP_CON WHERE FP_EMP = ? AND C_AT = 0")
                                + clause.conditions() + clause.orderBy(),

@@ -1,11 +1,7 @@
 #pragma once
 #include "reports/duedates/vencimentos.h"
 
-#include <QSqlQuery>
-
-namespace rh {
-class Database;
-}
+#include "core/database.h"
 
 namespace rh::reports {
 
@@ -20,8 +16,8 @@ public:
         bool next(VencimentoRow& row);
     private:
         friend class VencimentosStore;
-        explicit Rows(QSqlQuery q) : q_(std::move(q)) {}
-        QSqlQuery q_;
+        explicit Rows(DbCursor q) : q_(std::move(q)) {}
+        DbCursor q_;
     };
 
     // Throws DbError.
