@@ -6,7 +6,8 @@
 
 namespace rh::provision {
 
-// How the text listing looks.
+
+// How the text listing looks (a run takes the kinds from its options).
 struct ListingSetup {
     QString path;
     Kind kind = Kind::Ferias;

@@ -68,7 +68,11 @@ RunOutcome ProvisionRun::run(const RunRequest& request)
     out.stored = int(rows.size());
 
     if (request.textKind) {
-        ProvisionListing listing(request.listing);
+        ListingSetup setup = request.listing;
+        setup.kind = o.kind;
+        setup.vencidas = o.vencidas;
+        setup.proporcionais = o.proporcionais;
+        ProvisionListing listing(setup);
         if (onPage_)
             listing.setPageCallback(onPage_);
         if (!listing.write(sel.employees, results, &out.error))
