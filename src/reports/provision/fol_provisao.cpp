@@ -38,8 +38,11 @@ Tfol_provisao::Tfol_provisao(AppContext& ctx, QWidget* parent)
             visualizador_ = std::make_unique<TT_Visualizar>(ctx_, this);
         visualizador_->visualizar(path);
     };
-    if (ctx_.companies)
+    if (ctx_.companies) {
         empresas_ = new CompanySwitch(ui->todas_as_empresas, *ctx_.companies, ctx_.session, this);
+        // The allowance label belongs to the company: read again after a switch.
+        connect(empresas_, &CompanySwitch::switched, this, &Tfol_provisao::comExit);
+    }
     connect(ui->com, &TDataEdit::exited, this, &Tfol_provisao::comExit);
     connect(ui->relat1, &QRadioButton::toggled, this, &Tfol_provisao::relatClick);
     if (auto* tipo = ui->opcoes->findChild<QComboBox*>(QStringLiteral("tipo_imp")))

@@ -139,6 +139,17 @@ void TestProvisionForm::optionsAndKeyboard()
     form.setReportOutput([&runs](report::ReportDocument&, bool) { ++runs; return true; });
     form.show();
     QApplication::processEvents();
+    // RH_FORM_SHOTS=DIR keeps a picture of the form for a look by eye.
+    if (qEnvironmentVariableIsSet("RH_FORM_SHOTS"))
+        form.grab().save(QDir(qEnvironmentVariable("RH_FORM_SHOTS")).filePath(QStringLiteral("fol_provisao.png")));
+    // Nothing overlaps: every field lies inside its group and the groups apart.
+    const QList<QWidget*> groups = form.findChildren<QWidget*>(QRegularExpression(QStringLiteral(
+        "^(referencia|empresas|ordem|filtro|relatorio|exibir|impressao_grupo)$")));
+    QCOMPARE(groups.size(), 7);
+    for (QWidget* a : groups)
+        for (QWidget* b : groups)
+            QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                     qPrintable(a->objectName() + u' ' + b->objectName()));
 
     auto* com = form.findChild<TDataEdit*>("com");
     auto* visualizar = form.findChild<QPushButton*>("Visualizar");

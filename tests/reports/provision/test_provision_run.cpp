@@ -1,6 +1,7 @@
 #include "core/database.h"
 #include "provision_fixtures.h"
 #include "reports/provision/provision_run.h"
+#include "schema/demo_data.h"
 #include "tests/support/test_database.h"
 
 #include <QtTest>
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void failedInsertionLeavesNoRows();
     void usersKeepTheirOwnRows_data() { TestDatabase::addBackendRows(); }
     void usersKeepTheirOwnRows();
+    void demoDatabase();
 };
 
 void TestProvisionRun::taxTableInForce()
@@ -369,6 +371,71 @@ void TestProvisionRun::usersKeepTheirOwnRows()
     QVERIFY(ProvisionRun(db).run(request(QStringLiteral("ANA"))).ok);
     QCOMPARE(rowsOf(db, QStringLiteral("ANA")), 8);
     QCOMPARE(rowsOf(db, QStringLiteral("BIA")), 4);
+}
+
+void TestProvisionRun::demoDatabase()
+{
+    // The demo database gives a provision with everything in it: taxes,
+    // allowances where the company pays them, zeros for the hourly staff of
+    // a cost centre without monthly hours, leaves deducted.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("demo.db"));
+    demo::DemoOptions options;
+    options.candidates = 0;
+    const demo::DemoResult made = demo::createDemoDatabase(file, options);
+    QVERIFY2(made.ok, qPrintable(made.error));
+    DbSettings settings;
+    settings.protocolo = QStringLiteral("sqlite");
+    settings.banco = file;
+    auto db = Database::open(settings, dir.path());
+    QVERIFY(db);
+    const QDate reference = demo::referenceDate();
+
+    ProvisionStore store(*db);
+    const TaxTable t = store.taxTable(reference);
+    QCOMPARE(t.inssLimit[4], Money::fromString(QStringLiteral("8157.41")));
+    QCOMPARE(t.irrfRate[4], Money::fromString(QStringLiteral("27.5")));
+    const TaxTable old = store.taxTable(QDate(2020, 6, 30));
+    QCOMPARE(old.inssLimit[2], Money::fromString(QStringLiteral("5839.45")));
+    QCOMPARE(old.inssLimit[3], Money());
+    QVERIFY(store.taxTable(QDate(2018, 12, 31)).inssRate[0].isZero());
+    QCOMPARE(store.allowanceParameter(QStringLiteral("001")), QStringLiteral("S"));
+    QCOMPARE(store.allowanceParameter(QStringLiteral("002")), QString());
+
+    RunRequest r = request(QStringLiteral("ADMIN"));
+    r.options.reference = reference;
+    r.options.allowance = true;
+    RunOutcome out = ProvisionRun(*db).run(r);
+    QVERIFY2(out.ok, qPrintable(out.error));
+    QVERIFY(out.stored > 50);
+    auto count = [&db](const char* where) {
+        return db->scalar(QStringLiteral("SELECT COUNT(*) FROM FOLFERIAS_TEMP WHERE FT_USU = 'ADMIN' AND ")
+                          + QString::fromLatin1(where))
+            .toInt();
+    };
+    QVERIFY(count("FT_INS > 0") > 0);
+    QVERIFY(count("FT_IRR > 0") > 0);
+    QVERIFY(count("FT_ABO > 0") > 0);
+    QVERIFY(count("FT_VLR = 0 AND FT_CCU = '2020000'") > 0);
+    QCOMPARE(count("FT_VLR = 0 AND FT_CCU <> '2020000'"), 0);
+    QVERIFY(count("FT_AVO > 12") > 0);
+
+    // Leave events shorten someone's avos.
+    RunRequest without = r;
+    without.options.deductLeaves = false;
+    without.usuario = QStringLiteral("SEMAFAST");
+    QVERIFY(ProvisionRun(*db).run(without).ok);
+    QVERIFY(db->scalar(QStringLiteral("SELECT COUNT(*) FROM FOLFERIAS_TEMP a JOIN FOLFERIAS_TEMP b "
+                                      "ON b.FT_COD = a.FT_COD AND b.FT_USU = 'SEMAFAST' "
+                                      "WHERE a.FT_USU = 'ADMIN' AND a.FT_AVO < b.FT_AVO"))
+                .toInt()
+            > 0);
+
+    // Company 002 pays no allowance.
+    r.empresa = QStringLiteral("002");
+    r.options.allowance = !store.allowanceParameter(r.empresa).isEmpty();
+    QVERIFY(ProvisionRun(*db).run(r).ok);
+    QCOMPARE(count("FT_ABO <> 0"), 0);
 }
 
 QTEST_MAIN(TestProvisionRun)
