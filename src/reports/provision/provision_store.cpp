@@ -63,7 +63,7 @@ QString ProvisionStore::allowanceParameter(const QString& empresa)
 QHash<QString, QHash<QString, QString>> ProvisionStore::jobTitles()
 {
     QHash<QString, QHash<QString, QString>> out;
-    QSqlQuery q = db_.stream(QStringLiteral("SELECT F_CO, F_EM, F_DE FROM FOLFUNCA"));
+    DbCursor q = db_.cursor(QStringLiteral("SELECT F_CO, F_EM, F_DE FROM FOLFUNCA"));
     while (q.next())
         out[text(q.value(0))].insert(text(q.value(1)), text(q.value(2)));
     return out;
@@ -72,7 +72,7 @@ QHash<QString, QHash<QString, QString>> ProvisionStore::jobTitles()
 QHash<QString, Money> ProvisionStore::costCentreHours()
 {
     QHash<QString, Money> out;
-    QSqlQuery q = db_.stream(QStringLiteral("SELECT C_CO, C_CH FROM FOLCCUST"));
+    DbCursor q = db_.cursor(QStringLiteral("SELECT C_CO, C_CH FROM FOLCCUST"));
     while (q.next())
         out.insert(text(q.value(0)), Money::fromVariant(q.value(1)));
     return out;
@@ -83,7 +83,7 @@ QHash<QString, QDate> ProvisionStore::lastVacationEnds(const QString& empresa, c
     // Vacation rows are read by the registration code alone, in any
     // company; the last one in acquisition order wins.
     QHash<QString, QDate> out;
-    QSqlQuery q = db_.stream(
+    DbCursor q = db_.cursor(
         QStringLiteral("SELECT v.RF_FUN, v.RF_AQ2 FROM FOLFERIA v WHERE v.RF_GO1 <= ? AND v.RF_AQ2 IS NOT NULL "
                        "AND v.RF_FUN IN (SELECT f.FP_COD FROM FOLFUNCI f WHERE f.FP_EMP = ?) "
                        "ORDER BY v.RF_FUN, v.RF_AQ1, v.RF_EMP"),
@@ -96,7 +96,7 @@ QHash<QString, QDate> ProvisionStore::lastVacationEnds(const QString& empresa, c
 QHash<QString, QList<LeaveEvent>> ProvisionStore::leaveEvents(const QString& empresa, const QDate& reference)
 {
     QHash<QString, QList<LeaveEvent>> out;
-    QSqlQuery q = db_.stream(QStringLiteral("SELECT T_COD, T_DAT, T_TIP FROM FOLTROCA WHERE T_EMP = ? AND T_DAT <= ? "
+    DbCursor q = db_.cursor(QStringLiteral("SELECT T_COD, T_DAT, T_TIP FROM FOLTROCA WHERE T_EMP = ? AND T_DAT <= ? "
                                             "ORDER BY T_COD, T_DAT, T_TIP"),
                              {empresa, dateParam(reference)});
     while (q.next()) {
@@ -125,7 +125,7 @@ Selection ProvisionStore::select(const QString& empresa, const QString& ccFrom, 
     Selection s;
     QList<QString> jobCodes;
     {
-        QSqlQuery q = db_.stream(sql, params);
+        DbCursor q = db_.cursor(sql, params);
         while (q.next()) {
             EmployeeInput e;
             e.code = text(q.value(0));
