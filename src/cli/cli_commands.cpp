@@ -10,6 +10,8 @@ int runCommand(const QString& command, const QStringList& args, const Options& o
         return cmdCheckSchema(args, opt);
     if (command == u"report" && args.value(0) == u"agendamento")
         return cmdReportAgendamento(args.mid(1), opt);
+    if (command == u"report" && args.value(0) == u"provisao")
+        return cmdReportProvisao(args.mid(1), opt);
     if (command == u"report" && args.value(0) == u"funcionarios")
         return cmdReportFuncionarios(args.mid(1), opt);
     if (command == u"report" && args.value(0) == u"admdem")

@@ -11,6 +11,7 @@
 #include "reports/attendance/fre_freoco.h"
 #include "reports/duedates/fol_vencimentos.h"
 #include "recruitment/con_indicador.h"
+#include "reports/provision/fol_provisao.h"
 #include "reports/configurable/fol_funcionario.h"
 #include "shell/about.h"
 #include "shell/check_tables.h"
@@ -67,6 +68,7 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
         form.exec();
     });
     modalOnDemand<Tfol_agendamento>(QStringLiteral("AgendamentodeTesteEntrevista1"));
+    window_.setHandler(QStringLiteral("menu506"), [this, modeless] { modeless(longLived(provisao_)); });
     modalOnDemand<Tfol_funcionario>(QStringLiteral("menu503"));
     modalOnDemand<Tfol_adm_dem>(QStringLiteral("menu504"));
     window_.setHandler(QStringLiteral("menu505"), [this] { longLived(vencimentos_).exec(); });
