@@ -163,11 +163,6 @@ QSqlQuery Database::stream(const QString& sql, const QVariantList& params)
     return q;
 }
 
-QSqlQuery Database::browse(const QString& sql, const QVariantList& params)
-{
-    return dialect_.isPostgres() ? exec(sql, params) : stream(sql, params);
-}
-
 DbCursor Database::cursor(const QString& sql, const QVariantList& params)
 {
     return DbCursor(stream(sql, params));

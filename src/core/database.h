@@ -74,12 +74,6 @@ public:
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
     // Forward-only query for streaming large results.
     QSqlQuery stream(const QString& sql, const QVariantList& params = {});
-    // The rows of a grid that reads them in batches while its form runs
-    // other statements on the connection. PostgreSQL's driver loses the rest
-    // of a forward-only result as soon as another statement runs, so there
-    // the result is taken whole; the other databases keep a forward-only
-    // cursor open beside other statements. Throws DbError.
-    QSqlQuery browse(const QString& sql, const QVariantList& params = {});
     // A forward-only cursor over the rows (throws DbError as fetchNext).
     DbCursor cursor(const QString& sql, const QVariantList& params = {});
     // Calls `row` for every row, in order; throws DbError when the

@@ -1,6 +1,7 @@
 #include "employees/employee_search_store.h"
 
 #include "core/database.h"
+#include "core/grid_query.h"
 #include "employees/employee_store.h"
 
 namespace rh {
@@ -74,7 +75,7 @@ std::unique_ptr<EmployeeCursor> EmployeeSearchStore::open(const SearchFilter& fi
     // The forms that open the search look employees up while its rows are
     // shown (the chosen employee's profile, the company switch).
     const Statement s = statement(filter);
-    return std::make_unique<EmployeeCursor>(db_.browse(s.sql, s.params));
+    return std::make_unique<EmployeeCursor>(gridQuery(db_, s.sql, s.params));
 }
 
 QList<Condition> EmployeeSearchStore::conditions()

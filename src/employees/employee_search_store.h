@@ -1,8 +1,7 @@
 #pragma once
+#include "core/database.h"
 #include "employees/employee.h"
 #include "employees/employee_search.h"
-
-#include "core/database.h"
 
 #include <QList>
 #include <QSqlQuery>

@@ -16,15 +16,15 @@ struct Identification {
 
 // Clinical data of one collection date (FUNC_TABELA1). Texts as typed.
 struct ClinicalRow {
-    QDate date = {};             // T1_DAT
-    QString height = {};         // T1_ALT
-    QString weight = {};         // T1_PES
-    QString bodyMassIndex = {};  // T1_IMC
-    QString bloodPressure = {};  // T1_PA
-    QString glucose = {};        // T1_GLI
-    QString triglycerides = {};  // T1_TRI
-    QString other = {};          // T1_OUT
-    QByteArray notes = {};       // T1_OBS, text blob
+    QDate date;             // T1_DAT
+    QString height;         // T1_ALT
+    QString weight;         // T1_PES
+    QString bodyMassIndex;  // T1_IMC
+    QString bloodPressure;  // T1_PA
+    QString glucose;        // T1_GLI
+    QString triglycerides;  // T1_TRI
+    QString other;          // T1_OUT
+    QByteArray notes;       // T1_OBS, text blob
 };
 
 // Anamnesis of one collection date (FUNC_TABELA2); members are named after

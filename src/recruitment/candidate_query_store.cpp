@@ -1,6 +1,7 @@
 #include "recruitment/candidate_query_store.h"
 
 #include "core/database.h"
+#include "core/grid_query.h"
 #include "recruitment/candidate.h"
 
 namespace rh {
@@ -66,7 +67,7 @@ std::unique_ptr<CandidateCursor> CandidateQueryStore::open(const CandidateFilter
     // The query form runs other statements while its rows are shown (the
     // job-title check, the registration form showing the chosen candidate).
     const Statement s = statement(filter);
-    return std::make_unique<CandidateCursor>(db_.browse(s.sql, s.params));
+    return std::make_unique<CandidateCursor>(gridQuery(db_, s.sql, s.params));
 }
 
 }  // namespace rh

@@ -1,7 +1,7 @@
 #pragma once
-#include <QDate>
 #include "core/database.h"
 
+#include <QDate>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
