@@ -1,13 +1,4 @@
 #pragma once
-#include "cli/cli_context.h"
-
-namespace rh::cli {
-
-// Runs one command with its own arguments; returns the exit status.
-int runCommand(const QString& command, const QStringList& args, const Options& opt);
-
-int cmdInitDemo(const QStringList& args);
-int cmdCheckSchema(const QStringList& args, const Options& opt);
-int cmdReportAgendamento(const QStringList& args, const Options& opt);
-
-}  // namespace rh::cli
+// rh-cli's commands live in the command table (cli/command_table.h); each
+// file cli_*.cpp declares and registers one (cli/command.h).
+#include "cli/command_table.h"
