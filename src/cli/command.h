@@ -53,10 +53,10 @@ enum class OptionKind {
 };
 
 struct Option {
-    QString name;        // "--date"
+    QString name{};      // "--date"
     OptionKind kind = OptionKind::Flag;
-    QString valueName;   // "dd/mm/aaaa", shown in the usage
-    QString help;        // one line for the command's help
+    QString valueName{}; // "dd/mm/aaaa", shown in the usage
+    QString help{};      // one line for the command's help
     bool required = false;
 
     // The same option, required.
@@ -73,14 +73,14 @@ Option fileOption(const QString& name, const QString& help);
 class Invocation;
 
 struct Command {
-    QStringList words;             // {"report", "agendamento"}
-    QString summary;               // one line for rh-cli --help
-    std::vector<Option> options;
-    QStringList arguments;         // names of the plain arguments ("ARQUIVO"), all required
-    QString details;               // more lines for `rh-cli COMMAND --help`
+    QStringList words{};           // {"report", "agendamento"}
+    QString summary{};             // one line for rh-cli --help
+    std::vector<Option> options{};
+    QStringList arguments{};       // names of the plain arguments ("ARQUIVO"), all required
+    QString details{};             // more lines for `rh-cli COMMAND --help`
     bool login = true;             // needs --company/--user and a password
     int rightsPosition = 0;        // access-rights position checked after login (0: none)
-    std::function<int(Invocation&)> run;
+    std::function<int(Invocation&)> run{};
 
     QString name() const { return words.join(QLatin1Char(' ')); }
     // "report agendamento --date dd/mm/aaaa [--time hh:mm] --pdf ARQUIVO"

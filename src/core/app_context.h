@@ -30,7 +30,7 @@ struct AppContext {
     CompanySwitchHost* companies = nullptr;
     // Preview, printing and PDF of the reports (report/report_output.h);
     // ReportOutput::of(ctx) puts the engine's own here on first use.
-    std::shared_ptr<report::ReportOutput> reportOutput;
+    std::shared_ptr<report::ReportOutput> reportOutput{};
 };
 
 }  // namespace rh

@@ -28,14 +28,14 @@ namespace rh::report {
 class Band;
 
 struct ReportColumn {
-    QString title;
-    QString field;                       // column of the row source
+    QString title{};
+    QString field{};                     // column of the row source
     double x = 0;                        // from the left margin, report units
     double width = 0;
     Qt::Alignment align = Qt::AlignLeft;
-    Formatter format;                    // empty: Row::displayText
-    ReportItem::TextFn value;            // instead of a field
-    QString name;                        // item name; empty: the field in lower case
+    Formatter format{};                  // empty: Row::displayText
+    ReportItem::TextFn value{};          // instead of a field
+    QString name{};                      // item name; empty: the field in lower case
 
     QString itemName() const { return name.isEmpty() ? field.toLower() : name; }
     QString titleName() const { return QStringLiteral("t_") + itemName(); }
