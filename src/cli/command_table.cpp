@@ -176,8 +176,19 @@ int CommandTable::run(const QStringList& args, const Options& global) const
     int used = 0;
     const Command* command = find(args, &used);
     if (!command) {
+        // "rh-cli report" alone (or a report that does not exist) lists the
+        // commands of that family.
+        QString family;
+        for (const Command* c : commands())
+            if (!args.isEmpty() && c->words.size() > 1 && c->words.first() == args.first())
+                family += QStringLiteral("  ") + c->synopsis() + QLatin1Char('\n');
+        if (!family.isEmpty() && args.mid(1, 1) == QStringList{QStringLiteral("--help")}) {
+            out() << family << Qt::flush;
+            return 0;
+        }
         err() << QStringLiteral("Comando desconhecido: %1 (veja rh-cli --help)").arg(args.mid(0, 2).join(u' '))
-              << Qt::endl;
+              << Qt::endl
+              << family << Qt::flush;
         return 2;
     }
     const QStringList rest = args.mid(used);

@@ -141,6 +141,8 @@ void TestCommandTable::runsWithoutLogin()
     seen.clear();
     QCOMPARE(table.run({"report", "amostra", "--inicio", "1/13/2024", "a.txt"}, global), 2);
     QCOMPARE(table.run({"report", "nada"}, global), 2);
+    QCOMPARE(table.run({"report", "--help"}, global), 0);   // the report commands
+    QCOMPARE(table.run({"export", "--help"}, global), 2);
     QCOMPARE(table.run({"report", "amostra", "--help"}, global), 0);
     QVERIFY(seen.isEmpty());
 }
