@@ -26,7 +26,8 @@
 //
 // The parser checks every option before logging in: unknown options, a
 // missing value, a date that is no date (the date field's message), a bad
-// time or number end the run with status 2 and the command's usage. A
+// time or number end the run with status 2 and the command's usage, and
+// so does a `check` that answers false (checks across options). A
 // command with `login` logs in as the login panel does (password from
 // RH_PASSWORD or asked), checks `rightsPosition` and runs; refusal ends
 // with status 1. A DbError escaping `run` prints its text, status 1.
@@ -80,6 +81,9 @@ struct Command {
     QString details{};             // more lines for `rh-cli COMMAND --help`
     bool login = true;             // needs --company/--user and a password
     int rightsPosition = 0;        // access-rights position checked after login (0: none)
+    // Checks across options, before logging in (one of two outputs, …);
+    // false ends with status 2, the function having said why.
+    std::function<bool(Invocation&)> check{};
     std::function<int(Invocation&)> run{};
 
     QString name() const { return words.join(QLatin1Char(' ')); }

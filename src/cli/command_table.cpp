@@ -202,6 +202,8 @@ int CommandTable::run(const QStringList& args, const Options& global) const
         err() << error << Qt::endl << command->usage() << Qt::flush;
         return 2;
     }
+    if (command->check && !command->check(in))
+        return 2;
     std::unique_ptr<CliSession> session;
     if (command->login) {
         session = CliSession::login(global, command->rightsPosition);

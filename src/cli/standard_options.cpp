@@ -30,7 +30,7 @@ QString filter(const Invocation& in, int number)
     return in.text(QStringLiteral("--f%1").arg(number));
 }
 
-bool oneOutput(const Invocation& in)
+bool oneOutput(Invocation& in)
 {
     const bool pdf = in.has(QStringLiteral("--pdf"));
     const bool text = in.has(QStringLiteral("--text"));

@@ -4,10 +4,10 @@
 //   .options = {dateOption("--inicio", "primeiro dia").needed(),
 //               pdfOption(), textOption(), normalOption(),
 //               filterOption(1, "registro inicial"), filterOption(2, "registro final")},
+//   .check = oneOutput,                   // --pdf or --text, not both (before login)
 //   …
 //   int run(Invocation& in)
 //   {
-//       if (!oneOutput(in)) return 2;          // --pdf or --text, not both
 //       if (in.has("--pdf")) return savePdf(in, qr);
 //       ListingWriter w(in.text("--text"), 60);
 //       w.setControlCodes(listingControlCodes(in));
@@ -39,7 +39,7 @@ QString filter(const Invocation& in, int number);
 
 // True when exactly one of --pdf and --text was given; otherwise prints
 // why on stderr and answers false (exit with status 2).
-bool oneOutput(const Invocation& in);
+bool oneOutput(Invocation& in);
 // The control codes at the top of each listing page: `codigo_normal` with
 // --normal, `codigo_condensado` otherwise.
 QByteArray listingControlCodes(Invocation& in);

@@ -1,0 +1,169 @@
+#include "cli/command.h"
+#include "cli/standard_options.h"
+#include "core/database.h"
+#include "report/report_runner.h"
+#include "reports/configurable/employee_listing.h"
+#include "reports/configurable/model_request.h"
+#include "reports/configurable/model_store.h"
+#include "reports/configurable/qr_funcionario.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace rh::cli {
+
+namespace {
+
+// The menu item's rights position ("Emissão do Cadastro de Funcionários").
+constexpr int kRightsPosition = 103;
+
+bool copyFile(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    if (QFile::copy(from, to))
+        return true;
+    err() << QStringLiteral("Não foi possível gravar o arquivo %1").arg(to) << Qt::endl;
+    return false;
+}
+
+
+int run(Invocation& in)
+{
+    const QString text = in.text(QStringLiteral("--text"));
+    const QString figures = in.text(QStringLiteral("--figures"));
+    const QString pdf = in.text(QStringLiteral("--pdf"));
+    const QString summaryPdf = in.text(QStringLiteral("--summary-pdf"));
+    const QString conditions = in.text(QStringLiteral("--conditions"));
+    const int number = in.integer(QStringLiteral("--model"), 0);
+    QStringList filters(12, QString());
+    for (int f = 1; f <= 12; ++f)
+        if (in.has(QStringLiteral("--f%1").arg(f)))
+            filters[f - 1] = configurable::completeFilter(f, filter(in, f));
+    AppContext& ctx = in.context();
+    std::optional<configurable::ReportModel> m;
+    try {
+        m = configurable::ModelStore(ctx.db).load(number);
+    } catch (const DbError& e) {
+        err() << e.text() << Qt::endl;
+        return 1;
+    }
+    if (!m) {
+        err() << QStringLiteral("Relatório não encontrado") << Qt::endl;
+        return 1;
+    }
+    configurable::ListingRequest r = configurable::requestFromModel(*m, ctx.session.empresa);
+    r.selection.filters = filters;
+    for (const QString& c : conditions.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        r.selection.conditionCodes << c.trimmed().rightJustified(2, QLatin1Char('0'));
+    r.inhibitDismissed = in.flag(QStringLiteral("--inhibit-dismissed"));
+    r.showSalaries = in.flag(QStringLiteral("--show-salaries"));
+    r.condensed = !in.flag(QStringLiteral("--normal"));
+    r.textKind = !text.isEmpty();
+
+    // The working files go to a folder of their own; their bytes are the
+    // form's whatever folder they are written in.
+    QTemporaryDir work;
+    Session session = ctx.session;
+    session.pasta_relatorios = work.path();
+    const configurable::ListingResult result =
+        configurable::EmployeeListing(ctx.db, session, ctx.clock.today()).run(r);
+    if (!result.ok) {
+        err() << result.error << Qt::endl;
+        return 1;
+    }
+    if (r.textKind) {
+        if (!copyFile(result.listingPath, text))
+            return 1;
+        out() << QFileInfo(text).absoluteFilePath() << Qt::endl;
+        if (!figures.isEmpty()) {
+            if (!result.summary) {
+                err() << QStringLiteral("O modelo não produz resumo; %1 não foi gravado.").arg(figures) << Qt::endl;
+                return 1;
+            }
+            if (!copyFile(result.figuresPath, figures))
+                return 1;
+            out() << QFileInfo(figures).absoluteFilePath() << Qt::endl;
+        }
+        return 0;
+    }
+    QString error;
+    auto writeSummary = [&](const QString& path) {
+        Tqr_resumo_func qr(session, ctx.clock.today(), r.summaryKind);
+        return qr.open(result.figuresPath, &error) &&
+               report::ReportRunner::writePdf(qr, QFileInfo(path).absoluteFilePath(), &error);
+    };
+    bool ok = true;
+    if (r.outputKind == 3) {
+        ok = writeSummary(pdf);
+    } else {
+        Tqr_funcionario qr(session, ctx.clock.today(), r.cabec, configurable::EmployeeListing::regua1(r.attributeLines));
+        ok = qr.open(result.listingPath, &error) &&
+             report::ReportRunner::writePdf(qr, QFileInfo(pdf).absoluteFilePath(), &error);
+    }
+    if (ok && !summaryPdf.isEmpty()) {
+        if (!result.summary) {
+            err() << QStringLiteral("O modelo não produz resumo; %1 não foi gravado.").arg(summaryPdf) << Qt::endl;
+            return 1;
+        }
+        ok = writeSummary(summaryPdf);
+    }
+    if (!ok) {
+        err() << error << Qt::endl;
+        return 1;
+    }
+    out() << QFileInfo(pdf).absoluteFilePath() << Qt::endl;
+    if (!summaryPdf.isEmpty())
+        out() << QFileInfo(summaryPdf).absoluteFilePath() << Qt::endl;
+    return 0;
+}
+
+// --text or --pdf (not both); the figures go with the text, the summary
+// PDF with the PDF.
+bool coherent(Invocation& in)
+{
+    if (!oneOutput(in))
+        return false;
+    const bool text = in.has(QStringLiteral("--text"));
+    if ((in.has(QStringLiteral("--figures")) && !text) || (in.has(QStringLiteral("--summary-pdf")) && text)) {
+        err() << QStringLiteral("--figures vai com --text e --summary-pdf com --pdf.") << Qt::endl
+              << in.command().usage() << Qt::flush;
+        return false;
+    }
+    return true;
+}
+
+std::vector<Option> options()
+{
+    std::vector<Option> o{
+        integerOption(QStringLiteral("--model"), QStringLiteral("N"), QStringLiteral("número do modelo")).needed(),
+        valueOption(QStringLiteral("--conditions"), QStringLiteral("CC,CC"), QStringLiteral("condições marcadas")),
+        flagOption(QStringLiteral("--inhibit-dismissed"), QStringLiteral("\"Inibir Demitidos no Mês\"")),
+        flagOption(QStringLiteral("--show-salaries"), QStringLiteral("\"Apresentar Salários\"")),
+        normalOption(),
+        textOption(),
+        fileOption(QStringLiteral("--figures"), QStringLiteral("com --text: os números do resumo (.266)")),
+        pdfOption(),
+        fileOption(QStringLiteral("--summary-pdf"), QStringLiteral("com --pdf: o relatório do resumo")),
+    };
+    for (int f = 1; f <= 12; ++f)
+        o.push_back(filterOption(f, QStringLiteral("filtro f%1 da ordem do modelo").arg(f)));
+    return o;
+}
+
+const CommandRegistration reg({
+    .words = {QStringLiteral("report"), QStringLiteral("funcionarios")},
+    .summary = QStringLiteral("emite um modelo do cadastro de funcionários (listagem texto e resumo, ou PDF)"),
+    .options = options(),
+    .details = QStringLiteral(
+        "Emite o modelo N da \"Emissão do Cadastro de Funcionários\" com as opções que os modelos não guardam.\n"
+        "--text grava a listagem texto (FOL_<usuario>.166) e --figures os números do resumo (.266); --pdf grava\n"
+        "o relatório gráfico (a listagem ou, em \"Somente Resumo\", o resumo) e --summary-pdf o do resumo."),
+    .rightsPosition = kRightsPosition,
+    .check = coherent,
+    .run = run,
+});
+
+}  // namespace
+
+}  // namespace rh::cli
