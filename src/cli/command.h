@@ -85,6 +85,9 @@ struct Command {
     // false ends with status 2, the function having said why.
     std::function<bool(Invocation&)> check{};
     std::function<int(Invocation&)> run{};
+    // Instead of `options` and `run`: a command that reads its own
+    // arguments (and logs in itself) gets them as typed after its name.
+    std::function<int(const QStringList& args, const Options& global)> ownParser{};
 
     QString name() const { return words.join(QLatin1Char(' ')); }
     // "report agendamento --date dd/mm/aaaa [--time hh:mm] --pdf ARQUIVO"

@@ -192,6 +192,8 @@ int CommandTable::run(const QStringList& args, const Options& global) const
         return 2;
     }
     const QStringList rest = args.mid(used);
+    if (command->ownParser)
+        return command->ownParser(rest, global);
     if (rest.contains(QStringLiteral("--help"))) {
         out() << command->usage() << Qt::flush;
         return 0;

@@ -8,6 +8,7 @@
 #include "recruitment/fol_agendamento.h"
 #include "recruitment/cad_indicador.h"
 #include "recruitment/con_indicador.h"
+#include "reports/provision/fol_provisao.h"
 #include "reports/configurable/fol_funcionario.h"
 #include "shell/about.h"
 #include "shell/check_tables.h"
@@ -64,6 +65,7 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
         form.exec();
     });
     modalOnDemand<Tfol_agendamento>(QStringLiteral("AgendamentodeTesteEntrevista1"));
+    window_.setHandler(QStringLiteral("menu506"), [this, modeless] { modeless(longLived(provisao_)); });
     modalOnDemand<Tfol_funcionario>(QStringLiteral("menu503"));
     window_.setHandler(QStringLiteral("menu103"), [this] { longLived(funcionario_).exec(); });
     modalOnDemand<TT_con_indicador>(QStringLiteral("menu401"), true);
