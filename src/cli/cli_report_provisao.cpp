@@ -135,18 +135,4 @@ int cmdReportProvisao(const QStringList& argsIn, const Options& opt)
     return 0;
 }
 
-namespace {
-
-const CommandRegistration reg({
-    .words = {QStringLiteral("report"), QStringLiteral("provisao")},
-    .summary = QStringLiteral("provisão de férias e 13º salário: listagem em texto ou relatório em PDF"),
-    .arguments = {QStringLiteral("--ref dd/mm/aaaa [--kind ferias|13] [--overdue] [--proportional] "
-                                 "[--no-leave-deduction] [--order ccreg|ccnome|ccadm|avos] [--cc-from CC] "
-                                 "[--cc-to CC] [--no-header] [--cc-totals] [--no-grand-total] [--normal] "
-                                 "(--text ARQUIVO | --pdf ARQUIVO)")},
-    .ownParser = cmdReportProvisao,
-});
-
-}  // namespace
-
 }  // namespace rh::cli
