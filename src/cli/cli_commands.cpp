@@ -10,6 +10,8 @@ int runCommand(const QString& command, const QStringList& args, const Options& o
         return cmdCheckSchema(args, opt);
     if (command == u"report" && args.value(0) == u"agendamento")
         return cmdReportAgendamento(args.mid(1), opt);
+    if (command == u"export")
+        return cmdExport(args, opt);
     err() << QStringLiteral("Comando desconhecido: %1 (veja rh-cli --help)").arg(command) << Qt::endl;
     return 2;
 }

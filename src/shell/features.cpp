@@ -2,6 +2,8 @@
 
 #include "employees/cad_funcionario.h"
 #include "employees/con_funcionarios.h"
+#include "exports/peoplenet/fol_people.h"
+#include "exports/spreadsheet/fol_exporta_func.h"
 #include "recruitment/agendamento.h"
 #include "recruitment/cad_candidato.h"
 #include "recruitment/con_candidato.h"
@@ -63,6 +65,8 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
         form.exec();
     });
     modalOnDemand<Tfol_agendamento>(QStringLiteral("AgendamentodeTesteEntrevista1"));
+    modalOnDemand<Tfol_exporta_func>(QStringLiteral("ExportaodeFuncionariosExcel1"));
+    modalOnDemand<Tfol_people>(QStringLiteral("E1"));
     window_.setHandler(QStringLiteral("menu103"), [this] { longLived(funcionario_).exec(); });
     modalOnDemand<TT_con_indicador>(QStringLiteral("menu401"), true);
     modalOnDemand<TT_con_funcionarios>(QStringLiteral("menu403"), true);

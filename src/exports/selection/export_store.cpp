@@ -52,19 +52,19 @@ QList<CodeText> ExportStore::costCentres()
     return out;
 }
 
-ExportStore::Statement ExportStore::selection(const ExportFilter& f, const QString& company) const
+ExportStore::Statement ExportStore::selection(const ExportFilter& f, const QString& company)
 {
     Statement s;
-    s.where = QStringLiteral(" WHERE FP_CAT IN (?, ?, ?)");
+    s.sql = QStringLiteral(" WHERE FP_CAT IN (?, ?, ?)");
     s.params << QStringLiteral("01") << QStringLiteral("03") << QStringLiteral("07");
     auto add = [&s](const char* condition, const QVariant& value) {
-        s.where += QLatin1String(" AND ") + QLatin1String(condition);
+        s.sql += QLatin1String(" AND ") + QLatin1String(condition);
         s.params << value;
     };
     if (!company.isEmpty()) {
         add("FP_EMP = ?", company);
     } else {
-        s.where += QStringLiteral(" AND FP_EMP IN (?, ?, ?, ?)");
+        s.sql += QStringLiteral(" AND FP_EMP IN (?, ?, ?, ?)");
         s.params << QStringLiteral("001") << QStringLiteral("002") << QStringLiteral("003") << QStringLiteral("004");
     }
     auto filled = [](const QString& v) { return !v.trimmed().isEmpty(); };
@@ -81,16 +81,16 @@ ExportStore::Statement ExportStore::selection(const ExportFilter& f, const QStri
     return s;
 }
 
-int ExportStore::countEmployees(const ExportFilter& filter, const QString& company)
+ExportStore::Statement ExportStore::countStatement(const ExportFilter& filter, const QString& company)
 {
-    const Statement s = selection(filter, company);
-    return db_.scalar(QStringLiteral("SELECT COUNT(*)") + kFrom + s.where, s.params).toInt();
+    Statement s = selection(filter, company);
+    s.sql = QStringLiteral("SELECT COUNT(*)") + kFrom + s.sql;
+    return s;
 }
 
-void ExportStore::employees(const ExportFilter& filter, const QString& company,
-                            const std::function<void(const ExportEmployee&)>& each)
+ExportStore::Statement ExportStore::employeeStatement(const ExportFilter& filter, const QString& company)
 {
-    const Statement s = selection(filter, company);
+    Statement s = selection(filter, company);
     QString order;
     switch (filter.order) {
     case ExportOrder::Registro: order = QStringLiteral(" ORDER BY FP_EMP, FP_COD"); break;
@@ -98,12 +98,24 @@ void ExportStore::employees(const ExportFilter& filter, const QString& company,
     case ExportOrder::Nome: order = QStringLiteral(" ORDER BY FP_EMP, FP_NOM, FP_COD"); break;
     case ExportOrder::CCustoNome: order = QStringLiteral(" ORDER BY FP_EMP, FP_CCU, FP_NOM"); break;
     }
-    QSqlQuery q = db_.stream(
-        QStringLiteral("SELECT FP_EMP, FP_COD, FP_NOM, FP_CCU, FP_FUN, FP_MDE, FP_DDE, FP_C16, FP_C15, FP_C17, "
-                       "FP_ID1, FP_CIC, FP_PIS, FP_NCT, FP_SCT, FP_UCT, FP_D13, FP_D11, FP_PAI, FP_MAE, "
-                       "FP_SANGUE, FP_LOG, FP_BAI, FP_CID, FP_EST, FP_CEP, FP_TEL, FP_EMAIL, F_DE, F_GR, C_AT") +
-            kFrom + s.where + order,
-        s.params);
+    s.sql = QStringLiteral("SELECT FP_EMP, FP_COD, FP_NOM, FP_CCU, FP_FUN, FP_MDE, FP_DDE, FP_C16, FP_C15, FP_C17, "
+                           "FP_ID1, FP_CIC, FP_PIS, FP_NCT, FP_SCT, FP_UCT, FP_D13, FP_D11, FP_PAI, FP_MAE, "
+                           "FP_SANGUE, FP_LOG, FP_BAI, FP_CID, FP_EST, FP_CEP, FP_TEL, FP_EMAIL, F_DE, F_GR, C_AT") +
+            kFrom + s.sql + order;
+    return s;
+}
+
+int ExportStore::countEmployees(const ExportFilter& filter, const QString& company)
+{
+    const Statement s = countStatement(filter, company);
+    return db_.scalar(s.sql, s.params).toInt();
+}
+
+void ExportStore::employees(const ExportFilter& filter, const QString& company,
+                            const std::function<void(const ExportEmployee&)>& each)
+{
+    const Statement s = employeeStatement(filter, company);
+    QSqlQuery q = db_.stream(s.sql, s.params);
     ExportEmployee e;
     while (q.next()) {
         int i = 0;

@@ -48,12 +48,17 @@ public:
     void employees(const ExportFilter& filter, const QString& company,
                    const std::function<void(const ExportEmployee&)>& each);
 
-private:
+    // The statements behind countEmployees() and employees() (the
+    // benchmark runs them bare).
     struct Statement {
-        QString where;
+        QString sql;
         QVariantList params;
     };
-    Statement selection(const ExportFilter& filter, const QString& company) const;
+    static Statement countStatement(const ExportFilter& filter, const QString& company);
+    static Statement employeeStatement(const ExportFilter& filter, const QString& company);
+
+private:
+    static Statement selection(const ExportFilter& filter, const QString& company);
 
     Database& db_;
 };
