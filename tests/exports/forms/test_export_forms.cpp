@@ -10,6 +10,7 @@
 #include "exports/selection/export_controls.h"
 #include "exports/spreadsheet/fol_exporta_func.h"
 #include "export_fixture.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -177,6 +179,77 @@ private Q_SLOTS:
         QCOMPARE(prompter_.texts(), QStringList{QStringLiteral(
                                         "Arquivo gerado com sucesso !\nNome do Arquivo: EMPRESAS.TXT\n\nMovimento Gerado:")});
         QVERIFY(QDir(dir_.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    // rh-cli writes the very bytes the forms write, with the same choices.
+    void cliWritesTheSameFiles()
+    {
+        const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
+        if (!QFile::exists(cli))
+            QSKIP("rh-cli is not built beside the tests");
+        Database& db = tdb_->db();
+        addUser(db, QStringLiteral("ADMIN"), QStringLiteral("Administrador"), QStringLiteral("00000ADMIN"));
+        setGeneralParams(db, QStringLiteral("1"), QString(), QString(), QString());
+        const QString ini = QDir(tdb_->baseDir()).filePath(QStringLiteral("rh.ini"));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Mascaras]\r\nData_gravacao=\r\n[DataBase]\r\nProtocolo=sqlite\r\nBanco_de_Dados=%1\r\n")
+                    .arg(QDir(tdb_->baseDir()).absoluteFilePath(tdb_->settings().banco))
+                    .toUtf8());
+        f.close();
+
+        QTemporaryDir formDir, cliDir;
+        {
+            Tfol_exporta_func form(*ctx_);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            form.controls().setFolder(formDir.path());
+            w<QRadioButton>(&form, "o2")->click();
+            w<QRadioButton>(&form, "c3")->click();
+            w<QPushButton>(&form, "visualizar")->click();
+            Tfol_people people(*ctx_);
+            people.show();
+            QVERIFY(QTest::qWaitForWindowActive(&people));
+            people.controls().setFolder(formDir.path());
+            w<QRadioButton>(&people, "o4")->click();
+            TTextEdit* f7 = w<TTextEdit>(&people, "f7");
+            focusOn(f7);
+            typeText(f7, QStringLiteral("B"));
+            w<QCheckBox>(&people, "a2")->setChecked(false);
+            w<QPushButton>(&people, "visualizar")->click();
+        }
+        QCOMPARE(prompter_.entries.size(), 2);
+
+        auto run = [&](const QStringList& args) {
+            QProcess p;
+            QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+            e.insert(QStringLiteral("RH_PASSWORD"), QStringLiteral("admin"));
+            p.setProcessEnvironment(e);
+            p.start(cli, QStringList{"--config", ini, "--company", "1", "--user", "admin", "export"} + args);
+            p.waitForFinished(60000);
+            return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError()) + u'!';
+        };
+        QCOMPARE(run({"excel", "--dir", cliDir.path(), "--order", "ccnome", "--cond", "desligado"}), QString());
+        QCOMPARE(run({"peoplenet", "--dir", cliDir.path(), "--order", "nome", "--f7", "B", "--files",
+                      "empresas,funcoes,centros,funcionarios,historicos"}),
+                 QString());
+        const QStringList names = QDir(formDir.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(names, (QStringList{"CENTRODECUSTO.TXT", "EMPRESAS.TXT", "EXP_FUNC.XLS", "FUNCIONARIOS.TXT",
+                                     "FUNCOES.TXT", "HISTORICOS.TXT"}));
+        QCOMPARE(QDir(cliDir.path()).entryList(QDir::Files, QDir::Name), names);
+        for (const QString& n : names) {
+            QFile a(QDir(formDir.path()).filePath(n)), b(QDir(cliDir.path()).filePath(n));
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            const QByteArray bytes = a.readAll();
+            QVERIFY2(bytes == b.readAll(), qPrintable(n));
+            QVERIFY(!bytes.isEmpty());
+        }
+
+        // A field the order does not use is refused, and nothing is written.
+        QTemporaryDir none;
+        QVERIFY(!run({"excel", "--dir", none.path(), "--f3", "201"}).isEmpty());
+        QVERIFY(!run({"excel", "--dir", none.path(), "--cond", "todas"}).isEmpty());
+        QVERIFY(QDir(none.path()).entryList(QDir::Files).isEmpty());
     }
 };
 
