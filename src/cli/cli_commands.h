@@ -10,5 +10,6 @@ int cmdInitDemo(const QStringList& args);
 int cmdCheckSchema(const QStringList& args, const Options& opt);
 int cmdReportAgendamento(const QStringList& args, const Options& opt);
 int cmdExport(const QStringList& args, const Options& opt);
+int cmdReportFuncionarios(const QStringList& args, const Options& opt);
 
 }  // namespace rh::cli
