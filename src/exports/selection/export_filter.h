@@ -27,7 +27,7 @@ struct ExportFilter {
 
 // One employee as both exports read him: FOLFUNCI with his job title
 // (FOLFUNCA) and condition (FOLCONDI). Texts are trimmed on the right
-// (blank-padded CHAR columns); integer codes read -1 when null.
+// (blank-padded CHAR columns); integer codes read -1 when null, the sex 0.
 struct ExportEmployee {
     QString company, code, name, costCentre, jobCode, dismissalReason;
     QDate dismissal, birth, admission;
