@@ -2,8 +2,6 @@
 
 #include "core/database.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace rh {
 
@@ -27,7 +25,7 @@ QString ExportStore::companyCnpj(const QString& company)
 QList<ExportCompany> ExportStore::companies()
 {
     QList<ExportCompany> out;
-    QSqlQuery q = db_.exec(QStringLiteral("SELECT E_CO, E_NO, E_FANTASIA, E_CGC FROM CTBEMPR2 ORDER BY E_CO"));
+    DbCursor q = db_.cursor(QStringLiteral("SELECT E_CO, E_NO, E_FANTASIA, E_CGC FROM CTBEMPR2 ORDER BY E_CO"));
     while (q.next())
         out.append({trimRight(q.value(0).toString()), trimRight(q.value(1).toString()),
                     trimRight(q.value(2).toString()), trimRight(q.value(3).toString())});
@@ -37,7 +35,7 @@ QList<ExportCompany> ExportStore::companies()
 QList<CodeText> ExportStore::jobTitles()
 {
     QList<CodeText> out;
-    QSqlQuery q = db_.exec(QStringLiteral("SELECT F_CO, F_DE FROM FOLFUNCA ORDER BY F_CO, F_EM"));
+    DbCursor q = db_.cursor(QStringLiteral("SELECT F_CO, F_DE FROM FOLFUNCA ORDER BY F_CO, F_EM"));
     while (q.next())
         out.append({trimRight(q.value(0).toString()), trimRight(q.value(1).toString())});
     return out;
@@ -46,7 +44,7 @@ QList<CodeText> ExportStore::jobTitles()
 QList<CodeText> ExportStore::costCentres()
 {
     QList<CodeText> out;
-    QSqlQuery q = db_.exec(QStringLiteral("SELECT C_CO, C_DE FROM FOLCCUST ORDER BY C_CO"));
+    DbCursor q = db_.cursor(QStringLiteral("SELECT C_CO, C_DE FROM FOLCCUST ORDER BY C_CO"));
     while (q.next())
         out.append({trimRight(q.value(0).toString()), trimRight(q.value(1).toString())});
     return out;
@@ -115,7 +113,7 @@ void ExportStore::employees(const ExportFilter& filter, const QString& company,
                             const std::function<void(const ExportEmployee&)>& each)
 {
     const Statement s = employeeStatement(filter, company);
-    QSqlQuery q = db_.stream(s.sql, s.params);
+    DbCursor q = db_.cursor(s.sql, s.params);
     ExportEmployee e;
     while (q.next()) {
         int i = 0;
@@ -153,8 +151,6 @@ void ExportStore::employees(const ExportFilter& filter, const QString& company,
         e.conditionState = intOr(q.value(i++), -1);
         each(e);
     }
-    if (q.lastError().isValid())
-        throw DbError(q.lastError().text());
 }
 
 }  // namespace rh
