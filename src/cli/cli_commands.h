@@ -10,6 +10,10 @@ int cmdInitDemo(const QStringList& args);
 int cmdCheckSchema(const QStringList& args, const Options& opt);
 int cmdReportAgendamento(const QStringList& args, const Options& opt);
 int cmdExport(const QStringList& args, const Options& opt);
+int cmdReportProvisao(const QStringList& args, const Options& opt);
 int cmdReportFuncionarios(const QStringList& args, const Options& opt);
+int cmdReportAdmDem(const QStringList& args, const Options& opt);
+int cmdReportFreoco(const QStringList& args, const Options& opt);
+int cmdReportVencimentos(const QStringList& args, const Options& opt);
 
 }  // namespace rh::cli

@@ -13,6 +13,9 @@ class TMenuPrinc;
 class TT_cad_funcionario;
 class TT_con_candidato;
 class Tc_parametros;
+class Tfol_provisao;
+class Tfol_vencimentos;
+class Tfre_freoco;
 
 // Connects the menu items to the forms that carry them out. Long-lived
 // forms are created on first use and kept for the whole run; forms on
@@ -39,6 +42,9 @@ private:
     std::unique_ptr<TCad_candidato> candidato_;
     std::unique_ptr<TT_cad_funcionario> funcionario_;
     std::unique_ptr<TT_con_candidato> conCandidato_;
+    std::unique_ptr<Tfol_provisao> provisao_;
+    std::unique_ptr<Tfol_vencimentos> vencimentos_;
+    std::unique_ptr<Tfre_freoco> freoco_;
     TCad_candidato& candidato();
 };
 
