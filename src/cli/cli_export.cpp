@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "cli/command.h"
 #include "core/database.h"
 #include "exports/peoplenet/peoplenet_export.h"
 #include "exports/selection/export_file.h"
@@ -57,6 +58,7 @@ bool parseFiles(const QString& v, QList<PeopleNetFile>* files)
 
 }  // namespace
 
+int cmdExport(const QStringList& argsIn, const Options& opt);
 int cmdExport(const QStringList& argsIn, const Options& opt)
 {
     QStringList args = argsIn;
@@ -140,5 +142,28 @@ int cmdExport(const QStringList& argsIn, const Options& opt)
     }
     return 0;
 }
+
+namespace {
+
+Command exportCommand(const QString& kind, const QString& synopsis, const QString& summary)
+{
+    Command c;
+    c.words = {QStringLiteral("export"), kind};
+    c.summary = summary;
+    c.arguments = {synopsis};
+    c.ownParser = [kind](const QStringList& args, const Options& opt) { return cmdExport(QStringList{kind} + args, opt); };
+    return c;
+}
+
+const CommandRegistration excel(exportCommand(
+    QStringLiteral("excel"),
+    QStringLiteral("--dir PASTA [--order registro|ccreg|nome|ccnome] [--cond todos|ativo|afastado|desligado] [--f1 X … --f8 Y]"),
+    QStringLiteral("grava EXP_FUNC.XLS com os funcionários da empresa do login")));
+const CommandRegistration peoplenet(exportCommand(
+    QStringLiteral("peoplenet"),
+    QStringLiteral("--dir PASTA [--order …] [--cond …] [--files empresas,setores,funcoes,centros,funcionarios,historicos] [--f1 X … --f8 Y]"),
+    QStringLiteral("grava os arquivos da interface PeopleNet (empresas 001 a 004)")));
+
+}  // namespace
 
 }  // namespace rh::cli
