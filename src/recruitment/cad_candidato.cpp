@@ -15,8 +15,11 @@
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
 #include "ui_cad_candidato.h"
+#include "ui/focused_field.h"
+#include "ui/grid_setup.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QFileDialog>
 #include <QHideEvent>
 #include <QShortcut>
@@ -71,19 +74,21 @@ TCad_candidato::TCad_candidato(AppContext& ctx, QWidget* parent)
     bold.setBold(true);
     ui->msg_inc->setFont(bold);
 
-    field_setup::setupGrid(ui->grade_refemp, {QStringLiteral("NOME"), QStringLiteral("FUNÇÃO")});
-    field_setup::setupGrid(ui->grade_refpes, {QStringLiteral("NOME"), QStringLiteral("ATIVIDADE"),
+    grid_setup::setupGrid(ui->grade_refemp, {QStringLiteral("NOME"), QStringLiteral("FUNÇÃO")});
+    grid_setup::setupGrid(ui->grade_refpes, {QStringLiteral("NOME"), QStringLiteral("ATIVIDADE"),
                                               QStringLiteral("ENDEREÇO"), QStringLiteral("TELEFONE")});
-    field_setup::setupGrid(ui->grade_exppro,
+    grid_setup::setupGrid(ui->grade_exppro,
                            {QStringLiteral("EMPRESA"), QStringLiteral("ADMISSÃO"), QStringLiteral("FUNÇÃO"),
                             QStringLiteral("DEMISSÃO"), QStringLiteral("ENDEREÇO"), QStringLiteral("TELEFONE"),
                             QStringLiteral("ULT.FUNÇÃO"), QStringLiteral("MOTIVO"), QStringLiteral("SINDICÂNCIA")});
-    field_setup::setupGrid(ui->grade_acompa, {QStringLiteral("DATA"), QStringLiteral("DESCRIÇÃO")});
+    grid_setup::setupGrid(ui->grade_acompa, {QStringLiteral("DATA"), QStringLiteral("DESCRIÇÃO")});
     ui->grade_refemp->setColumnWidth(0, 320);
-    ui->grade_refpes->setColumnWidth(0, 260);
-    ui->grade_refpes->setColumnWidth(1, 150);
-    ui->grade_refpes->setColumnWidth(2, 260);
-    ui->grade_exppro->setColumnWidth(0, 240);
+    // The columns of references and experience share the grid's width: no
+    // scrolling sideways.
+    for (QTableWidget* g : {ui->grade_refpes, ui->grade_exppro}) {
+        g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     ui->grade_acompa->setColumnWidth(0, 90);
 
     connect(ui->numero, &TIntEdit::exited, this, &TCad_candidato::numeroExit);
@@ -384,10 +389,7 @@ bool TCad_candidato::commitFocusedField()
 {
     // A shortcut (Alt+I, Alt+A) acts without leaving the field being typed:
     // its rules run first, except for the key fields, whose leaving recalls.
-    auto* field = qobject_cast<EntryField*>(QApplication::focusWidget());
-    if (!field || field->window() != this || field == ui->numero || field == ui->cedula)
-        return true;
-    return field->exitField();
+    return runFocusedFieldExit(this, {}, {ui->numero, ui->cedula});
 }
 
 bool TCad_candidato::checkRequired()

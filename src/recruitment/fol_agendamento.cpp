@@ -2,9 +2,10 @@
 
 #include "core/database.h"
 #include "recruitment/qr_agendamento.h"
-#include "report/report_runner.h"
+#include "report/report_output.h"
 #include "ui/enter_moves_focus.h"
 #include "ui_fol_agendamento.h"
+#include "ui/focused_field.h"
 
 #include <QApplication>
 #include <QShowEvent>
@@ -17,9 +18,6 @@ Tfol_agendamento::Tfol_agendamento(AppContext& ctx, QWidget* parent)
 {
     ui->setupUi(this);
     ui->opcoes->setOpcoesTextoHabilitadas(false);
-    output_ = [this](report::ReportDocument& doc, bool visualizar) {
-        return report::ReportRunner(ctx_.prompter, this).run(doc, visualizar);
-    };
     connect(ui->dat, &TDataEdit::exited, this, &Tfol_agendamento::datExit);
     connect(ui->Visualizar, &QPushButton::clicked, this, &Tfol_agendamento::VisualizarClick);
     connect(ui->Imprimir, &QPushButton::clicked, this, &Tfol_agendamento::ImprimirClick);
@@ -67,8 +65,7 @@ void Tfol_agendamento::imprime(bool visualizar)
 {
     // A shortcut acts without leaving the field being typed: its leaving
     // rules run first, and the report uses what they made of it.
-    auto* field = qobject_cast<EntryField*>(QApplication::focusWidget());
-    if ((field == ui->dat || field == ui->hor) && !field->exitField())
+    if (!runFocusedFieldExit(this, {ui->dat, ui->hor}))
         return;
     const QDate dia = ui->dat->date();
     if (!dia.isValid())
@@ -81,7 +78,7 @@ void Tfol_agendamento::imprime(bool visualizar)
         ctx_.prompter.error(e.text());
         return;
     }
-    output_(qr, visualizar);
+    report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
 }
 
 }  // namespace rh

@@ -2,6 +2,8 @@
 
 #include "employees/cad_funcionario.h"
 #include "employees/con_funcionarios.h"
+#include "exports/peoplenet/fol_people.h"
+#include "exports/spreadsheet/fol_exporta_func.h"
 #include "recruitment/agendamento.h"
 #include "recruitment/cad_candidato.h"
 #include "recruitment/con_candidato.h"
@@ -68,6 +70,8 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
         form.exec();
     });
     modalOnDemand<Tfol_agendamento>(QStringLiteral("AgendamentodeTesteEntrevista1"));
+    modalOnDemand<Tfol_exporta_func>(QStringLiteral("ExportaodeFuncionariosExcel1"));
+    modalOnDemand<Tfol_people>(QStringLiteral("E1"));
     window_.setHandler(QStringLiteral("menu506"), [this, modeless] { modeless(longLived(provisao_)); });
     modalOnDemand<Tfol_funcionario>(QStringLiteral("menu503"));
     modalOnDemand<Tfol_adm_dem>(QStringLiteral("menu504"));

@@ -6,6 +6,8 @@
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -30,46 +33,6 @@ using namespace rh::test;
 namespace {
 
 const QDate kDay(2024, 3, 12);
-
-QString run(const QString& program, const QStringList& args, const QStringList& env = {})
-{
-    QProcess p;
-    if (!env.isEmpty()) {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        for (const QString& kv : env)
-            e.insert(kv.section(u'=', 0, 0), kv.section(u'=', 1));
-        p.setProcessEnvironment(e);
-    }
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QStringLiteral("<failed: %1 %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString& pdf, int page = 0)
-{
-    QStringList args{QStringLiteral("-layout")};
-    if (page > 0)
-        args << "-f" << QString::number(page) << "-l" << QString::number(page);
-    return run(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
-}
-
-int pdfPages(const QString& pdf)
-{
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// The position of the first line matching the pattern, -1 when none does.
-int lineOf(const QString& text, const QString& pattern)
-{
-    const QStringList lines = text.split(u'\n');
-    const QRegularExpression re(pattern);
-    for (int i = 0; i < lines.size(); ++i)
-        if (re.match(lines.at(i)).hasMatch())
-            return i;
-    return -1;
-}
 
 void addCandidate(Database& db, int numero, const QString& nome, const QString& fun)
 {
@@ -133,7 +96,7 @@ private:
 
 void TestQrAgendamento::initTestCase()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    if (!hasPdfTools())
         QSKIP("pdftotext (poppler-utils) is not installed");
 }
 
@@ -243,14 +206,8 @@ void TestQrAgendamento::reportForm()
     AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
     EntryFieldEnv::Scope env(&prompter, &clock);
     Tfol_agendamento form(ctx);
-    QList<bool> runs;
-    QString pdf;
-    form.setOutput([&](report::ReportDocument& doc, bool visualizar) {
-        runs << visualizar;
-        pdf = dir_.filePath(QStringLiteral("form%1.pdf").arg(runs.size()));
-        QString error;
-        return report::ReportRunner::writePdf(doc, pdf, &error);
-    });
+    const auto capture = ReportCapture::install(ctx, dir_.path());
+    const QList<bool>& runs = capture->runs;
     form.show();
     QApplication::processEvents();
     auto* dat = form.findChild<TDataEdit*>("dat");
@@ -274,7 +231,9 @@ void TestQrAgendamento::reportForm()
     QVERIFY(visualizar->hasFocus());
     pressEnter(visualizar);
     QCOMPARE(runs, QList<bool>{true});
-    QString text = pdfText(pdf);
+    // `pagi` followed the pages as they were laid out.
+    QCOMPARE(form.findChild<QLineEdit*>("pagi")->text(), QString::number(pdfPages(capture->pdfs.last())));
+    QString text = pdfText(capture->pdfs.last());
     QVERIFY(lineOf(text, "Agendamento para Teste/Entrevista em 12/03/2024") >= 0);
     QVERIFY(text.contains(QStringLiteral("ANTONIO AMARAL")));
     QVERIFY(!text.contains(QStringLiteral("MARCOS PAULO")));
@@ -285,7 +244,7 @@ void TestQrAgendamento::reportForm()
     QTest::keyClick(hor, Qt::Key_Backspace);
     QTest::mouseClick(imprimir, Qt::LeftButton);
     QCOMPARE(runs, QList<bool>({true, false}));
-    QVERIFY(pdfText(pdf).contains(QStringLiteral("MARCOS PAULO")));
+    QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("MARCOS PAULO")));
 
     // Emptying the date disables both buttons again.
     focusOn(dat);
@@ -319,7 +278,7 @@ void TestQrAgendamento::cliWritesTheSameReport()
     const QString pdf = dir_.filePath(QStringLiteral("cli.pdf"));
     const QStringList env{QStringLiteral("RH_PASSWORD=admin")};
     const QStringList common{"--config", ini, "--company", "1", "--user", "admin", "report", "agendamento"};
-    const QString out = run(cli, common + QStringList{"--date", "12/03/2024", "--time", "9:00", "--pdf", pdf}, env);
+    const QString out = runProgram(cli, common + QStringList{"--date", "12/03/2024", "--time", "9:00", "--pdf", pdf}, env);
     QVERIFY2(!out.startsWith(QStringLiteral("<failed")), qPrintable(out));
 
     // The same report as the form makes, for the logged-in company.
@@ -338,10 +297,10 @@ void TestQrAgendamento::cliWritesTheSameReport()
     // A date that is no date, or a bad time, is refused before logging in.
     for (const QStringList& bad : {QStringList{"--date", "31/02/2024", "--pdf", pdf},
                                    QStringList{"--date", "12/03/2024", "--time", "24:00", "--pdf", pdf}}) {
-        const QString refused = run(cli, common + bad, env);
+        const QString refused = runProgram(cli, common + bad, env);
         QVERIFY2(refused.startsWith(QStringLiteral("<failed")), qPrintable(refused));
     }
-    QVERIFY(run(cli, common + QStringList{"--date", "31/02/2024", "--pdf", pdf}, env)
+    QVERIFY(runProgram(cli, common + QStringList{"--date", "31/02/2024", "--pdf", pdf}, env)
                 .contains(QStringLiteral("Data informada, incoerente...")));
 }
 
