@@ -12,6 +12,7 @@ class TCad_indicador;
 class TMenuPrinc;
 class TT_cad_funcionario;
 class TT_con_candidato;
+class TT_con_hist;
 class Tc_parametros;
 
 // Connects the menu items to the forms that carry them out. Long-lived
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<TCad_candidato> candidato_;
     std::unique_ptr<TT_cad_funcionario> funcionario_;
     std::unique_ptr<TT_con_candidato> conCandidato_;
+    std::unique_ptr<TT_con_hist> conHist_;
     TCad_candidato& candidato();
 };
 
