@@ -5,6 +5,7 @@
 #include "employees/courses/dig_cursos1.h"
 #include "employees/courses/dig_cursos2.h"
 #include "employees/history/con_hist.h"
+#include "employees/history/rec_historico.h"
 #include "employees/uniforms/fol_medidas.h"
 #include "recruitment/agendamento.h"
 #include "recruitment/cad_candidato.h"
@@ -77,6 +78,8 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
     modalOnDemand<TT_dig_cursos1>(QStringLiteral("CursosRealizadoslayout11"));
     modalOnDemand<TT_dig_cursos2>(QStringLiteral("CursosRealizadoslayout21"));
     modalOnDemand<Tfol_medidas>(QStringLiteral("MedidasdeUniformes1"));
+    window_.setHandler(QStringLiteral("HistricodeFuncionriosPerfil1"),
+                       [this, modeless] { modeless(longLived(recHistorico_)); });
     window_.setHandler(QStringLiteral("Contedo1"), [this] { help_->contents(); });
     window_.setHandler(QStringLiteral("ComoUsaroHelp1"), [this] { help_->helpOnHelp(); });
     window_.setHandler(QStringLiteral("AtualizaodeVerso1"), [this] {

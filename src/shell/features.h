@@ -13,6 +13,7 @@ class TMenuPrinc;
 class TT_cad_funcionario;
 class TT_con_candidato;
 class TT_con_hist;
+class Trec_historico;
 class Tc_parametros;
 
 // Connects the menu items to the forms that carry them out. Long-lived
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<TT_cad_funcionario> funcionario_;
     std::unique_ptr<TT_con_candidato> conCandidato_;
     std::unique_ptr<TT_con_hist> conHist_;
+    std::unique_ptr<Trec_historico> recHistorico_;
     TCad_candidato& candidato();
 };
 

@@ -27,6 +27,18 @@ using namespace rh::test;
 
 namespace {
 
+EmployeeRow person(const QString& company, const QString& code, const QString& name,
+                   const QString& job = QStringLiteral("020"), const QDate& admission = {})
+{
+    EmployeeRow e;
+    e.company = company;
+    e.code = code;
+    e.name = name;
+    e.job = job;
+    e.admission = admission;
+    return e;
+}
+
 const QDate kToday(2024, 3, 10);
 
 void addCourse(Database& db, const QString& code, const QString& description, int type = 0, int hours = 8)
@@ -137,9 +149,9 @@ void TestCourses::init()
     addJobTitle(db, QStringLiteral("001"), QStringLiteral("020"), QStringLiteral("MOTORISTA"));
     addCourse(db, QStringLiteral("01"), QStringLiteral("DIREÇÃO DEFENSIVA"), 0, 16);
     addCourse(db, QStringLiteral("02"), QStringLiteral("ATENDIMENTO AO CLIENTE"), 1, 8);
-    addEmployee(db, {QStringLiteral("001"), QStringLiteral("000100"), QStringLiteral("JOSE DA SILVA")});
-    addEmployee(db, {QStringLiteral("001"), QStringLiteral("000200"), QStringLiteral("ANA SOUZA")});
-    addEmployee(db, {QStringLiteral("002"), QStringLiteral("000900"), QStringLiteral("RUI NORTE")});
+    addEmployee(db, person(QStringLiteral("001"), QStringLiteral("000100"), QStringLiteral("JOSE DA SILVA")));
+    addEmployee(db, person(QStringLiteral("001"), QStringLiteral("000200"), QStringLiteral("ANA SOUZA")));
+    addEmployee(db, person(QStringLiteral("002"), QStringLiteral("000900"), QStringLiteral("RUI NORTE")));
     for (int seq : {1, 2, 5})
         addTaken(db, QStringLiteral("001"), QStringLiteral("000100"), seq, QStringLiteral("01"));
     prompter_.clear();
@@ -310,8 +322,8 @@ void TestCourses::layout2ParticipantsGridAndSave()
 {
     Database& db = tdb_->db();
     for (int i = 0; i < 61; ++i)
-        addEmployee(db, {QStringLiteral("001"), QStringLiteral("%1").arg(500 + i, 6, 10, QLatin1Char('0')),
-                         QStringLiteral("ALUNO %1").arg(i)});
+        addEmployee(db, person(QStringLiteral("001"), QStringLiteral("%1").arg(500 + i, 6, 10, QLatin1Char('0')),
+                               QStringLiteral("ALUNO %1").arg(i)));
     TT_dig_cursos2 form(*ctx_);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -168,7 +169,9 @@ void TestUniforms::reportAndForm()
     QString error;
     QVERIFY2(report::ReportRunner::writePdf(qr, pdf, &error), qPrintable(error));
     const QString text = pdfText(pdf);
-    QVERIFY(text.contains(QStringLiteral("CATEGORIA (cor):  Amarelo")));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("CATEGORIA \\(cor\\): +Amarelo"))));
+    QCOMPARE(qr.item(QStringLiteral("categoria")).text(), QStringLiteral("CATEGORIA (cor):  Amarelo"));
+    QCOMPARE(qr.item(QStringLiteral("categoria")).fill(), QColor(Qt::yellow));
     QVERIFY(text.contains(QStringLiteral("Resumo de Medidas de Uniformes")));
     QVERIFY(text.contains(QStringLiteral("TOTAIS")));
     QCOMPARE(qr.item(QStringLiteral("camisa_tamanho")).text(), QStringLiteral("M\n \nP\n "));

@@ -201,7 +201,7 @@ void HistorySectionReport::damages()
     title(head, 84, 50, QStringLiteral("VEÍCULO"));
     text(d, "A_CAR", 84, 50);
     title(head, 136, 450, QStringLiteral("DESCRIÇÃO DA AVARIA"));
-    computed(d, QStringLiteral("descricao"), 136, 450, [](const PrintContext& c) {
+    computed(d, QStringLiteral("descricao"), 136, 450, [](const PrintContext& c) -> QString {
         return c.text(QStringLiteral("A_DES")).trimmed() + u' ' + c.text(QStringLiteral("A_DES2")).trimmed();
     }).setAutoStretch();
     title(head, 590, 40, QStringLiteral("PAGAR"), Qt::AlignHCenter);

@@ -31,7 +31,9 @@ void addHistoryRows(Database& db, const QString& company, const QString& code, c
     db.exec(QStringLiteral("INSERT INTO FOLPROMO (P_EMP, P_FUN, P_DAT, P_PR1, P_PR2, P_JU1, P_JU2, P_AUT) "
                            "VALUES (?, ?, ?, 'PROMOVIDO A MOTORISTA', 'COM REAJUSTE', 'BOM DESEMPENHO', '', 'GERENCIA')"),
             {company, code, QDate(2022, 1, 3)});
-    db.exec(QStringLiteral("INSERT INTO RECINFRA (I_CO, I_DE) VALUES ('001', 'ATRASO'), ('002', 'FALTA')"));
+    // The infraction catalogue is shared: written with the first employee.
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM RECINFRA")).toInt() == 0)
+        db.exec(QStringLiteral("INSERT INTO RECINFRA (I_CO, I_DE) VALUES ('001', 'ATRASO'), ('002', 'FALTA')"));
     const QString occ = QStringLiteral(
         "INSERT INTO RECINFMO (I_EMP, I_FUN, I_DAT, I_CAR, I_LIN, I_LOC, I_INF, I_DE1, I_DE2, I_PUN, I_PRA, I_INI, I_FIN) "
         "VALUES (?, ?, ?, '20123', '101', 'TERMINAL', ?, ?, ?, ?, ?, ?, ?)");

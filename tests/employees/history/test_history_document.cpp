@@ -27,6 +27,18 @@ using namespace rh::test;
 
 namespace {
 
+EmployeeRow person(const QString& company, const QString& code, const QString& name,
+                   const QString& job = QStringLiteral("020"), const QDate& admission = {})
+{
+    EmployeeRow e;
+    e.company = company;
+    e.code = code;
+    e.name = name;
+    e.job = job;
+    e.admission = admission;
+    return e;
+}
+
 const QDate kToday(2024, 3, 10);
 
 QString pdfText(const QString& pdf)
@@ -47,17 +59,15 @@ void addPeople(Database& db)
     // The driver has rows in two companies.
     for (const char* company : {"001", "002"}) {
         const QString c = QString::fromLatin1(company);
-        addEmployee(db, {c, QStringLiteral("000100"), QStringLiteral("JOSE DA SILVA"), QStringLiteral("020")});
+        addEmployee(db, person(c, QStringLiteral("000100"), QStringLiteral("JOSE DA SILVA"), QStringLiteral("020"));
         addAttendanceEmployee(db, c, QStringLiteral("000100"), QStringLiteral("JOSE DA SILVA"), QStringLiteral("ZEZINHO"),
                               QStringLiteral("020"));
     }
     addHistoryRows(db, QStringLiteral("001"), QStringLiteral("000100"), kToday.addMonths(-2));
-    db.exec(QStringLiteral("DELETE FROM RECINFRA"));
     addHistoryRows(db, QStringLiteral("002"), QStringLiteral("000100"), kToday.addMonths(-1));
-    addEmployee(db, {QStringLiteral("001"), QStringLiteral("000200"), QStringLiteral("ANA COBRADORA"), QStringLiteral("030")});
+    addEmployee(db, person(QStringLiteral("001"), QStringLiteral("000200"), QStringLiteral("ANA COBRADORA"), QStringLiteral("030"));
     addAttendanceEmployee(db, QStringLiteral("001"), QStringLiteral("000200"), QStringLiteral("ANA COBRADORA"),
                           QStringLiteral("ANINHA"), QStringLiteral("030"));
-    db.exec(QStringLiteral("DELETE FROM RECINFRA"));
     addHistoryRows(db, QStringLiteral("001"), QStringLiteral("000200"), kToday.addMonths(-3));
     db.exec(QStringLiteral("INSERT INTO FOLCURSOS (C_COD, C_DES, C_TIP, C_CHO) VALUES ('01', 'DIREÇÃO DEFENSIVA', 0, 16)"));
     db.exec(QStringLiteral("INSERT INTO FOLMOVCURSOS (M_EMP, M_FUN, M_SEQ, M_CUR, M_ENT, M_INS, M_DA1, M_DA2, M_CHO, M_CON, "

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -23,6 +24,18 @@ using namespace rh;
 using namespace rh::test;
 
 namespace {
+
+EmployeeRow person(const QString& company, const QString& code, const QString& name,
+                   const QString& job = QStringLiteral("020"), const QDate& admission = {})
+{
+    EmployeeRow e;
+    e.company = company;
+    e.code = code;
+    e.name = name;
+    e.job = job;
+    e.admission = admission;
+    return e;
+}
 
 class FakeCompanies : public CompanySwitchHost {
 public:
@@ -46,8 +59,8 @@ void addPeople(Database& db)
     addJobTitle(db, QStringLiteral("001"), QStringLiteral("010"), QStringLiteral("FISCAL"), 1);
     addJobTitle(db, QStringLiteral("001"), QStringLiteral("020"), QStringLiteral("MOTORISTA"), 2);
     addJobTitle(db, QStringLiteral("001"), QStringLiteral("030"), QStringLiteral("COBRADOR"), 3);
-    addEmployee(db, {QStringLiteral("001"), QStringLiteral("000100"), QStringLiteral("JOSE DA SILVA"), QStringLiteral("020"),
-                     QStringLiteral("01"), QStringLiteral("2010000"), {}, QDate(2010, 4, 5)});
+    addEmployee(db, person(QStringLiteral("001"), QStringLiteral("000100"), QStringLiteral("JOSE DA SILVA"), QStringLiteral("020"),
+                           QDate(2010, 4, 5)));
     addAttendanceEmployee(db, QStringLiteral("001"), QStringLiteral("000100"), QStringLiteral("JOSE DA SILVA"),
                           QStringLiteral("ZEZINHO"), QStringLiteral("020"));
     addHistoryRows(db, QStringLiteral("001"), QStringLiteral("000100"), kToday.addMonths(-2));
@@ -268,8 +281,10 @@ void TestHistoryViewer::employeeWithoutRowsShowsZeros()
     QCOMPARE(f("ac_pes_qtd"), QStringLiteral("0"));
     QCOMPARE(f("ac_mat_qtd"), QStringLiteral("0"));
     for (const char* p : {"ac", "av", "pr", "oc", "mu", "so"}) {
-        QCOMPARE(f(QByteArray(p) + "_pos"), QStringLiteral("0"));
-        QCOMPARE(f(QByteArray(p) + "_qtd"), QStringLiteral("0"));
+        const QByteArray pos = QByteArray(p) + "_pos";
+        const QByteArray qtd = QByteArray(p) + "_qtd";
+        QCOMPARE(f(pos.constData()), QStringLiteral("0"));
+        QCOMPARE(f(qtd.constData()), QStringLiteral("0"));
     }
     QCOMPARE(f("oc_pun"), QString());
     QCOMPARE(w<QTableWidget>(QStringLiteral("grade_dobra"))->rowCount(), 0);
