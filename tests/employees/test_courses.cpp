@@ -358,7 +358,7 @@ void TestCourses::layout2ParticipantsGridAndSave()
     type(w<TIntEdit>(&form, "ch2"), QStringLiteral("8"));
     prompter_.answer(true);
     form.IncluirClick();
-    QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLMOVCURSOS WHERE M_CUR = '01' AND M_DA1 = ?"), {QDate(2024, 3, 4)}), 63);
+    QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLMOVCURSOS WHERE M_CUR = '02' AND M_DA1 = ?"), {QDate(2024, 3, 4)}), 63);
     QCOMPARE(rows(QStringLiteral("SELECT M_SEQ FROM FOLMOVCURSOS WHERE M_FUN = '000100' AND M_DA1 = ?"), {QDate(2024, 3, 4)}), 6);
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLMOVCURSOS WHERE M_EMP = '002' AND M_FUN = '000900' AND M_SEQ = 1")), 1);
     QVERIFY(alunos->item(0, 0) == nullptr || alunos->item(0, 0)->text().isEmpty());

@@ -1,5 +1,6 @@
 #include "employees/history/history_card_report.h"
 
+#include "core/database.h"
 #include "employees/employee_codes.h"
 #include "employees/history/history_report_store.h"
 #include "report/print_context.h"
@@ -47,6 +48,11 @@ HistoryCardReport::HistoryCardReport(const Session& session, const QDate& emissa
                                     ? d.field(name, {kX[c], 14.0 + l * 26, kW[c], 13}, QString::fromLatin1(cell.field))
                                     : d.label(name, {kX[c], 14.0 + l * 26, kW[c], 13}, {});
             value.setFont(sansFont(8, true));
+            if (cell.field && QByteArray(cell.field).startsWith("FP_D"))
+                value.setFormat([](const QVariant& v) {
+                    const QDate d = dateValue(v);
+                    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+                });
         }
     }
     d.image(QStringLiteral("foto"), {624, 4, 86, 100});

@@ -1,5 +1,6 @@
 #include "employees/history/history_section_report.h"
 
+#include "core/database.h"
 #include "core/money.h"
 #include "employees/history/history_report_store.h"
 #include "employees/history/history_texts.h"
@@ -41,6 +42,15 @@ int integer(const PrintContext& ctx, const char* field, int nullValue = -1)
 ReportItem& text(Band& b, const char* field, double x, double w, Qt::Alignment align = Qt::AlignLeft)
 {
     return b.field(QString::fromLatin1(field).toLower(), {x, 1, w, 11}, QString::fromLatin1(field), align).setFont(rowFont());
+}
+
+// A date column as dd/mm/yyyy, whatever form the driver returns it in.
+ReportItem& date(Band& b, const char* field, double x, double w)
+{
+    return text(b, field, x, w).setFormat([](const QVariant& v) {
+        const QDate d = dateValue(v);
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    });
 }
 
 ReportItem& computed(Band& b, const QString& name, double x, double w, ReportItem::TextFn fn,
@@ -127,9 +137,9 @@ void HistorySectionReport::courses()
     Band& head = columns();
     Band& d = detail(kRowHeight);
     title(head, 0, 52, QStringLiteral("INICIO"));
-    text(d, "M_DA1", 0, 52);
+    date(d, "M_DA1", 0, 52);
     title(head, 55, 52, QStringLiteral("FIM"));
-    text(d, "M_DA2", 55, 52);
+    date(d, "M_DA2", 55, 52);
     title(head, 110, 160, QStringLiteral("CURSO"));
     text(d, "C_DES", 110, 160);
     title(head, 274, 200, QStringLiteral("ENTIDADE/ESCOLA"));
@@ -157,7 +167,7 @@ void HistorySectionReport::accidents()
     Band& head = columns();
     Band& d = detail(kRowHeight);
     title(head, 0, 50, QStringLiteral("DATA"));
-    text(d, "A_DAT", 0, 50);
+    date(d, "A_DAT", 0, 50);
     title(head, 52, 30, QStringLiteral("HORA"));
     text(d, "A_HOR", 52, 30);
     title(head, 84, 50, QStringLiteral("VEÍCULO"));
@@ -195,7 +205,7 @@ void HistorySectionReport::damages()
     Band& head = columns();
     Band& d = detail(kRowHeight);
     title(head, 0, 50, QStringLiteral("DATA"));
-    text(d, "A_DAT", 0, 50);
+    date(d, "A_DAT", 0, 50);
     title(head, 52, 30, QStringLiteral("HORA"));
     text(d, "A_HOR", 52, 30);
     title(head, 84, 50, QStringLiteral("VEÍCULO"));
@@ -215,7 +225,7 @@ void HistorySectionReport::occurrences()
     Band& head = columns();
     Band& d = detail(33);
     title(head, 0, 50, QStringLiteral("DATA"));
-    text(d, "I_DAT", 0, 50);
+    date(d, "I_DAT", 0, 50);
     title(head, 52, 200, QStringLiteral("OCORRÊNCIA"));
     text(d, "I_DE", 52, 200);
     title(head, 254, 50, QStringLiteral("VEÍCULO"));
@@ -231,7 +241,7 @@ void HistorySectionReport::occurrences()
                                             days.isNull() ? QString() : QString::number(qRound(days.toDouble())));
     });
     d.label(QStringLiteral("t_detalhes"), {0, 16, 120, 11}, QStringLiteral("DETALHES DA OCORRÊNCIA"))
-        .setFont(sansFont(6.5, true));
+        .setFont(sansFont(5.5, true));
     d.label(QStringLiteral("detalhes"), {kDescriptionX, 15, kDescriptionWidth, 14}, {}).setFont(rowFont()).setWordWrap();
     d.setBeforePrint([](Band& b, PrintContext& c) {
         QStringList lines;
@@ -252,7 +262,7 @@ void HistorySectionReport::fines()
     Band& head = columns();
     Band& d = detail(2 * kRowHeight + 2);
     title(head, 0, 50, QStringLiteral("DATA"));
-    text(d, "M_DAT", 0, 50);
+    date(d, "M_DAT", 0, 50);
     title(head, 52, 30, QStringLiteral("HORA"));
     text(d, "M_HOR", 52, 30);
     title(head, 84, 60, QStringLiteral("VEÍCULO"));
@@ -260,11 +270,11 @@ void HistorySectionReport::fines()
     title(head, 146, 380, QStringLiteral("LOCAL"));
     text(d, "M_LOC", 146, 380);
     title(head, 530, 70, QStringLiteral("VENCIMENTO"));
-    text(d, "M_VEN", 530, 70);
+    date(d, "M_VEN", 530, 70);
     title(head, 632, 82, QStringLiteral("VALOR"), Qt::AlignRight);
     computed(d, QStringLiteral("valor"), 632, 82, [](const PrintContext& c) { return amount(c, "M_VLR"); }, Qt::AlignRight);
     d.label(QStringLiteral("t_detalhes"), {0, kRowHeight + 1, 120, 11}, QStringLiteral("DETALHES DA OCORRÊNCIA"))
-        .setFont(sansFont(6.5, true));
+        .setFont(sansFont(5.5, true));
     d.field(QStringLiteral("m_des"), {kDescriptionX, kRowHeight + 1, kDescriptionWidth, 11}, QStringLiteral("M_DES"))
         .setFont(rowFont());
 }
@@ -280,9 +290,9 @@ void HistorySectionReport::lawsuits()
     title(head, 234, 100, QStringLiteral("VARA"));
     text(d, "P_VARA", 234, 100);
     title(head, 336, 64, QStringLiteral("DISTRIBUIÇÃO"));
-    text(d, "P_DIST", 336, 64);
+    date(d, "P_DIST", 336, 64);
     title(head, 402, 56, QStringLiteral("AUDIÊNCIA"));
-    text(d, "P_AUDI", 402, 56);
+    date(d, "P_AUDI", 402, 56);
     title(head, 460, 30, QStringLiteral("HORA"));
     text(d, "P_HORA", 460, 30);
     title(head, 492, 64, QStringLiteral("SITUAÇÃO"));
@@ -310,9 +320,9 @@ void HistorySectionReport::attendance(const QStringList& titles)
         .setFont(sansFont(6.5, true))
         .setFrame(SideBottom, 0.5);
     title(head, 0, 52, QStringLiteral("INICIO"));
-    text(d, "M_DA1", 0, 52);
+    date(d, "M_DA1", 0, 52);
     title(head, 56, 52, QStringLiteral("FINAL"));
-    text(d, "M_DA2", 56, 52);
+    date(d, "M_DA2", 56, 52);
     const double width = (contentWidth() - 114) / 11;
     for (int i = 0; i < 11; ++i) {
         const double x = 114 + i * width;
@@ -339,7 +349,7 @@ void HistorySectionReport::doubleShifts()
     Band& head = columns();
     Band& d = detail(kRowHeight);
     title(head, 0, 56, QStringLiteral("DATA"));
-    text(d, "D_DAT", 0, 56);
+    date(d, "D_DAT", 0, 56);
     title(head, 60, 40, QStringLiteral("TURNO"));
     text(d, "D_TUR", 60, 40);
     title(head, 104, 70, QStringLiteral("SERVIÇO"));

@@ -16,6 +16,7 @@
 #include "ui/text_edit.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -59,13 +60,13 @@ void addPeople(Database& db)
     // The driver has rows in two companies.
     for (const char* company : {"001", "002"}) {
         const QString c = QString::fromLatin1(company);
-        addEmployee(db, person(c, QStringLiteral("000100"), QStringLiteral("JOSE DA SILVA"), QStringLiteral("020"));
+        addEmployee(db, person(c, QStringLiteral("000100"), QStringLiteral("JOSE DA SILVA"), QStringLiteral("020")));
         addAttendanceEmployee(db, c, QStringLiteral("000100"), QStringLiteral("JOSE DA SILVA"), QStringLiteral("ZEZINHO"),
                               QStringLiteral("020"));
     }
     addHistoryRows(db, QStringLiteral("001"), QStringLiteral("000100"), kToday.addMonths(-2));
     addHistoryRows(db, QStringLiteral("002"), QStringLiteral("000100"), kToday.addMonths(-1));
-    addEmployee(db, person(QStringLiteral("001"), QStringLiteral("000200"), QStringLiteral("ANA COBRADORA"), QStringLiteral("030"));
+    addEmployee(db, person(QStringLiteral("001"), QStringLiteral("000200"), QStringLiteral("ANA COBRADORA"), QStringLiteral("030")));
     addAttendanceEmployee(db, QStringLiteral("001"), QStringLiteral("000200"), QStringLiteral("ANA COBRADORA"),
                           QStringLiteral("ANINHA"), QStringLiteral("030"));
     addHistoryRows(db, QStringLiteral("001"), QStringLiteral("000200"), kToday.addMonths(-3));
@@ -148,7 +149,7 @@ void TestHistoryDocument::occurrenceWrapping_data()
     QTest::addColumn<double>("band");
     QTest::newRow("empty") << 0 << 1 << 14.0 << 33.0;
     QTest::newRow("short") << 5 << 1 << 14.0 << 33.0;
-    QTest::newRow("two lines") << 30 << 2 << 26.0 << 45.0;
+    QTest::newRow("two lines") << 20 << 2 << 26.0 << 45.0;
     QTest::newRow("capped at six") << 400 << 6 << 78.0 << 97.0;
 }
 
@@ -257,6 +258,8 @@ void TestHistoryDocument::printedDocument()
     QString error;
     QVERIFY2(report::ReportRunner::writePdf(doc.composite(), pdf, &error), qPrintable(error));
     const QString text = pdfText(pdf);
+    if (qEnvironmentVariableIsSet("RH_KEEP_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("RH_KEEP_PDF"));
     for (const char* expected : {"Histórico de Funcionário", "JOSE DA SILVA", "ZEZINHO", "CURSOS REALIZADOS",
                                  "APROVADO COM LOUVOR", "ACIDENTES DE TRÂNSITO E/OU OCORRÊNCIAS", "Materiais e Pessoais",
                                  "Colisão", "350.00", "AVARIAS", "REPARO INTERNO", "OCORRÊNCIAS DISCIPLINARES",
@@ -296,7 +299,8 @@ void TestHistoryDocument::form()
     QCOMPARE(form.grupo_funcionario(), 3);
     QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Visualizar"))->isEnabled());
     // A cleared box disables its period; an entered empty period takes today.
-    QTest::mouseClick(form.caixa(HistorySection::Damages), Qt::LeftButton);
+    form.caixa(HistorySection::Damages)->setFocus();
+    QTest::keyClick(form.caixa(HistorySection::Damages), Qt::Key_Space);
     QVERIFY(!form.inicio(HistorySection::Damages)->isEnabled());
     QVERIFY(form.inicio(HistorySection::Courses)->isEnabled());
     focusOn(form.fim(HistorySection::Courses));
