@@ -98,6 +98,7 @@ void Trec_historico::funExit()
 {
     ui->des_fun1->clear();
     ui->des_fun2->clear();
+    grupo_ = -1;
     const QString code = ui->fun->text().trimmed();
     if (!code.isEmpty()) {
         try {
