@@ -112,9 +112,9 @@ QString situacaoProcesso(const QString& situation)
     return situation.trimmed() == u"A" ? QStringLiteral("EM ABERTO") : QStringLiteral("ENCERRADO");
 }
 
-QString metade(const QString& text, int part)
+QString metade(const QString& text, int half)
 {
-    return text.mid(part * 50, 50);
+    return text.mid(half * 50, 50);
 }
 
 QString juntos(const QStringList& parts)

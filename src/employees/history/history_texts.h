@@ -33,8 +33,8 @@ QString danos(const QString& material, const QString& personal);
 QString nota(int grade);
 // "EM ABERTO" for P_SITU "A", else "ENCERRADO".
 QString situacaoProcesso(const QString& situation);
-// Characters 1 to 50 (part 0) or 51 to 100 (part 1) of a text.
-QString metade(const QString& text, int part);
+// Characters 1 to 50 (half 0) or 51 to 100 (half 1) of a text.
+QString metade(const QString& text, int half);
 // Trimmed texts joined by single blanks, blank texts left out.
 QString juntos(const QStringList& parts);
 
