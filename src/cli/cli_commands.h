@@ -11,5 +11,6 @@ int cmdCheckSchema(const QStringList& args, const Options& opt);
 int cmdReportAgendamento(const QStringList& args, const Options& opt);
 int cmdReportMedidas(const QStringList& args, const Options& opt);
 int cmdReportHistorico(const QStringList& args, const Options& opt);
+int cmdReportFuncionarios(const QStringList& args, const Options& opt);
 
 }  // namespace rh::cli

@@ -13,6 +13,7 @@
 #include "recruitment/fol_agendamento.h"
 #include "recruitment/cad_indicador.h"
 #include "recruitment/con_indicador.h"
+#include "reports/configurable/fol_funcionario.h"
 #include "shell/about.h"
 #include "shell/check_tables.h"
 #include "shell/help_system.h"
@@ -68,6 +69,7 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
         form.exec();
     });
     modalOnDemand<Tfol_agendamento>(QStringLiteral("AgendamentodeTesteEntrevista1"));
+    modalOnDemand<Tfol_funcionario>(QStringLiteral("menu503"));
     window_.setHandler(QStringLiteral("menu103"), [this] { longLived(funcionario_).exec(); });
     modalOnDemand<TT_con_indicador>(QStringLiteral("menu401"), true);
     modalOnDemand<TT_con_funcionarios>(QStringLiteral("menu403"), true);
