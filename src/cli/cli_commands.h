@@ -11,6 +11,10 @@ int cmdCheckSchema(const QStringList& args, const Options& opt);
 int cmdReportAgendamento(const QStringList& args, const Options& opt);
 int cmdReportMedidas(const QStringList& args, const Options& opt);
 int cmdReportHistorico(const QStringList& args, const Options& opt);
+int cmdReportProvisao(const QStringList& args, const Options& opt);
 int cmdReportFuncionarios(const QStringList& args, const Options& opt);
+int cmdReportAdmDem(const QStringList& args, const Options& opt);
+int cmdReportFreoco(const QStringList& args, const Options& opt);
+int cmdReportVencimentos(const QStringList& args, const Options& opt);
 
 }  // namespace rh::cli

@@ -15,6 +15,9 @@ class TT_con_candidato;
 class TT_con_hist;
 class Trec_historico;
 class Tc_parametros;
+class Tfol_provisao;
+class Tfol_vencimentos;
+class Tfre_freoco;
 
 // Connects the menu items to the forms that carry them out. Long-lived
 // forms are created on first use and kept for the whole run; forms on
@@ -43,6 +46,9 @@ private:
     std::unique_ptr<TT_con_candidato> conCandidato_;
     std::unique_ptr<TT_con_hist> conHist_;
     std::unique_ptr<Trec_historico> recHistorico_;
+    std::unique_ptr<Tfol_provisao> provisao_;
+    std::unique_ptr<Tfol_vencimentos> vencimentos_;
+    std::unique_ptr<Tfre_freoco> freoco_;
     TCad_candidato& candidato();
 };
 
