@@ -102,6 +102,7 @@ void DemoHistory::write()
         writePromotion(e, promotions);
         writeLawsuit(e, lawsuits);
     }
+    writeShowcase({accidents, victims, parties, damages, occurrences, fines, requests, shifts, promotions});
     for (RowInserter* out : {&accidents, &victims, &parties, &damages, &occurrences, &fines, &requests, &shifts,
                              &promotions, &lawsuits})
         out->finish();
@@ -281,6 +282,54 @@ void DemoHistory::writeLawsuit(const DemoEmployee& e, RowInserter& out)
                 money(r_.range(0, 2000000)), hearing > today_ ? QStringLiteral("A") : QStringLiteral("E"),
                 QStringLiteral("%1ª VARA DO TRABALHO").arg(r_.range(1, 7)), hearing, filed, time(), e.name,
                 people.fullName(r_.chance(40))});
+}
+
+void DemoHistory::writeShowcase(const Outputs& out)
+{
+    const DemoEmployee* chosen = nullptr;
+    for (const DemoEmployee& e : employees_) {
+        if (e.company == u"001" && e.group == Driver && e.state == 0 && !e.leaveStart.isValid() &&
+            e.admission <= today_.addYears(-3)) {
+            chosen = &e;
+            break;
+        }
+    }
+    if (!chosen)
+        return;
+    const DemoEmployee& e = *chosen;
+    // Fixed texts and dates: the random stream of the other rows is untouched.
+    const QDate day = today_.addMonths(-4);
+    const int number = ++accidentNumbers_[e.company];
+    out.accidents.insert({e.company, e.code, day, QStringLiteral("07:40"), QStringLiteral("20480"), number,
+                          s(kStreets[0]), s(kDamage[0]), s(kDamage[1]), QString(), QString(), QString(), s(kVersion[0]),
+                          s(kVersion[3]), QString(), QString(), QString(), QStringLiteral("N"), QStringLiteral("B"),
+                          QStringLiteral("V"), QStringLiteral("S"), QStringLiteral("S"), money(185000), money(320000),
+                          money(45000), money(0)});
+    out.victims.insert({e.company, number, QStringLiteral("MARCOS ANTÔNIO PEREIRA"), money(320000)});
+    out.parties.insert({e.company, number, QStringLiteral("LOCADORA RIO SUL LTDA"), money(185000)});
+    out.damages.insert({e.company, e.code, day.addDays(20), QStringLiteral("15:10"), s(kLines[2]), QStringLiteral("20480"),
+                        QStringLiteral("RETROVISOR ESQUERDO QUEBRADO AO ENCOSTAR NO PONTO FINAL DO TERMINAL JOÃO GOULART, "
+                                       "CONFORME O FISCAL").left(100),
+                        QStringLiteral("REPARO FEITO NA OFICINA PRÓPRIA"),
+                        QStringLiteral("DANO COMPATÍVEL COM IMPRUDÊNCIA NA CONDUÇÃO DO VEÍCULO"), QStringLiteral("S"),
+                        money(48000)});
+    out.occurrences.insert({e.company, e.code, day.addDays(35), QStringLiteral("20480"), s(kLines[2]), s(kStreets[9]),
+                            QStringLiteral("004"), s(kInfractionText[3]), s(kInfractionText[6]), s(kInfractionText[1]),
+                            QString(), QString(), 2, 2, day.addDays(37), day.addDays(38)});
+    out.fines.insert({e.company, e.code, day.addDays(50), QStringLiteral("08:25"), QString::fromLatin1(kFineCodes[1]),
+                      QStringLiteral("20480"), QStringLiteral("KXT4D21"), s(kStreets[3]), QStringLiteral("NITERÓI"),
+                      s(kFineText[1]), money(kFineValues[1]), day.addDays(90), dateParam(QDate())});
+    out.requests.insert({e.company, e.code, day.addDays(60), ++requestNumbers_[e.company], QStringLiteral("06:15"),
+                         QStringLiteral("204811"), QStringLiteral("20480"), s(kStreets[4]), 2, QStringLiteral("P"),
+                         s(kRequestText[0])});
+    out.shifts.insert({e.company, e.code, today_.addDays(-20), QStringLiteral("1"), 0, s(kShiftText[0]), money(15000)});
+    out.shifts.insert({e.company, e.code, today_.addDays(-13), QStringLiteral("2"), 1, s(kShiftText[2]), money(0)});
+    out.shifts.insert({e.company, e.code, today_.addDays(-6), QStringLiteral("3"), 2, s(kShiftText[3]), money(12000)});
+    const DemoJobTitle& job = DemoCatalogue::jobTitles().at(e.job);
+    out.promotions.insert({e.company, e.code, e.admission.addYears(2), QString(QStringLiteral("PROMOVIDO PARA ") + job.description).left(60),
+                           QStringLiteral("COM REAJUSTE SALARIAL DE 8%"),
+                           QStringLiteral("BOM DESEMPENHO E ASSIDUIDADE NOS ÚLTIMOS DOZE MESES"), QString(),
+                           QStringLiteral("GERÊNCIA DE RECURSOS HUMANOS")});
 }
 
 void DemoHistory::writeRosters()

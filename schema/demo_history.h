@@ -26,6 +26,12 @@ private:
     void writePromotion(const DemoEmployee& e, RowInserter& out);
     void writeLawsuit(const DemoEmployee& e, RowInserter& out);
     void writeRosters();
+    // One active driver of company 001 gets a row in every history table,
+    // so the history viewer and document show every page from the demo.
+    struct Outputs {
+        RowInserter &accidents, &victims, &parties, &damages, &occurrences, &fines, &requests, &shifts, &promotions;
+    };
+    void writeShowcase(const Outputs& out);
 
     // A day of the employee's working life in the last `years` years.
     QDate dayWorked(const DemoEmployee& e, int years);

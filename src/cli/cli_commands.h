@@ -11,4 +11,7 @@ int cmdReportAdmDem(const QStringList& args, const Options& opt);
 int cmdReportFreoco(const QStringList& args, const Options& opt);
 int cmdReportVencimentos(const QStringList& args, const Options& opt);
 
+int cmdReportMedidas(const QStringList& args, const Options& opt);
+int cmdReportHistorico(const QStringList& args, const Options& opt);
+
 }  // namespace rh::cli

@@ -33,6 +33,13 @@ const CommandRegistration vencimentos(ownParser(
     QStringLiteral("vencimentos"),
     QStringLiteral("--kind 1..6 [--date dd/mm/aaaa] [--date2 dd/mm/aaaa] [--n N] [...] --pdf ARQUIVO"),
     QStringLiteral("controle de vencimentos em PDF"), cmdReportVencimentos));
+const CommandRegistration medidas(ownParser(
+    QStringLiteral("medidas"), QStringLiteral("[--groups 0,1,2,3,4] [--category 0..4] --pdf ARQUIVO"),
+    QStringLiteral("resumo de medidas de uniformes da empresa em PDF"), cmdReportMedidas));
+const CommandRegistration historico(ownParser(
+    QStringLiteral("historico"),
+    QStringLiteral("--employee CODIGO [--consolidate] [--without SECAO,...] [--period SECAO=dd/mm/aaaa..dd/mm/aaaa] --pdf ARQUIVO"),
+    QStringLiteral("histórico do funcionário em PDF"), cmdReportHistorico));
 
 }  // namespace
 

@@ -2,6 +2,11 @@
 
 #include "employees/cad_funcionario.h"
 #include "employees/con_funcionarios.h"
+#include "employees/courses/dig_cursos1.h"
+#include "employees/courses/dig_cursos2.h"
+#include "employees/history/con_hist.h"
+#include "employees/history/rec_historico.h"
+#include "employees/uniforms/fol_medidas.h"
 #include "exports/peoplenet/fol_people.h"
 #include "exports/spreadsheet/fol_exporta_func.h"
 #include "recruitment/agendamento.h"
@@ -80,6 +85,15 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
     window_.setHandler(QStringLiteral("menu103"), [this] { longLived(funcionario_).exec(); });
     modalOnDemand<TT_con_indicador>(QStringLiteral("menu401"), true);
     modalOnDemand<TT_con_funcionarios>(QStringLiteral("menu403"), true);
+    window_.setHandler(QStringLiteral("menu404"), [this] {
+        ctx_.session.operacao = QStringLiteral("Z");
+        longLived(conHist_).exec();
+    });
+    modalOnDemand<TT_dig_cursos1>(QStringLiteral("CursosRealizadoslayout11"));
+    modalOnDemand<TT_dig_cursos2>(QStringLiteral("CursosRealizadoslayout21"));
+    modalOnDemand<Tfol_medidas>(QStringLiteral("MedidasdeUniformes1"));
+    window_.setHandler(QStringLiteral("HistricodeFuncionriosPerfil1"),
+                       [this, modeless] { modeless(longLived(recHistorico_)); });
     window_.setHandler(QStringLiteral("Contedo1"), [this] { help_->contents(); });
     window_.setHandler(QStringLiteral("ComoUsaroHelp1"), [this] { help_->helpOnHelp(); });
     window_.setHandler(QStringLiteral("AtualizaodeVerso1"), [this] {

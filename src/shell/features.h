@@ -12,6 +12,8 @@ class TCad_indicador;
 class TMenuPrinc;
 class TT_cad_funcionario;
 class TT_con_candidato;
+class TT_con_hist;
+class Trec_historico;
 class Tc_parametros;
 class Tfol_provisao;
 class Tfol_vencimentos;
@@ -42,6 +44,8 @@ private:
     std::unique_ptr<TCad_candidato> candidato_;
     std::unique_ptr<TT_cad_funcionario> funcionario_;
     std::unique_ptr<TT_con_candidato> conCandidato_;
+    std::unique_ptr<TT_con_hist> conHist_;
+    std::unique_ptr<Trec_historico> recHistorico_;
     std::unique_ptr<Tfol_provisao> provisao_;
     std::unique_ptr<Tfol_vencimentos> vencimentos_;
     std::unique_ptr<Tfre_freoco> freoco_;

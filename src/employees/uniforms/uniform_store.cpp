@@ -1,0 +1,39 @@
+#include "employees/uniforms/uniform_store.h"
+
+#include "core/database.h"
+
+#include <QSqlQuery>
+
+namespace rh {
+
+QList<SizeCount> UniformStore::counts(const QString& company, Measure measure, int category, const QList<int>& groups)
+{
+    const QString column = measure == Measure::Shirt      ? QStringLiteral("FP_PD11")
+                           : measure == Measure::Trousers ? QStringLiteral("FP_PD21")
+                                                          : QStringLiteral("FP_PD31");
+    QString sql = QStringLiteral("SELECT %1, FP_C16, COUNT(*) FROM FOLFUNCI INNER JOIN FOLCONDI ON C_CO = FP_CON "
+                                 "WHERE FP_EMP = ? AND C_AT = 0 AND FP_CAT IN ('01', '03', '07')")
+                      .arg(column);
+    QVariantList params{company};
+    if (category >= 0 && category < kAllCategories) {
+        sql += QStringLiteral(" AND FP_F21 = ?");
+        params << category;
+    }
+    QString jobs = QStringLiteral("SELECT F_CO FROM FOLFUNCA");
+    if (!groups.isEmpty()) {
+        QStringList marks;
+        for (int g : groups) {
+            marks << QStringLiteral("?");
+            params << g;
+        }
+        jobs += QStringLiteral(" WHERE F_GR IN (") + marks.join(QStringLiteral(", ")) + u')';
+    }
+    sql += QStringLiteral(" AND FP_FUN IN (") + jobs + QStringLiteral(") GROUP BY %1, FP_C16 ORDER BY %1, FP_C16").arg(column);
+    QList<SizeCount> out;
+    QSqlQuery q = db_.exec(sql, params);
+    while (q.next())
+        out << SizeCount{trimRight(q.value(0).toString()), q.value(1).isNull() ? 0 : q.value(1).toInt(), q.value(2).toInt()};
+    return out;
+}
+
+}  // namespace rh
