@@ -10,6 +10,10 @@ int runCommand(const QString& command, const QStringList& args, const Options& o
         return cmdCheckSchema(args, opt);
     if (command == u"report" && args.value(0) == u"agendamento")
         return cmdReportAgendamento(args.mid(1), opt);
+    if (command == u"report" && args.value(0) == u"candidatos")
+        return cmdReportCandidatos(args.mid(1), opt);
+    if (command == u"report" && args.value(0) == u"encaminhamento")
+        return cmdReportEncaminhamento(args.mid(1), opt);
     err() << QStringLiteral("Comando desconhecido: %1 (veja rh-cli --help)").arg(command) << Qt::endl;
     return 2;
 }

@@ -9,5 +9,7 @@ int runCommand(const QString& command, const QStringList& args, const Options& o
 int cmdInitDemo(const QStringList& args);
 int cmdCheckSchema(const QStringList& args, const Options& opt);
 int cmdReportAgendamento(const QStringList& args, const Options& opt);
+int cmdReportCandidatos(const QStringList& args, const Options& opt);
+int cmdReportEncaminhamento(const QStringList& args, const Options& opt);
 
 }  // namespace rh::cli

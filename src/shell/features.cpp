@@ -3,6 +3,8 @@
 #include "employees/cad_funcionario.h"
 #include "employees/con_funcionarios.h"
 #include "recruitment/agendamento.h"
+#include "recruitment/candidate_list/fol_candidato.h"
+#include "recruitment/referral/fol_encaminha.h"
 #include "recruitment/cad_candidato.h"
 #include "recruitment/con_candidato.h"
 #include "recruitment/fol_agendamento.h"
@@ -63,6 +65,8 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
         form.exec();
     });
     modalOnDemand<Tfol_agendamento>(QStringLiteral("AgendamentodeTesteEntrevista1"));
+    window_.setHandler(QStringLiteral("menu501"), [this, modeless] { modeless(longLived(folCandidato_)); });
+    window_.setHandler(QStringLiteral("menu508"), [this, modeless] { modeless(longLived(folEncaminha_)); });
     window_.setHandler(QStringLiteral("menu103"), [this] { longLived(funcionario_).exec(); });
     modalOnDemand<TT_con_indicador>(QStringLiteral("menu401"), true);
     modalOnDemand<TT_con_funcionarios>(QStringLiteral("menu403"), true);

@@ -12,6 +12,8 @@ class TCad_indicador;
 class TMenuPrinc;
 class TT_cad_funcionario;
 class TT_con_candidato;
+class Tfol_candidato;
+class Tfol_encaminha;
 class Tc_parametros;
 
 // Connects the menu items to the forms that carry them out. Long-lived
@@ -39,6 +41,8 @@ private:
     std::unique_ptr<TCad_candidato> candidato_;
     std::unique_ptr<TT_cad_funcionario> funcionario_;
     std::unique_ptr<TT_con_candidato> conCandidato_;
+    std::unique_ptr<Tfol_candidato> folCandidato_;
+    std::unique_ptr<Tfol_encaminha> folEncaminha_;
     TCad_candidato& candidato();
 };
 

@@ -1,6 +1,13 @@
 #include "tests/recruitment/recruitment_fixtures.h"
 
 #include "core/database.h"
+#include "tests/support/fixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 
 namespace rh::test {
 
@@ -83,6 +90,59 @@ int countRows(Database& db, const QString& table, const QString& where, const QV
         params << value;
     }
     return db.scalar(sql, params).toInt();
+}
+
+QString runProgram(const QString& program, const QStringList& args, const QStringList& env)
+{
+    QProcess p;
+    if (!env.isEmpty()) {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        for (const QString& kv : env)
+            e.insert(kv.section(u'=', 0, 0), kv.section(u'=', 1));
+        p.setProcessEnvironment(e);
+    }
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("<failed: %1 %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfText(const QString& pdf, int page)
+{
+    QStringList args{QStringLiteral("-layout")};
+    if (page > 0)
+        args << "-f" << QString::number(page) << "-l" << QString::number(page);
+    return runProgram(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
+}
+
+int pdfPages(const QString& pdf)
+{
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(runProgram("pdfinfo", {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString writeCliConfig(Database& db, const QString& baseDir, const DbSettings& settings, const QString& nomeEmpresa)
+{
+    addCompany(db, QStringLiteral("001"), nomeEmpresa);
+    addUser(db, QStringLiteral("ADMIN"), QStringLiteral("Administrador"), QStringLiteral("00000ADMIN"));
+    setGeneralParams(db, QStringLiteral("1"), QStringLiteral("#27+#18"), QStringLiteral("#27+#15"), QString());
+    const QString ini = QDir(baseDir).filePath(QStringLiteral("rh.ini"));
+    QFile f(ini);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    QString text = QStringLiteral("[Mascaras]\r\nData_gravacao=\r\n[DataBase]\r\nProtocolo=%1\r\n").arg(settings.protocolo);
+    if (settings.protocolo.startsWith(QLatin1String("sqlite")))
+        text += QStringLiteral("Banco_de_Dados=%1\r\n").arg(QDir(baseDir).absoluteFilePath(settings.banco));
+    else
+        return {};
+    f.write(text.toUtf8());
+    return ini;
+}
+
+QString cliProgram()
+{
+    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
+    return QFile::exists(cli) ? cli : QString();
 }
 
 }  // namespace rh::test

@@ -1,8 +1,11 @@
 #pragma once
 #include "recruitment/candidate.h"
 
+#include "core/config.h"
+
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace rh {
 class Database;
@@ -17,5 +20,18 @@ void addAppointment(Database& db, int numero, const QDate& dia, const QString& h
 Candidate sampleCandidate(const QString& nome = QStringLiteral("JOSE DA SILVA"));
 // COUNT(*) of a table, optionally with a condition on one bound value.
 int countRows(Database& db, const QString& table, const QString& where = QString(), const QVariant& value = {});
+
+// Report tests: a program's standard output (or "<failed: ...>" with its
+// errors), the text of a PDF (one page, or all with 0) and its page count.
+QString runProgram(const QString& program, const QStringList& args, const QStringList& env = {});
+QString pdfText(const QString& pdf, int page = 0);
+int pdfPages(const QString& pdf);
+// Company "001" named `nomeEmpresa`, user ADMIN (password "admin") and the
+// general parameters, and a configuration file "rh.ini" beside the test
+// database for rh-cli; returns the file's path.
+QString writeCliConfig(Database& db, const QString& baseDir, const DbSettings& settings,
+                       const QString& nomeEmpresa = QStringLiteral("VIAÇÃO CENTRAL"));
+// rh-cli beside the test executable; empty when it is not built.
+QString cliProgram();
 
 }  // namespace rh::test
