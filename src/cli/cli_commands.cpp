@@ -14,6 +14,8 @@ int runCommand(const QString& command, const QStringList& args, const Options& o
         return cmdReportCandidatos(args.mid(1), opt);
     if (command == u"report" && args.value(0) == u"encaminhamento")
         return cmdReportEncaminhamento(args.mid(1), opt);
+    if (command == u"report" && args.value(0) == u"ficha")
+        return cmdReportFicha(args.mid(1), opt);
     err() << QStringLiteral("Comando desconhecido: %1 (veja rh-cli --help)").arg(command) << Qt::endl;
     return 2;
 }

@@ -11,5 +11,6 @@ int cmdCheckSchema(const QStringList& args, const Options& opt);
 int cmdReportAgendamento(const QStringList& args, const Options& opt);
 int cmdReportCandidatos(const QStringList& args, const Options& opt);
 int cmdReportEncaminhamento(const QStringList& args, const Options& opt);
+int cmdReportFicha(const QStringList& args, const Options& opt);
 
 }  // namespace rh::cli

@@ -31,6 +31,8 @@ const char* kUsage =
     "  report encaminhamento --kind TIPO --consulta dd/mm/aaaa --medico COD [--from D --to D]\n"
     "         [--numbers N,N,...] [--candidates] --pdf ARQUIVO\n"
     "      grava em PDF as cartas de encaminhamento para exame médico\n"
+    "  report ficha (--numero N | --nome NOME) [--layout 1|2] --pdf ARQUIVO\n"
+    "      grava em PDF a ficha do candidato\n"
     "\n"
     "Opções globais:\n"
     "  --config ARQUIVO   arquivo de configuração (padrão: rh.ini ao lado do programa)\n"

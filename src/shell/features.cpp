@@ -4,6 +4,7 @@
 #include "employees/con_funcionarios.h"
 #include "recruitment/agendamento.h"
 #include "recruitment/candidate_list/fol_candidato.h"
+#include "recruitment/record_card/fol_ficha.h"
 #include "recruitment/referral/fol_encaminha.h"
 #include "recruitment/cad_candidato.h"
 #include "recruitment/con_candidato.h"
@@ -66,6 +67,7 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
     });
     modalOnDemand<Tfol_agendamento>(QStringLiteral("AgendamentodeTesteEntrevista1"));
     window_.setHandler(QStringLiteral("menu501"), [this, modeless] { modeless(longLived(folCandidato_)); });
+    window_.setHandler(QStringLiteral("menu502"), [this] { longLived(folFicha_).exec(); });
     window_.setHandler(QStringLiteral("menu508"), [this, modeless] { modeless(longLived(folEncaminha_)); });
     window_.setHandler(QStringLiteral("menu103"), [this] { longLived(funcionario_).exec(); });
     modalOnDemand<TT_con_indicador>(QStringLiteral("menu401"), true);

@@ -14,6 +14,7 @@ class TT_cad_funcionario;
 class TT_con_candidato;
 class Tfol_candidato;
 class Tfol_encaminha;
+class Tfol_ficha;
 class Tc_parametros;
 
 // Connects the menu items to the forms that carry them out. Long-lived
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<TT_con_candidato> conCandidato_;
     std::unique_ptr<Tfol_candidato> folCandidato_;
     std::unique_ptr<Tfol_encaminha> folEncaminha_;
+    std::unique_ptr<Tfol_ficha> folFicha_;
     TCad_candidato& candidato();
 };
 
