@@ -29,9 +29,13 @@ std::unique_ptr<report::ReportDocument> buildRecordCard(Database& db, const Sess
     front->setCandidates(candidates);
     auto back = std::make_unique<Tqr_ficha_sal2>(companies, empresa);
     back->select(db, front->lastNumber());
+    const bool backPrints = front->lastNumber() > 0;
     auto composite = std::make_unique<report::CompositeReport>(QStringLiteral("Ficha de Candidato"));
     composite->add(std::move(front));
-    composite->add(std::move(back));
+    // The back selects the candidate of the last front: without one it
+    // has nothing to print, not even an empty page.
+    if (backPrints)
+        composite->add(std::move(back));
     return composite;
 }
 
