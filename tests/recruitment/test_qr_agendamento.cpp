@@ -31,35 +31,6 @@ namespace {
 
 const QDate kDay(2024, 3, 12);
 
-QString run(const QString& program, const QStringList& args, const QStringList& env = {})
-{
-    QProcess p;
-    if (!env.isEmpty()) {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        for (const QString& kv : env)
-            e.insert(kv.section(u'=', 0, 0), kv.section(u'=', 1));
-        p.setProcessEnvironment(e);
-    }
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QStringLiteral("<failed: %1 %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString& pdf, int page = 0)
-{
-    QStringList args{QStringLiteral("-layout")};
-    if (page > 0)
-        args << "-f" << QString::number(page) << "-l" << QString::number(page);
-    return run(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
-}
-
-int pdfPages(const QString& pdf)
-{
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
 // The position of the first line matching the pattern, -1 when none does.
 int lineOf(const QString& text, const QString& pattern)
 {
@@ -319,7 +290,7 @@ void TestQrAgendamento::cliWritesTheSameReport()
     const QString pdf = dir_.filePath(QStringLiteral("cli.pdf"));
     const QStringList env{QStringLiteral("RH_PASSWORD=admin")};
     const QStringList common{"--config", ini, "--company", "1", "--user", "admin", "report", "agendamento"};
-    const QString out = run(cli, common + QStringList{"--date", "12/03/2024", "--time", "9:00", "--pdf", pdf}, env);
+    const QString out = runProgram(cli, common + QStringList{"--date", "12/03/2024", "--time", "9:00", "--pdf", pdf}, env);
     QVERIFY2(!out.startsWith(QStringLiteral("<failed")), qPrintable(out));
 
     // The same report as the form makes, for the logged-in company.
@@ -338,10 +309,10 @@ void TestQrAgendamento::cliWritesTheSameReport()
     // A date that is no date, or a bad time, is refused before logging in.
     for (const QStringList& bad : {QStringList{"--date", "31/02/2024", "--pdf", pdf},
                                    QStringList{"--date", "12/03/2024", "--time", "24:00", "--pdf", pdf}}) {
-        const QString refused = run(cli, common + bad, env);
+        const QString refused = runProgram(cli, common + bad, env);
         QVERIFY2(refused.startsWith(QStringLiteral("<failed")), qPrintable(refused));
     }
-    QVERIFY(run(cli, common + QStringList{"--date", "31/02/2024", "--pdf", pdf}, env)
+    QVERIFY(runProgram(cli, common + QStringList{"--date", "31/02/2024", "--pdf", pdf}, env)
                 .contains(QStringLiteral("Data informada, incoerente...")));
 }
 
