@@ -333,6 +333,41 @@ void writeReportModels(DemoTarget& db)
     criteria.insert({2, 2, s(u"Codigo da Função     =  \"020\""), QStringLiteral("FP_FUN=\"020\"")});
     criteria.insert({2, 3, QStringLiteral("E"), QStringLiteral("AND")});
     criteria.insert({2, 4, s(u"Categoria            =  \"01\""), QStringLiteral("FP_CAT=\"01\"")});
+
+    // A phone list by name with the start of the working day and the last
+    // vacation, summarised by cost centre.
+    models.insert({3, s(u"LISTA DE TELEFONES E HORÁRIOS"), QStringLiteral("1"), 1, 1, 4, QStringLiteral("N")});
+    const struct { const char* column; const char16_t* caption; const char* type; int width; int decimals; const char* align; } m3[] = {
+        {"FP_COD", u"Nº DE REGISTRO", "C", 6, 0, "C"},
+        {"FP_NOM", u"NOME", "C", 40, 0, "E"},
+        {"FP_TEL", u"TELEFONE", "C", 15, 0, "E"},
+        {"H_ENT", u"HORÁRIO INICIO JORN.", "C", 5, 0, "C"},
+        {"RF_GO1", u"FÉRIAS GOZO INICIAL", "D", 10, 0, "C"},
+    };
+    seq = 0;
+    for (const auto& f : m3)
+        fields.insert({3, ++seq, QString::fromLatin1(f.column), s(f.caption), QString::fromLatin1(f.type), f.width, f.decimals,
+                       QString::fromLatin1(f.align)});
+
+    // Licences due by the end of the year, with a rule after each employee,
+    // summarised by job title.
+    models.insert({4, s(u"HABILITAÇÕES A VENCER ATÉ 31/12/2025"), QStringLiteral("1"), 2, 2, 3, QStringLiteral("N")});
+    const struct { const char* column; const char16_t* caption; const char* type; int width; int decimals; const char* align; } m4[] = {
+        {"FP_CCU", u"CENTRO DE CUSTO", "C", 7, 0, "C"},
+        {"FP_NOM", u"NOME", "C", 40, 0, "E"},
+        {"F_DE", u"DESCRIçãO DA FUNçãO", "C", 20, 0, "E"},
+        {"FP_HAB", u"HABILITAçãO", "C", 20, 0, "C"},
+        {"FP_D23", u"VENCIMENTO", "D", 10, 0, "C"},
+        {"FP_SAT", u"SALáRIO ATUAL", "N", 12, 2, "D"},
+    };
+    seq = 0;
+    for (const auto& f : m4)
+        fields.insert({4, ++seq, QString::fromLatin1(f.column), s(f.caption), QString::fromLatin1(f.type), f.width, f.decimals,
+                       QString::fromLatin1(f.align)});
+    criteria.insert({4, 1, QStringLiteral("SE"), QStringLiteral("WHERE")});
+    criteria.insert({4, 2, s(u"Habilitação          <= \"31/12/2025\""), QStringLiteral("FP_D23<=\"31/12/2025\"")});
+    criteria.insert({4, 3, QStringLiteral("E"), QStringLiteral("AND")});
+    criteria.insert({4, 4, s(u"Habilitação          <> \"\""), QStringLiteral("FP_HAB<>\"\"")});
     models.finish();
     fields.finish();
     criteria.finish();

@@ -16,6 +16,10 @@ char encodeChar(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
+    // The five bytes Windows-1252 leaves unassigned decode to the control
+    // characters of the same number and go back to the same byte.
+    if (c >= 0x80 && c <= 0x9F && kHigh[c - 0x80] == 0)
+        return char(c);
     for (int i = 0; i < 32; ++i)
         if (kHigh[i] == c && c != 0)
             return char(0x80 + i);
@@ -61,16 +65,16 @@ QStringList decodeLines(const QByteArray& bytes)
 {
     QStringList lines;
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype nl = bytes.indexOf('\n', start);
-        qsizetype end = nl < 0 ? bytes.size() : nl;
-        qsizetype stop = end;
-        if (stop > start && bytes.at(stop - 1) == '\r')
-            --stop;
-        lines << decode(bytes.mid(start, stop - start));
-        if (nl < 0)
+    const qsizetype n = bytes.size();
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && bytes.at(end) != '\r' && bytes.at(end) != '\n')
+            ++end;
+        lines << decode(bytes.mid(start, end - start));
+        if (end >= n)
             break;
-        start = nl + 1;
+        // CR LF is one line end; a lone CR or LF is one as well.
+        start = end + ((bytes.at(end) == '\r' && end + 1 < n && bytes.at(end + 1) == '\n') ? 2 : 1);
     }
     return lines;
 }

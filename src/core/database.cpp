@@ -26,6 +26,41 @@ void bindAll(QSqlQuery& q, const QVariantList& params)
 
 }  // namespace
 
+bool fetchNext(QSqlQuery& query)
+{
+    if (query.next())
+        return true;
+    const QSqlError error = query.lastError();
+    if (error.isValid())
+        throw DbError(errorText(error));
+    return false;
+}
+
+bool DbCursor::next()
+{
+    if (end_)
+        return false;
+    bool more = false;
+    try {
+        more = fetchNext(q_);
+    } catch (const DbError&) {
+        end_ = true;
+        q_.finish();
+        throw;
+    }
+    if (!more) {
+        end_ = true;
+        q_.finish();
+    }
+    return more;
+}
+
+void DbCursor::close()
+{
+    end_ = true;
+    q_.finish();
+}
+
 std::unique_ptr<Database> Database::open(const DbSettings& settings, const QString& baseDir,
                                          QString* error)
 {
@@ -128,10 +163,23 @@ QSqlQuery Database::stream(const QString& sql, const QVariantList& params)
     return q;
 }
 
+DbCursor Database::cursor(const QString& sql, const QVariantList& params)
+{
+    return DbCursor(stream(sql, params));
+}
+
+void Database::forEach(const QString& sql, const QVariantList& params,
+                       const std::function<void(const DbCursor&)>& row)
+{
+    DbCursor c = cursor(sql, params);
+    while (c.next())
+        row(c);
+}
+
 std::optional<QSqlRecord> Database::first(const QString& sql, const QVariantList& params)
 {
     QSqlQuery q = stream(sql, params);
-    if (q.next())
+    if (fetchNext(q))
         return q.record();
     return std::nullopt;
 }
@@ -139,7 +187,7 @@ std::optional<QSqlRecord> Database::first(const QString& sql, const QVariantList
 QVariant Database::scalar(const QString& sql, const QVariantList& params)
 {
     QSqlQuery q = stream(sql, params);
-    return q.next() ? q.value(0) : QVariant();
+    return fetchNext(q) ? q.value(0) : QVariant();
 }
 
 bool Database::execRaw(const QString& sql, QString* error)

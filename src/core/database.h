@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,31 @@ public:
     const QString& text() const { return text_; }
 private:
     QString text_;
+};
+
+// The next row of an executed query. A read that stops on an error (a row
+// the server or driver could not deliver) throws DbError rather than
+// looking like the end of the rows.
+bool fetchNext(QSqlQuery& query);
+
+// The rows of an executed query, read one at a time; see fetchNext.
+class DbCursor {
+public:
+    DbCursor() = default;
+    explicit DbCursor(QSqlQuery query) : q_(std::move(query)) {}
+    // The next row; false at the end. Throws DbError when reading fails.
+    bool next();
+    bool atEnd() const { return end_; }
+    QVariant value(int column) const { return q_.value(column); }
+    QVariant value(const QString& name) const { return q_.value(name); }
+    QSqlRecord record() const { return q_.record(); }
+    // Ends the read early and frees the result.
+    void close();
+    QSqlQuery& query() { return q_; }
+
+private:
+    QSqlQuery q_;
+    bool end_ = false;
 };
 
 // The one connection of the program. Every value reaches SQL as a bound
@@ -48,6 +74,11 @@ public:
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
     // Forward-only query for streaming large results.
     QSqlQuery stream(const QString& sql, const QVariantList& params = {});
+    // A forward-only cursor over the rows (throws DbError as fetchNext).
+    DbCursor cursor(const QString& sql, const QVariantList& params = {});
+    // Calls `row` for every row, in order; throws DbError when the
+    // statement or the read of any row fails.
+    void forEach(const QString& sql, const QVariantList& params, const std::function<void(const DbCursor&)>& row);
     // First row, or nothing.
     std::optional<QSqlRecord> first(const QString& sql, const QVariantList& params = {});
     // First column of the first row (null QVariant when there is none).

@@ -13,6 +13,17 @@ QString keyOf(const QString& section, const QString& key)
 {
     return section.trimmed().toLower() + u'\n' + key.trimmed().toLower();
 }
+
+// A value as the Windows profile reader gives it: blanks around it removed,
+// then one pair of matching quotes around the whole dropped.
+QString iniValue(const QString& raw)
+{
+    QString v = raw.trimmed();
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
 }  // namespace
 
 bool IniFile::exists(const QString& path)
@@ -50,7 +61,7 @@ bool IniFile::load(const QString& path)
             continue;
         const QString k = keyOf(section, line.left(eq));
         if (!values_.contains(k))
-            values_.insert(k, line.mid(eq + 1));
+            values_.insert(k, iniValue(line.mid(eq + 1)));
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "core/money.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -46,7 +47,12 @@ i128 divHalfUp(i128 num, i128 den)
 
 Money Money::fromDouble(double v)
 {
-    return fromRaw(std::int64_t(std::llround(v * kScale)));
+    // The shortest decimal text that reads back as the same double is the
+    // value the database held (NUMERIC arrives as double); rounding that
+    // text, not the binary product, keeps ties to even as fromString does.
+    if (!std::isfinite(v))
+        return {};
+    return fromString(QString::number(v, 'f', QLocale::FloatingPointShortest));
 }
 
 Money Money::fromString(const QString& text)

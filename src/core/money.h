@@ -14,7 +14,7 @@ public:
 
     constexpr Money() = default;
     static constexpr Money fromRaw(std::int64_t raw) { Money m; m.raw_ = raw; return m; }
-    static Money fromDouble(double v);              // nearest 4-decimal value
+    static Money fromDouble(double v);              // as fromString of its shortest decimal text
     static Money fromString(const QString& text);  // "1234.5", "-0.0001"; invalid → 0
     static Money fromVariant(const QVariant& v);    // NUMERIC read from a driver
     static constexpr Money fromInt(std::int64_t units) { return fromRaw(units * kScale); }

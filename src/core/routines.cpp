@@ -1,5 +1,6 @@
 #include "core/routines.h"
 
+#include "core/cp1252.h"
 #include "core/money.h"
 
 #include <QStringList>
@@ -120,7 +121,7 @@ QByteArray converte_codigos(const QString& notacao)
             if (ok)
                 bytes.append(char(codigo & 0xFF));
         } else if (item.size() >= 2) {
-            bytes.append(item.mid(1, item.size() - 2).toLatin1());
+            bytes.append(cp1252::encode(item.mid(1, item.size() - 2)));
         }
     }
     return bytes.left(30);

@@ -1,5 +1,6 @@
 #include "employees/cad_funcionario.h"
 
+#include "core/short_date.h"
 #include "core/database.h"
 #include "employees/anamnesis_fields.h"
 #include "employees/con_funcionarios.h"
@@ -22,11 +23,9 @@ namespace rh {
 
 namespace {
 
-const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
-
 QString mostraData(const QDate& d)
 {
-    return d.isValid() ? d.toString(kFormatoData) : QString();
+    return short_date::text(d);
 }
 
 const char* const kCategorias[] = {"Não indicada (como padrão)", "Branco", "Amarelo", "Verde", "Cinza"};

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace rh {
 
@@ -45,7 +46,12 @@ void le_texto_longo(const QByteArray& blob, QPlainTextEdit* box)
 
 QByteArray grava_texto_longo(const QPlainTextEdit* box)
 {
-    return text_blob::fromText(box->toPlainText());
+    // toPlainText() would turn non-breaking spaces into plain ones; the raw
+    // text keeps every character, with blocks parted by U+2029.
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text_blob::fromText(text);
 }
 
 QString fotoInvalidaTexto(const QString& code)

@@ -1,5 +1,6 @@
 #include "employees/employee_search_model.h"
 
+#include "core/short_date.h"
 #include "core/database.h"
 #include "employees/employee_search_store.h"
 
@@ -63,7 +64,7 @@ QVariant EmployeeSearchModel::data(const QModelIndex& index, int role) const
     case SearchColumn::CCusto: return r.costCentre;
     case SearchColumn::Funcao: return r.jobDescription;
     case SearchColumn::Pis: return r.pis;
-    case SearchColumn::Admissao: return r.admission.isValid() ? r.admission.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    case SearchColumn::Admissao: return short_date::text(r.admission);
     }
     return {};
 }

@@ -3,20 +3,23 @@
 #include "core/database.h"
 #include "employees/employee_store.h"
 
-#include <QSqlError>
-
 namespace rh {
 
 bool EmployeeCursor::next(SearchRow& row)
 {
     if (end_)
         return false;
-    if (!q_.next()) {
+    bool more = false;
+    try {
+        more = fetchNext(q_);
+    } catch (const DbError&) {
         end_ = true;
-        const QSqlError error = q_.lastError();
         q_.finish();
-        if (error.isValid())
-            throw DbError(error.text());
+        throw;
+    }
+    if (!more) {
+        end_ = true;
+        q_.finish();
         return false;
     }
     row.company = trimRight(q_.value(0).toString());

@@ -124,7 +124,7 @@ QList<Employee> EmployeeStore::currentStaff(const QString& company)
                                  QStringLiteral(", C_DE, C_AT FROM FOLFUNCI INNER JOIN FOLCONDI ON C_CO = FP_CON "
                                                 "WHERE FP_EMP = ? AND C_AT = 0 ORDER BY FP_COD"),
                              {company});
-    while (q.next())
+    while (fetchNext(q))
         out << employeeFrom(q.record());
     return out;
 }
@@ -151,7 +151,7 @@ QList<Condition> EmployeeStore::conditions()
 {
     QList<Condition> out;
     QSqlQuery q = db_.stream(QStringLiteral("SELECT C_CO, C_DE, C_AT FROM FOLCONDI ORDER BY C_CO"));
-    while (q.next())
+    while (fetchNext(q))
         out << Condition{trimRight(q.value(0).toString()), trimRight(q.value(1).toString()),
                          q.value(2).isNull() ? 0 : q.value(2).toInt()};
     return out;

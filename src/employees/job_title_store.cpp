@@ -40,7 +40,7 @@ QList<JobTitle> JobTitleStore::listFrom(const QString& empresa, const QString& l
     sql += QStringLiteral(" ORDER BY F_EM, F_DE");
     QList<JobTitle> list;
     QSqlQuery q = db_.stream(sql, params);
-    while (q.next())
+    while (fetchNext(q))
         list << fromRecord(q.record());
     return list;
 }

@@ -65,7 +65,7 @@ QList<ClinicalRow> ProfileStore::clinicalRows(const QString& company, const QStr
                                             "FROM FUNC_TABELA1 WHERE T1_EMP = ? AND T1_COD = ? "
                                             "ORDER BY T1_EMP, T1_COD, T1_DAT"),
                              {company, code});
-    while (q.next()) {
+    while (fetchNext(q)) {
         const QSqlRecord r = q.record();
         ClinicalRow c;
         c.date = dateValue(r.value(0));
@@ -115,7 +115,7 @@ QList<AnamnesisRow> ProfileStore::anamnesisRows(const QString& company, const QS
                                  QStringLiteral(" FROM FUNC_TABELA2 WHERE T2_EMP = ? AND T2_COD = ? "
                                                 "ORDER BY T2_EMP, T2_COD, T2_DAT"),
                              {company, code});
-    while (q.next()) {
+    while (fetchNext(q)) {
         const QSqlRecord r = q.record();
         AnamnesisRow a;
         a.date = dateValue(r.value(0));
@@ -165,7 +165,7 @@ QList<QDate> ProfileStore::followUpDates(const QString& company, const QString& 
     QSqlQuery q = db_.stream(QStringLiteral("SELECT A1_DAT FROM FUNC_ACOMP1 WHERE A1_EMP = ? AND A1_COD = ? "
                                             "ORDER BY A1_EMP, A1_COD, A1_DAT"),
                              {company, code});
-    while (q.next())
+    while (fetchNext(q))
         out << dateValue(q.value(0));
     return out;
 }

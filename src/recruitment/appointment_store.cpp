@@ -38,7 +38,7 @@ QList<Appointment> AppointmentStore::dayList(const QDate& dia, const QString& ho
 {
     QList<Appointment> list;
     QSqlQuery q = streamDay(dia, hora);
-    while (q.next()) {
+    while (fetchNext(q)) {
         list << Appointment{trimRight(q.value(0).toString()), q.value(1).toInt(), trimRight(q.value(2).toString()),
                             trimRight(q.value(3).toString()), trimRight(q.value(4).toString()),
                             trimRight(q.value(5).toString())};

@@ -21,7 +21,7 @@ QList<HistoryLine> CandidateDetailStore::history(int numero)
     QSqlQuery q = db_.stream(
         QStringLiteral("SELECT H_SEQ, H_EMP, H_USU, H_FLA FROM FOLHISCA WHERE H_NUM = ? ORDER BY H_NUM, H_SEQ"),
         {numero});
-    while (q.next())
+    while (fetchNext(q))
         lines << HistoryLine{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
                              trimRight(q.value(3).toString())};
     return lines;
@@ -43,7 +43,7 @@ QList<CompanyReference> CandidateDetailStore::companyReferences(int numero)
 {
     QList<CompanyReference> list;
     QSqlQuery q = db_.stream(QStringLiteral("SELECT R_NOM, R_FUN FROM FOLREFEM WHERE R_NUM = ?"), {numero});
-    while (q.next())
+    while (fetchNext(q))
         list << CompanyReference{q.value(0).toString(), q.value(1).toString()};
     return list;
 }
@@ -53,7 +53,7 @@ QList<PersonalReference> CandidateDetailStore::personalReferences(int numero)
     QList<PersonalReference> list;
     QSqlQuery q = db_.stream(QStringLiteral("SELECT P_NOM, P_END, P_ATI, P_TEL FROM FOLREFPE WHERE P_NUM = ?"),
                              {numero});
-    while (q.next())
+    while (fetchNext(q))
         list << PersonalReference{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                                   q.value(3).toString()};
     return list;
@@ -65,7 +65,7 @@ QList<Experience> CandidateDetailStore::experiences(int numero)
     QSqlQuery q = db_.stream(QStringLiteral("SELECT E_EMP, E_END, E_TEL, E_ADM, E_FUN, E_DEM, E_UFU, E_MOT, E_SIN "
                                             "FROM FOLEXPPR WHERE E_NUM = ?"),
                              {numero});
-    while (q.next())
+    while (fetchNext(q))
         list << Experience{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                            dateValue(q.value(3)), q.value(4).toString(), dateValue(q.value(5)),
                            q.value(6).toString(), q.value(7).toString(), q.value(8).toString()};
@@ -77,7 +77,7 @@ QList<FollowUp> CandidateDetailStore::followUps(int numero)
     QList<FollowUp> list;
     QSqlQuery q = db_.stream(
         QStringLiteral("SELECT A_DAT, A_DES FROM FOLACOMP WHERE A_NUM = ? ORDER BY A_NUM, A_DAT"), {numero});
-    while (q.next())
+    while (fetchNext(q))
         list << FollowUp{dateValue(q.value(0)), q.value(1).toString()};
     return list;
 }

@@ -1,5 +1,6 @@
 #include "recruitment/candidate_query_model.h"
 
+#include "core/short_date.h"
 #include "core/database.h"
 
 namespace rh {
@@ -50,7 +51,7 @@ QVariant CandidateQueryModel::data(const QModelIndex& index, int role) const
     case 2: return r.nome;
     case 3: return r.funcao;
     case 4: return r.indicacao;
-    case 5: return r.nascimento.isValid() ? r.nascimento.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    case 5: return short_date::text(r.nascimento);
     }
     return {};
 }

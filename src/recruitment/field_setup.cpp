@@ -1,5 +1,6 @@
 #include "recruitment/field_setup.h"
 
+#include "core/short_date.h"
 #include "recruitment/upper_case_validator.h"
 
 #include <QComboBox>
@@ -51,7 +52,7 @@ void fillGrid(QTableWidget* grid, const QList<QStringList>& rows)
 
 QString dateText(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return short_date::text(date);
 }
 
 }  // namespace rh::field_setup

@@ -23,7 +23,7 @@ void setupGrid(QTableWidget* grid, const QStringList& titles);
 // Replaces the rows of a grid; the first row becomes current.
 void fillGrid(QTableWidget* grid, const QList<QStringList>& rows);
 
-// "dd/MM/yyyy", empty for a null date.
+// In the short date format, empty for a null date.
 QString dateText(const QDate& date);
 
 }  // namespace rh::field_setup

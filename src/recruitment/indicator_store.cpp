@@ -23,7 +23,7 @@ Indicator fromQuery(const QSqlQuery& q)
 std::optional<Indicator> IndicatorStore::find(const QString& nom)
 {
     QSqlQuery q = db_.stream(QStringLiteral("SELECT I_NOM, I_FUN, I_PAR FROM FOLINDIC WHERE I_NOM = ?"), {nom});
-    if (!q.next())
+    if (!fetchNext(q))
         return std::nullopt;
     return fromQuery(q);
 }
@@ -39,7 +39,7 @@ QList<Indicator> IndicatorStore::listFrom(const QString& letra)
     sql += QStringLiteral(" ORDER BY I_NOM");
     QList<Indicator> list;
     QSqlQuery q = db_.stream(sql, params);
-    while (q.next())
+    while (fetchNext(q))
         list << fromQuery(q);
     return list;
 }

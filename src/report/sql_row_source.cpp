@@ -1,5 +1,7 @@
 #include "report/sql_row_source.h"
 
+#include "core/database.h"
+
 #include <QSqlRecord>
 
 namespace rh::report {
@@ -13,7 +15,8 @@ SqlRowSource::SqlRowSource(QSqlQuery query) : query_(std::move(query))
 
 bool SqlRowSource::next()
 {
-    return query_.isActive() && query_.next();
+    // A row that fails to arrive is an error, never the end of the report.
+    return query_.isActive() && fetchNext(query_);
 }
 
 }  // namespace rh::report

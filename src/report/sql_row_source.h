@@ -6,7 +6,8 @@
 namespace rh::report {
 
 // A forward-only query (Database::stream) as the rows of a report. The
-// query must already be executed.
+// query must already be executed. next() throws DbError when a row cannot
+// be read.
 class SqlRowSource : public RowSource {
 public:
     explicit SqlRowSource(QSqlQuery query);

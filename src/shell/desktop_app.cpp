@@ -6,6 +6,7 @@
 #include "shell/menu_princ.h"
 #include "shell/startup.h"
 #include "ui/entry_field_env.h"
+#include "ui/guarded_application.h"
 #include "ui/message_box_prompter.h"
 
 #include <QApplication>
@@ -36,7 +37,11 @@ int runDesktop(int argc, char** argv)
         std::fputs("RH precisa de uma sessão gráfica (desktop); para uso em lote, veja: rh-cli --help\n", stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    // The message boxes outlive the application object, which shows through
+    // them what an event handler let escape.
+    MessageBoxPrompter prompter;
+    GuardedApplication app(argc, argv);
+    app.setPrompter(&prompter);
     QApplication::setApplicationName(QStringLiteral("Sistema de RH"));
 
     auto* splash = new TApres;
@@ -45,7 +50,6 @@ int runDesktop(int argc, char** argv)
 
     Session session;
     Clock clock;
-    MessageBoxPrompter prompter;
     const QString programPath = QApplication::applicationFilePath();
     const QString programDir = QFileInfo(programPath).absolutePath();
     StartupResult start = startSession(configPathFor(programPath), programDir, session,

@@ -29,7 +29,7 @@ QStringList LoginStore::companyItems()
 {
     QStringList items;
     QSqlQuery q = db_.stream(QStringLiteral("SELECT E_CO, E_NO FROM CTBEMPR2 ORDER BY E_CO"));
-    while (q.next())
+    while (fetchNext(q))
         items << trimRight(q.value(0).toString()) + u' ' + trimRight(q.value(1).toString());
     return items;
 }

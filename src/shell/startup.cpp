@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "core/short_date.h"
 #include "shell/login_store.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@ StartupResult startSession(const QString& configPath, const QString& programDir,
     }
     r.config = cfg.config;
     session.data_gravacao = cfg.config.dataGravacao;
+    short_date::setNotation(cfg.config.dataDisplay);
     QString error;
     r.db = Database::open(cfg.config.db, programDir, &error);
     if (!r.db) {

@@ -4,6 +4,7 @@
 #include "core/money.h"
 #include "core/routines.h"
 #include "core/session.h"
+#include "core/short_date.h"
 #include "tests/support/scripted_prompter.h"
 
 #include <QFile>
@@ -31,6 +32,15 @@ private Q_SLOTS:
     void cp1252RoundTrip();
     void money_data();
     void money();
+    void moneyFromDatabase_data();
+    void moneyFromDatabase();
+    void cp1252EveryByte();
+    void decodeLineEnds_data();
+    void decodeLineEnds();
+    void iniValues_data();
+    void iniValues();
+    void shortDate_data();
+    void shortDate();
     void config_data();
     void config();
     void configMissingAndPassword();
@@ -119,6 +129,7 @@ void TestRoutines::converteCodigos_data()
     QTest::newRow("hash alone is nothing") << "#+#65" << QByteArray("A");
     QTest::newRow("above 255 low bits") << "#321" << QByteArray("A");
     QTest::newRow("quoted text") << "\"ABC\"" << QByteArray("ABC");
+    QTest::newRow("quoted text is Windows-1252") << "#27+\"€Ç“\"" << QByteArray("\x1b\x80\xc7\x93");
     QTest::newRow("cut at 30 bytes") << "\"123456789012345678901234567\"+\"ABCDEF\""
                                      << QByteArray("123456789012345678901234567ABC");
 }
@@ -220,6 +231,11 @@ void TestRoutines::money_data()
     QTest::newRow("parse 5 decimals even") << "1.00005" << "+" << "0" << "1.0000";
     QTest::newRow("parse 5 decimals up") << "1.00015" << "+" << "0" << "1.0002";
     QTest::newRow("format") << "1234567.005" << "fmt" << "" << "1,234,567.01";
+    QTest::newRow("negative round2 even down") << "-2.345" << "r2even" << "" << "-2.3400";
+    QTest::newRow("negative round2 even up") << "-2.355" << "r2even" << "" << "-2.3600";
+    QTest::newRow("negative mul half even") << "-0.0125" << "*" << "0.5" << "-0.0062";
+    QTest::newRow("negative parse 5 decimals even") << "-1.00005" << "+" << "0" << "-1.0000";
+    QTest::newRow("negative parse 5 decimals up") << "-1.00015" << "+" << "0" << "-1.0002";
 }
 
 void TestRoutines::money()
@@ -237,6 +253,117 @@ void TestRoutines::money()
     else if (op == u"r2up") got = x.roundHalfUp(2).toString();
     else got = x.format();
     QCOMPARE(got, result);
+}
+
+void TestRoutines::moneyFromDatabase_data()
+{
+    // NUMERIC values as the drivers deliver them (double) round as the same
+    // text would: ties to even, negative ones too.
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("tie down") << 1.00005 << "1.0000";
+    QTest::newRow("tie up") << 1.00015 << "1.0002";
+    QTest::newRow("negative tie down") << -1.00005 << "-1.0000";
+    QTest::newRow("negative tie up") << -1.00015 << "-1.0002";
+    QTest::newRow("salary tie") << 1234.56785 << "1234.5678";
+    QTest::newRow("salary above tie") << 1234.567851 << "1234.5679";
+    QTest::newRow("exact") << 2500.75 << "2500.7500";
+    QTest::newRow("small negative tie") << -0.00005 << "0.0000";
+    QTest::newRow("whole") << 3.0 << "3.0000";
+}
+
+void TestRoutines::moneyFromDatabase()
+{
+    QFETCH(double, value);
+    QFETCH(QString, result);
+    QCOMPARE(Money::fromDouble(value).toString(), result);
+    QCOMPARE(Money::fromVariant(QVariant(value)).toString(), result);
+    QCOMPARE(Money::fromVariant(QVariant(QString::number(value, 'f', QLocale::FloatingPointShortest))).toString(),
+             result);
+}
+
+void TestRoutines::cp1252EveryByte()
+{
+    // Every byte, the five unassigned ones and 0xA0 included, survives a
+    // decode and encode unchanged.
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    QCOMPARE(cp1252::encode(cp1252::decode(all)), all);
+    for (uchar b : {uchar(0x81), uchar(0x8D), uchar(0x8F), uchar(0x90), uchar(0x9D)})
+        QCOMPARE(cp1252::decode(QByteArray(1, char(b))), QString(QChar(b)));
+    QCOMPARE(cp1252::decode("\xa0"), QString(QChar(0xA0)));
+}
+
+void TestRoutines::decodeLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("lone CR") << QByteArray("LPT1\rHP\r#27") << QStringList{"LPT1", "HP", "#27"};
+    QTest::newRow("lone LF") << QByteArray("a\nb") << QStringList{"a", "b"};
+    QTest::newRow("mixed, empty lines kept") << QByteArray("a\r\rb\n\r\nc\r") << QStringList{"a", "", "b", "", "c"};
+    QTest::newRow("empty") << QByteArray() << QStringList{};
+}
+
+void TestRoutines::decodeLineEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(cp1252::decodeLines(bytes), lines);
+}
+
+void TestRoutines::iniValues_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("blanks around") << "Senha = segredo  " << "segredo";
+    QTest::newRow("tab") << "Senha=\tsegredo" << "segredo";
+    QTest::newRow("double quotes") << "Senha=\"se gredo\"" << "se gredo";
+    QTest::newRow("single quotes") << "Senha = 'segredo'" << "segredo";
+    QTest::newRow("blanks inside quotes kept") << "Senha= \" a \" " << " a ";
+    QTest::newRow("unmatched quotes kept") << "Senha=\"segredo'" << "\"segredo'";
+    QTest::newRow("inner quote kept") << "Senha=se\"gredo" << "se\"gredo";
+    QTest::newRow("empty quotes") << "Senha=\"\"" << "";
+}
+
+void TestRoutines::iniValues()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rh.ini"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[DataBase]\r\n%1\r\n").arg(line).toUtf8());
+    f.close();
+    QCOMPARE(le_ini(path, QStringLiteral("DataBase"), QStringLiteral("Senha")), value);
+    QCOMPARE(readConfig(path).config.db.senha, value);
+}
+
+void TestRoutines::shortDate_data()
+{
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("default") << "" << "05/03/2026";
+    QTest::newRow("dd/mm/yyyy") << "dd/mm/yyyy" << "05/03/2026";
+    QTest::newRow("short year, no zeros") << "d/m/yy" << "5/3/26";
+    QTest::newRow("ISO order") << "yyyy-mm-dd" << "2026-03-05";
+    QTest::newRow("upper case letters") << "DD.MM.YYYY" << "05.03.2026";
+}
+
+void TestRoutines::shortDate()
+{
+    QFETCH(QString, notation);
+    QFETCH(QString, shown);
+    const QDate day(2026, 3, 5);
+    short_date::setNotation(notation);
+    QCOMPARE(short_date::text(day), shown);
+    QCOMPARE(short_date::parse(shown), day);
+    QCOMPARE(short_date::text({}), QString());
+    QVERIFY(!short_date::parse(QStringLiteral("31/02/2026")).isValid());
+    short_date::setNotation({});
+    QCOMPARE(short_date::format(), QStringLiteral("dd/MM/yyyy"));
 }
 
 void TestRoutines::config_data()

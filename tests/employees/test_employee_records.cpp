@@ -1,11 +1,13 @@
 #include "core/database.h"
 #include "employees/employee_codes.h"
+#include "employees/employee_routines.h"
 #include "employees/employee_store.h"
 #include "employees/profile_store.h"
 #include "employees/text_blob.h"
 #include "tests/employees/employee_fixtures.h"
 #include "tests/support/test_database.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace rh;
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void photos_data() { TestDatabase::addBackendRows(); }
     void photos();
     void blobReading();
+    void blobKeepsEveryByteThroughTheBox();
     void age_data();
     void age();
     void codeTables();
@@ -157,6 +160,20 @@ void TestEmployeeRecords::blobReading()
     QCOMPARE(text_blob::toText("a\rb\nc\r\n"), QStringLiteral("a\nb\nc"));
     QCOMPARE(text_blob::toText("\x80 e \x93ok\x94\r\n"), QStringLiteral("€ e “ok”"));
     QCOMPARE(text_blob::toText({}), QString());
+}
+
+void TestEmployeeRecords::blobKeepsEveryByteThroughTheBox()
+{
+    // Shown in the box and saved back untouched: the unassigned Windows-1252
+    // bytes, non-breaking spaces, tabs and every other printable byte.
+    QByteArray bytes("\x81\x8d\x8f\x90\x9d|\xa0nbsp\xa0|\tTab\r\n\r\n");
+    for (int b = 0x20; b < 0x100; ++b)
+        bytes.append(char(b));
+    bytes.append("\r\nfim\r\n");
+    QPlainTextEdit box;
+    le_texto_longo(bytes, &box);
+    QVERIFY(box.toPlainText().startsWith(QStringLiteral("\u0081\u008d\u008f\u0090\u009d|")));
+    QCOMPARE(grava_texto_longo(&box), bytes);
 }
 
 void TestEmployeeRecords::dateSavedTwiceIsReplaced()

@@ -1,4 +1,5 @@
 #include "core/database.h"
+#include "core/short_date.h"
 #include "schema/demo_data.h"
 #include "shell/login_service.h"
 #include "shell/startup.h"
@@ -30,7 +31,7 @@ void TestStartup::writeIni(const QString& path, const QString& banco)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("[Mascaras]\r\nData_gravacao=\r\n[DataBase]\r\nProtocolo=sqlite\r\nBanco_de_Dados=%1\r\n")
+    f.write(QStringLiteral("[Mascaras]\r\nData_gravacao=\r\nData_display = d/m/yyyy\r\n[DataBase]\r\nProtocolo=sqlite\r\nBanco_de_Dados=%1\r\n")
                 .arg(banco).toUtf8());
 }
 
@@ -68,6 +69,9 @@ void TestStartup::opensAndReadsAccessMode()
     QCOMPARE(s.acesso_candidato.str(), QStringLiteral("2"));
     QCOMPARE(s.data_gravacao.str(), QStringLiteral("dd/mm/yyyy"));
     QCOMPARE(s.impressora.str(), QStringLiteral("PRN"));
+    // "Data_display" becomes the short date format of the run.
+    QCOMPARE(short_date::text(QDate(2026, 3, 5)), QStringLiteral("5/3/2026"));
+    short_date::setNotation({});
 }
 
 void TestStartup::reportFolderDefault_data()

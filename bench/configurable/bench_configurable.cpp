@@ -1,0 +1,161 @@
+// The text run of the configurable employee listing on a large database
+// against the bare statements that read the same rows, in one process.
+//
+//   bench_configurable [--runs N] [FILE]
+//
+// FILE is an SQLite database such as `rh-cli init-demo --employees 100000
+// FILE` makes; without one, $RH_BENCH_DB, or else a 100,000-employee demo
+// database is built in a temporary folder first (about a minute).
+// The model lists five attributes (registration, name, cost centre, the
+// start of the latest vacation and the start of the working day), in the
+// order "Registro", consolidated (every company), with the summary by cost
+// centre and the salaries shown.
+#include "core/database.h"
+#include "core/session.h"
+#include "reports/configurable/attribute_line.h"
+#include "reports/configurable/employee_listing.h"
+#include "reports/configurable/selection_store.h"
+#include "schema/demo_data.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <ctime>
+#include <functional>
+
+using namespace rh;
+using namespace rh::configurable;
+
+namespace {
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+// Wall-clock and processor milliseconds of one call.
+QPair<double, double> timeMs(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    const std::clock_t c0 = std::clock();
+    t.start();
+    f();
+    return {double(t.nsecsElapsed()) / 1e6, double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC};
+}
+
+QStringList fiveAttributes()
+{
+    QStringList lines;
+    for (const char* c : {"FP_COD", "FP_NOM", "FP_CCU", "RF_GO1", "H_ENT"})
+        lines << AttributeLine::fromCatalogue(*findAttribute(QString::fromLatin1(c))).text();
+    return lines;
+}
+
+// The same rows read bare: the selection, the vacation and working-hours
+// tables and the cost centres, every value touched once.
+qint64 bareRun(Database& db, const ListingRequest& r)
+{
+    qint64 touched = 0;
+    auto drain = [&](QSqlQuery q) {
+        const int n = q.record().count();
+        while (q.next())
+            for (int i = 0; i < n; ++i)
+                touched += q.value(i).isNull() ? 0 : 1;
+    };
+    drain(db.stream(QStringLiteral("SELECT RF_FUN, RF_GO1 FROM FOLFERIA ORDER BY RF_FUN, RF_AQ1, RF_EMP")));
+    drain(db.stream(QStringLiteral("SELECT H_EMP, H_COD, H_ENT FROM FOLHORAR ORDER BY H_COD, H_EMP")));
+    SelectionRequest s = r.selection;
+    s.columns = {QStringLiteral("FP_NOM")};
+    QVariantList params;
+    drain(db.stream(SelectionStore::selectSql(s, &params), params));
+    drain(db.stream(QStringLiteral("SELECT C_CO, C_DE FROM FOLCCUST ORDER BY C_CO")));
+    return touched;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QStringList args = app.arguments().mid(1);
+    int runs = 5;
+    QString file = qEnvironmentVariable("RH_BENCH_DB");
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        if (a == u"--runs" && !args.isEmpty())
+            runs = qMax(1, args.takeFirst().toInt());
+        else
+            file = a;
+    }
+    QTemporaryDir tmp;
+    if (file.isEmpty()) {
+        file = tmp.filePath(QStringLiteral("demo100k.db"));
+        out << "Building a 100,000-employee demo database in " << file << " ..." << Qt::endl;
+        demo::DemoOptions o;
+        o.employeesPerCompany = 100000;
+        o.candidates = 100;
+        const demo::DemoResult r = demo::createDemoDatabase(file, o);
+        if (!r.ok) {
+            out << "demo database failed: " << r.error << Qt::endl;
+            return 1;
+        }
+    }
+    DbSettings settings;
+    settings.protocolo = QStringLiteral("sqlite");
+    settings.banco = QFileInfo(file).absoluteFilePath();
+    QString error;
+    std::unique_ptr<Database> db = Database::open(settings, QString(), &error);
+    if (!db) {
+        out << "cannot open " << file << ": " << error << Qt::endl;
+        return 1;
+    }
+    Session session;
+    session.empresa = QStringLiteral("001");
+    session.nome_empresa = QStringLiteral("EMPRESA DE DEMONSTRAÇÃO");
+    session.usuario = QStringLiteral("BENCH");
+    session.pasta_relatorios = tmp.path();
+    session.codigo_condensado = QByteArray("\x0f");
+
+    ListingRequest r;
+    r.cabec = QStringLiteral("CINCO ATRIBUTOS");
+    r.attributeLines = fiveAttributes();
+    r.selection.consolidate = true;
+    r.selection.filters = QStringList(12, QString());
+    r.textKind = true;
+    r.showSalaries = true;
+
+    QList<double> full, bare, fullCpu, bareCpu;
+    int employees = 0;
+    qint64 touched = 0;
+    for (int i = 0; i < runs; ++i) {
+        const auto b = timeMs([&] { touched = bareRun(*db, r); });
+        bare << b.first;
+        bareCpu << b.second;
+        const auto f = timeMs([&] {
+            const ListingResult res = EmployeeListing(*db, session, QDate(2025, 6, 30)).run(r);
+            if (!res.ok)
+                out << "run failed: " << res.error << Qt::endl;
+            employees = res.employees;
+        });
+        full << f.first;
+        fullCpu << f.second;
+    }
+    const double f = median(full), b = median(bare), fc = median(fullCpu), bc = median(bareCpu);
+    out << "employees listed: " << employees << ", values read bare: " << touched << Qt::endl;
+    out << QStringLiteral("text run with summary: %1 ms; bare statements: %2 ms; ratio %3 (median of %4 runs)")
+               .arg(f, 0, 'f', 1)
+               .arg(b, 0, 'f', 1)
+               .arg(b > 0 ? f / b : 0, 0, 'f', 2)
+               .arg(runs)
+        << Qt::endl;
+    out << QStringLiteral("processor time: %1 ms against %2 ms; ratio %3").arg(fc, 0, 'f', 1).arg(bc, 0, 'f', 1)
+               .arg(bc > 0 ? fc / bc : 0, 0, 'f', 2)
+        << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,331 @@
+#include "reports/configurable/employee_listing.h"
+
+#include "core/cp1252.h"
+#include "core/database.h"
+#include "core/routines.h"
+#include "core/session.h"
+#include "employees/employee_codes.h"
+#include "report/listing_writer.h"
+#include "reports/configurable/attribute_line.h"
+#include "reports/configurable/listing_format.h"
+
+#include <QFile>
+#include <map>
+
+namespace rh::configurable {
+
+namespace {
+
+constexpr int kPageLimit = 60;
+
+// A working file: Windows-1252 lines ended by CR LF.
+class WorkingFile {
+public:
+    explicit WorkingFile(QString path) : file_(std::move(path)) {}
+    bool open(QString* error)
+    {
+        if (file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return true;
+        *error = QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(file_.fileName(), file_.errorString());
+        return false;
+    }
+    void bytes(const QByteArray& b)
+    {
+        buffer_ += b;
+        buffer_ += "\r\n";
+        if (buffer_.size() > 1 << 16)
+            flush();
+    }
+    void line(const QString& text) { bytes(cp1252::encode(text)); }
+    void formFeed() { bytes(QByteArray("\f")); }
+    bool close(QString* error)
+    {
+        flush();
+        file_.close();
+        if (failed_) {
+            *error = QStringLiteral("Não foi possível gravar o arquivo %1").arg(file_.fileName());
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void flush()
+    {
+        if (!buffer_.isEmpty() && file_.write(buffer_) != buffer_.size())
+            failed_ = true;
+        buffer_.clear();
+    }
+    QFile file_;
+    QByteArray buffer_;
+    bool failed_ = false;
+};
+
+QVariant dateOrText(const QVariant& v, QChar type)
+{
+    if (type == QLatin1Char('D')) {
+        const QDate d = dateValue(v);
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    }
+    return v.isNull() ? QString() : v.toString();
+}
+
+std::optional<CodedColumn> codedColumn(const QString& column)
+{
+    static const std::map<QString, CodedColumn> map{
+        {QStringLiteral("FP_C11"), CodedColumn::FP_C11}, {QStringLiteral("FP_C15"), CodedColumn::FP_C15},
+        {QStringLiteral("FP_C16"), CodedColumn::FP_C16}, {QStringLiteral("FP_C17"), CodedColumn::FP_C17},
+        {QStringLiteral("FP_COR"), CodedColumn::FP_COR}, {QStringLiteral("FP_SANGUE"), CodedColumn::FP_SANGUE}};
+    const auto it = map.find(column);
+    if (it == map.end())
+        return std::nullopt;
+    return it->second;
+}
+
+// One printed attribute: where its value comes from and how it is formatted.
+struct Printed {
+    AttributeLine line;
+    Source source = Source::Employee;
+    int index = -1;  // column of the selection (employee row)
+    int width = 0;
+    std::optional<CodedColumn> coded;
+};
+
+}  // namespace
+
+EmployeeListing::EmployeeListing(Database& db, const Session& session, QDate today)
+    : db_(db), session_(session), today_(today)
+{
+}
+
+QString EmployeeListing::regua1(const QStringList& attributeLines)
+{
+    return Ruler::build(attributeLines).regua1;
+}
+
+ListingResult EmployeeListing::run(const ListingRequest& request)
+{
+    ListingResult result;
+    result.listingPath = report::ListingWriter::fileName(session_, QStringLiteral("FOL"), QStringLiteral("166"));
+    result.figuresPath = report::ListingWriter::fileName(session_, QStringLiteral("FOL"), QStringLiteral("266"));
+
+    // 1. Preparation: the expression taken apart before anything is written.
+    const int lineSkip = request.lineSkip < 1 ? 1 : request.lineSkip;
+    ConditionError condError;
+    const auto condition =
+        ConditionParser(session_.data_gravacao, &SelectionStore::columnSql).parse(request.expression, &condError);
+    if (!condition) {
+        result.error = condError.message(request.model);
+        return result;
+    }
+
+    SelectionRequest selection = request.selection;
+    selection.expression = *condition;
+    QList<Printed> printed;
+    QStringList vacationColumns, hoursColumns;
+    for (const QString& text : request.attributeLines) {
+        if (text.trimmed().isEmpty())
+            continue;
+        Printed p;
+        p.line = AttributeLine::parse(text);
+        p.width = p.line.printedWidth();
+        if (!findAttribute(p.line.column)) {
+            p.index = -2;  // not a catalogue column: printed blank
+        } else {
+            p.source = sourceOf(p.line.column);
+            if (p.source == Source::Employee) {
+                int at = int(selection.columns.indexOf(p.line.column));
+                if (at < 0) {
+                    at = int(selection.columns.size());
+                    selection.columns << p.line.column;
+                }
+                p.index = SelectionStore::FixedCount + at;
+                p.coded = codedColumn(p.line.column);
+            } else {
+                QStringList& columns = p.source == Source::Vacation ? vacationColumns : hoursColumns;
+                if (!columns.contains(p.line.column))
+                    columns << p.line.column;
+                p.index = int(columns.indexOf(p.line.column));
+            }
+        }
+        printed << p;
+    }
+    const QString regua = regua1(request.attributeLines);
+    const bool listing = request.outputKind != 3;
+    const bool summary = request.outputKind != 2;
+    const QByteArray control = request.condensed ? session_.codigo_condensado.bytes() : session_.codigo_normal.bytes();
+
+    std::map<QString, SummaryFigures> sums;
+    WorkingFile out(result.listingPath);
+    try {
+        SelectionStore store(db_);
+        // The small tables first: a forward-only result on PostgreSQL loses
+        // its rows when another statement runs on the connection.
+        const auto vacations = store.latestVacations(vacationColumns);
+        const auto hours = store.workingHours(hoursColumns);
+        QSqlQuery q = store.open(selection);
+        if (!out.open(&result.error))
+            return result;
+
+        // 3. Start of the listing file.
+        int page = listing ? 1 : 0;
+        int counter = 5;
+        auto listingHeader = [&] {
+            out.bytes(control);
+            for (const QString& l : listing::pageHeader(session_.nome_empresa, today_, request.cabec, regua, page))
+                out.line(l);
+        };
+        if (listing) {
+            if (onPage_)
+                onPage_(page);
+            if (request.textKind)
+                listingHeader();
+        }
+
+        // 4. Each employee.
+        while (q.next()) {
+            const int state = q.value(SelectionStore::Cat_At).toInt();
+            if (request.inhibitDismissed && dateValue(q.value(SelectionStore::Dde)).isValid() && state == 0)
+                continue;
+            ++result.employees;
+            const QString key = trimRight(
+                q.value(request.summaryKind == 2 ? SelectionStore::Fun : SelectionStore::Ccu).toString());
+            SummaryFigures& f = sums[key];
+            if (state >= 0 && state <= 2 && !q.value(SelectionStore::Cat_At).isNull()) {
+                f.count[state] += 1;
+                f.sum[state] += Money::fromVariant(q.value(SelectionStore::Sat));
+            }
+            if (!listing)
+                continue;
+            if (request.textKind && counter > kPageLimit) {
+                ++page;
+                if (onPage_)
+                    onPage_(page);
+                out.formFeed();
+                listingHeader();
+                counter = 5;
+            }
+            const QString code = trimRight(q.value(SelectionStore::Cod).toString());
+            const VacationRow* vacation = nullptr;
+            if (!vacationColumns.isEmpty()) {
+                const auto it = vacations.constFind(code);
+                if (it != vacations.constEnd())
+                    vacation = &it.value();
+            }
+            const QStringList* hoursRow = nullptr;
+            if (!hoursColumns.isEmpty()) {
+                const QString c13 = trimRight(q.value(SelectionStore::C13).toString());
+                auto it = hours.constFind(trimRight(q.value(SelectionStore::Emp).toString()) + QLatin1Char('|') + c13);
+                if (it == hours.constEnd())
+                    it = hours.constFind(QLatin1Char('|') + c13);
+                if (it != hours.constEnd())
+                    hoursRow = &it.value();
+            }
+            QString detail;
+            for (const Printed& p : printed) {
+                const QChar type = p.line.type;
+                QVariant value;
+                bool present = true;
+                switch (p.source) {
+                case Source::Employee:
+                    value = p.index >= 0 ? q.value(p.index) : QVariant();
+                    break;
+                case Source::Vacation:
+                    present = vacation != nullptr;
+                    if (present)
+                        value = vacation->values.value(p.index);
+                    break;
+                case Source::WorkingHours:
+                    present = hoursRow != nullptr;
+                    if (present)
+                        value = hoursRow->value(p.index);
+                    break;
+                }
+                if (type == QLatin1Char('N')) {
+                    detail += valor_alinhado(p.width, Money::fromVariant(value));
+                } else if (type == QLatin1Char('I') && p.source != Source::Employee) {
+                    detail += inteiro_alinhado(p.width, present ? value.toDouble() : 0.0);
+                } else if (type == QLatin1Char('I')) {
+                    const qlonglong n = value.toLongLong();
+                    // A coded column without a value has no text (its 0 is a code).
+                    const QString text = p.coded ? (value.isNull() ? QString() : texto_codigo(*p.coded, int(n)))
+                                                 : formata_valor(double(n), 0);
+                    detail += brancos_direita(text, p.width);
+                } else {
+                    detail += brancos_direita(present ? dateOrText(value, type).toString() : QString(), p.width);
+                }
+                detail += QLatin1Char(' ');
+            }
+            out.line(detail);
+            ++counter;
+            for (const QString& l : listing::spacing(lineSkip, regua)) {
+                out.line(l);
+                ++counter;
+            }
+        }
+
+        // 5. End of the listing.
+        if (listing && request.textKind) {
+            out.line(listing::rule(regua));
+            out.formFeed();
+        }
+
+        // 6. Summary.
+        if (summary) {
+            ++page;
+            if (onPage_)
+                onPage_(page);
+            auto summaryHeader = [&] {
+                out.bytes(control);
+                for (const QString& l : listing::summaryHeader(session_.nome_empresa, today_, page, request.summaryKind))
+                    out.line(l);
+            };
+            summaryHeader();
+            counter = 5;
+            WorkingFile figures(result.figuresPath);
+            if (!figures.open(&result.error))
+                return result;
+            SummaryFigures total;
+            for (const auto& [code, description] : store.summaryKeys(request.summaryKind)) {
+                if (counter > kPageLimit) {
+                    ++page;
+                    if (onPage_)
+                        onPage_(page);
+                    out.formFeed();
+                    summaryHeader();
+                    counter = 5;
+                }
+                const auto it = sums.find(code);
+                if (it == sums.end())
+                    continue;
+                SummaryFigures f = it->second;
+                for (int i = 0; i < 3; ++i)
+                    f.sum[i] = request.showSalaries ? f.sum[i].roundHalfEven(4) : Money();
+                out.line(listing::summaryLine(request.summaryKind, code, description, f));
+                figures.line(listing::figuresLine(code, description, f));
+                total += f;
+                ++counter;
+            }
+            out.line(listing::separator());
+            out.line(listing::totalLine(total));
+            out.line(listing::separator());
+            figures.line(listing::figuresTotalLine(total));
+            if (!figures.close(&result.error))
+                return result;
+            out.formFeed();
+            result.summary = true;
+        }
+    } catch (const DbError& e) {
+        QString ignored;
+        out.close(&ignored);
+        qWarning("%s", qPrintable(e.text()));
+        result.error = QStringLiteral("Não foi possível ler os funcionários no banco de dados; nada foi emitido.");
+        return result;
+    }
+    if (!out.close(&result.error))
+        return result;
+    result.ok = true;
+    return result;
+}
+
+}  // namespace rh::configurable

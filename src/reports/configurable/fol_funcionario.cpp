@@ -1,0 +1,679 @@
+#include "reports/configurable/fol_funcionario.h"
+
+#include "core/database.h"
+#include "employees/employee_store.h"
+#include "report/raw_printer.h"
+#include "report/report_runner.h"
+#include "report/t_visualizar.h"
+#include "reports/configurable/attribute_line.h"
+#include "reports/configurable/model_request.h"
+#include "reports/configurable/model_store.h"
+#include "reports/configurable/qr_funcionario.h"
+#include "ui/company_switch.h"
+#include "ui/enter_moves_focus.h"
+#include "ui_fol_funcionario.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QShowEvent>
+
+namespace rh {
+
+using namespace configurable;
+
+namespace {
+
+QList<TTextEdit*> filterFields(Ui::Tfol_funcionario& ui)
+{
+    return {ui.f1, ui.f2, ui.f3, ui.f4, ui.f5, ui.f6, ui.f7, ui.f8, ui.f9, ui.f10, ui.f11, ui.f12};
+}
+
+// Filter fields of each order (numbers from 1).
+QList<int> filtersOfOrder(int order)
+{
+    switch (order) {
+    case 1: return {1, 2};
+    case 2: return {3, 5, 4, 6};
+    case 3: return {3, 5, 7, 8};
+    case 4: return {7, 8};
+    case 5: return {9, 10};
+    case 6: return {3, 5, 11, 12};
+    }
+    return {};
+}
+
+// The clerk reads what failed; the driver's text goes to the program's log.
+void dbFailure(Prompter& prompter, const QString& what, const DbError& e)
+{
+    qWarning("%s", qPrintable(e.text()));
+    prompter.error(what);
+}
+
+}  // namespace
+
+Tfol_funcionario::Tfol_funcionario(AppContext& ctx, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), ui(std::make_unique<Ui::Tfol_funcionario>())
+{
+    ui->setupUi(this);
+    if (ctx_.companies)
+        companySwitch_ = std::make_unique<CompanySwitch>(ui->todas_as_empresas, *ctx_.companies, ctx_.session);
+    if (auto* consolidar = ui->opcoes->findChild<QCheckBox*>(QStringLiteral("consolidar")))
+        consolidar->setEnabled(true);
+    const QList<TTextEdit*> filters = filterFields(*ui);
+    for (int i = 0; i < filters.size(); ++i) {
+        const FilterSpec spec = filterSpec(i + 1);
+        filters.at(i)->setMaxLength(spec.fill);
+        filters.at(i)->setTag(spec.tag);
+        filters.at(i)->QLineEdit::setMaxLength(spec.maxLength);
+    }
+    ui->tela2->hide();
+    ui->v_zeros->hide();
+    ui->crit0->addItems({QStringLiteral("SE"), QStringLiteral("E"), QStringLiteral("OU")});
+    ui->crit2->addItems(operators());
+    ui->crit2->setCurrentIndex(-1);
+    ui->t_6->addItems({alignName(QLatin1Char('E')), alignName(QLatin1Char('C')), alignName(QLatin1Char('D'))});
+    agrupar_ = new QAction(QStringLiteral("Agrupar Expressões"), ui->crit100);
+    agrupar_->setObjectName(QStringLiteral("agrupar"));
+    agrupar_->setEnabled(false);
+    ui->crit100->addAction(agrupar_);
+    ui->campos_selecionados->installEventFilter(this);
+
+    output_ = [this](report::ReportDocument& doc, bool visualizar) {
+        return report::ReportRunner(ctx_.prompter, this).run(doc, visualizar);
+    };
+    textOutput_ = [this](const QString& path, bool visualizar) {
+        if (visualizar) {
+            TT_Visualizar viewer(ctx_, this);
+            viewer.visualizar(path);
+        } else {
+            report::imprime_arquivo(path, ctx_.session, ctx_.prompter);
+        }
+    };
+    namePrompt_ = [this](const QString& offered) -> std::optional<QString> {
+        bool ok = false;
+        const QString name = QInputDialog::getText(this, QStringLiteral("Inclusão de Novo Relatório"),
+                                                   QStringLiteral("Nome:"), QLineEdit::Normal, offered, &ok);
+        if (!ok)
+            return std::nullopt;
+        return name;
+    };
+
+    connect(ui->campos_total, &QListWidget::itemChanged, this, &Tfol_funcionario::campos_totalClickCheck);
+    connect(ui->voltar, &QPushButton::clicked, this, &Tfol_funcionario::voltarClick);
+    connect(ui->avancar, &QPushButton::clicked, this, &Tfol_funcionario::avancarClick);
+    connect(ui->campos_selecionados, &QListWidget::itemDoubleClicked, this,
+            &Tfol_funcionario::campos_selecionadosDblClick);
+    connect(ui->SpeedButton1, &QPushButton::clicked, this, &Tfol_funcionario::SpeedButton1Click);
+    connect(ui->crit1, &QComboBox::currentIndexChanged, this, &Tfol_funcionario::crit1Change);
+    connect(ui->bot_criterios, &QPushButton::clicked, this, &Tfol_funcionario::bot_criteriosClick);
+    connect(ui->crit100, &QListWidget::itemSelectionChanged, this, &Tfol_funcionario::crit100Click);
+    connect(ui->crit100, &QListWidget::itemDoubleClicked, this, &Tfol_funcionario::crit100DblClick);
+    connect(agrupar_, &QAction::triggered, this, &Tfol_funcionario::agruparClick);
+    connect(ui->m1, &QListWidget::itemClicked, this, &Tfol_funcionario::m1Click);
+    connect(ui->Incluir, &QPushButton::clicked, this, &Tfol_funcionario::IncluirClick);
+    connect(ui->Alterar, &QPushButton::clicked, this, &Tfol_funcionario::AlterarClick);
+    connect(ui->Excluir, &QPushButton::clicked, this, &Tfol_funcionario::ExcluirClick);
+    for (QRadioButton* r : {ui->res1, ui->res2, ui->res3})
+        connect(r, &QRadioButton::clicked, this, &Tfol_funcionario::resClick);
+    for (QRadioButton* r : {ui->o1, ui->o2, ui->o3, ui->o4, ui->o5, ui->o6})
+        connect(r, &QRadioButton::clicked, this, &Tfol_funcionario::ordemClick);
+    connect(ui->Visualizar, &QPushButton::clicked, this, &Tfol_funcionario::VisualizarClick);
+    connect(ui->Imprimir, &QPushButton::clicked, this, &Tfol_funcionario::ImprimirClick);
+    connect(ui->Cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    EnterMovesFocus::install(this);
+}
+
+Tfol_funcionario::~Tfol_funcionario() = default;
+
+void Tfol_funcionario::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FormActivate();
+}
+
+bool Tfol_funcionario::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving the attribute lines clears their selection.
+    if (watched == ui->campos_selecionados && event->type() == QEvent::FocusOut && !ui->tela2->isVisible())
+        ui->campos_selecionados->clearSelection();
+    return QDialog::eventFilter(watched, event);
+}
+
+void Tfol_funcionario::FormActivate()
+{
+    if (companySwitch_)
+        companySwitch_->refresh();
+    if (!primeira_)
+        return;
+    primeira_ = false;
+    ui->num_lin->setValue(1);
+    ordemClick();
+    resClick();
+    loadCatalogue();
+    loadConditions();
+    loadModels();
+    ui->paginas->setCurrentIndex(0);
+    ui->condicao->setFocus();
+}
+
+void Tfol_funcionario::loadCatalogue()
+{
+    loading_ = true;
+    ui->campos_total->clear();
+    ui->crit1->clear();
+    for (const Attribute& a : catalogue()) {
+        auto* item = new QListWidgetItem(a.caption, ui->campos_total);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        ui->crit1->addItem(a.caption);
+    }
+    ui->campos_selecionados->clear();
+    loading_ = false;
+    clearExpression();
+    rebuildRuler();
+}
+
+void Tfol_funcionario::loadConditions()
+{
+    ui->condicao->clear();
+    try {
+        for (const Condition& c : EmployeeStore(ctx_.db).conditions()) {
+            auto* item = new QListWidgetItem(c.code + QStringLiteral(" - ") + c.description, ui->condicao);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    } catch (const DbError& e) {
+        dbFailure(ctx_.prompter, QStringLiteral("Não foi possível ler as condições."), e);
+    }
+}
+
+void Tfol_funcionario::loadModels()
+{
+    ui->cabec->clear();
+    ui->m1->clear();
+    try {
+        models_ = ModelStore(ctx_.db).list();
+    } catch (const DbError& e) {
+        models_.clear();
+        dbFailure(ctx_.prompter, QStringLiteral("Não foi possível ler os modelos."), e);
+    }
+    for (const ModelEntry& m : models_)
+        ui->m1->addItem(m.item());
+    const bool any = !models_.isEmpty();
+    for (QPushButton* b : {ui->Visualizar, ui->Imprimir, ui->Excluir, ui->Alterar})
+        b->setEnabled(any);
+    if (!any)
+        return;
+    ui->m1->setCurrentRow(0);
+    ui->cabec->setText(ui->m1->item(0)->text().mid(6));
+    recall(models_.first().number);
+}
+
+QStringList Tfol_funcionario::attributeLines() const
+{
+    QStringList out;
+    for (int i = 0; i < ui->campos_selecionados->count(); ++i)
+        out << ui->campos_selecionados->item(i)->text();
+    return out;
+}
+
+QString Tfol_funcionario::regua1() const
+{
+    return ui->regua1->text();
+}
+
+void Tfol_funcionario::rebuildRuler()
+{
+    const Ruler r = Ruler::build(attributeLines());
+    ui->regua1->setText(r.regua1);
+    ui->regua2->setText(r.regua2);
+}
+
+void Tfol_funcionario::campos_totalClickCheck(QListWidgetItem* item)
+{
+    if (loading_)
+        return;
+    const Attribute& a = catalogue().at(ui->campos_total->row(item));
+    if (item->checkState() == Qt::Checked) {
+        ui->campos_selecionados->addItem(AttributeLine::fromCatalogue(a).text());
+    } else {
+        for (int i = 0; i < ui->campos_selecionados->count(); ++i)
+            if (AttributeLine::parse(ui->campos_selecionados->item(i)->text()).column == a.column) {
+                delete ui->campos_selecionados->takeItem(i);
+                break;
+            }
+    }
+    rebuildRuler();
+}
+
+void Tfol_funcionario::voltarClick()
+{
+    QListWidget* list = ui->campos_selecionados;
+    const int row = list->currentRow();
+    if (row <= 0)
+        return;
+    list->insertItem(row - 1, list->takeItem(row));
+    list->setCurrentRow(row - 1);
+    rebuildRuler();
+}
+
+void Tfol_funcionario::avancarClick()
+{
+    QListWidget* list = ui->campos_selecionados;
+    const int row = list->currentRow();
+    if (row < 0 || row >= list->count() - 1)
+        return;
+    list->insertItem(row + 1, list->takeItem(row));
+    list->setCurrentRow(row + 1);
+    rebuildRuler();
+}
+
+void Tfol_funcionario::setTela2(bool shown)
+{
+    ui->tela2->setVisible(shown);
+    ui->todas_as_empresas->setEnabled(!shown);
+    ui->paginas->setEnabled(!shown);
+    ui->painel_botoes->setEnabled(!shown);
+}
+
+void Tfol_funcionario::campos_selecionadosDblClick()
+{
+    tela2Row_ = ui->campos_selecionados->currentRow();
+    if (tela2Row_ < 0)
+        return;
+    const QString line = ui->campos_selecionados->item(tela2Row_)->text();
+    const AttributeLine a = AttributeLine::parse(line);
+    ui->t_1->setText(line.left(20).trimmed());
+    ui->t_2->setText(a.column);
+    ui->t_3->setText(typeName(a.type));
+    ui->t_4->setText(QString::number(a.width));
+    ui->t_5->setText(QString::number(a.decimals));
+    ui->t_6->setCurrentIndex(QStringLiteral("ECD").indexOf(a.align));
+    setTela2(true);
+    ui->t_1->setFocus();
+    ui->t_1->selectAll();
+}
+
+void Tfol_funcionario::SpeedButton1Click()
+{
+    if (tela2Row_ >= 0 && tela2Row_ < ui->campos_selecionados->count()) {
+        QListWidgetItem* item = ui->campos_selecionados->item(tela2Row_);
+        const QString line = item->text().leftJustified(46, QLatin1Char(' '));
+        const int at = ui->t_6->currentIndex();
+        const QChar align = at >= 0 && at < 3 ? QStringLiteral("ECD").at(at) : line.at(45);
+        item->setText(ui->t_1->text().left(20).leftJustified(20, QLatin1Char(' ')) + line.mid(20, 25) + align);
+    }
+    setTela2(false);
+    tela2Row_ = -1;
+    ui->campos_selecionados->clearSelection();
+    ui->campos_selecionados->setFocus();
+    rebuildRuler();
+}
+
+void Tfol_funcionario::crit1Change()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->v_livre, ui->v_data, ui->v_int, ui->v_val})
+        w->hide();
+    ui->v_livre->clear();
+    ui->v_data->setDate({});
+    ui->v_int->setValue(0);
+    ui->v_val->setValue(0);
+    ui->v_zeros->clear();
+    const int i = ui->crit1->currentIndex();
+    if (i < 0 || i >= catalogue().size())
+        return;
+    const Attribute& a = catalogue().at(i);
+    switch (a.type.unicode()) {
+    case 'D':
+        ui->v_data->show();
+        break;
+    case 'I':
+        ui->v_int->show();
+        break;
+    case 'N': {
+        static const char* formats[] = {",0.;(,0.)", ",0.0;(,0.0)", ",0.00;(,0.00)", ",0.000;(,0.000)",
+                                        ",0.0000;(,0.0000)"};
+        ui->v_val->setDisplayFormat(QString::fromLatin1(formats[qBound(0, a.decimals, 4)]));
+        ui->v_val->show();
+        break;
+    }
+    default:
+        ui->v_livre->QLineEdit::setMaxLength(a.width);
+        ui->v_livre->show();
+    }
+}
+
+void Tfol_funcionario::bot_criteriosClick()
+{
+    // A field left by the click runs its leaving rules first.
+    if (auto* field = qobject_cast<EntryField*>(QApplication::focusWidget()); field && !field->exitField())
+        return;
+    const int i = ui->crit1->currentIndex();
+    QVariant value;
+    if (i >= 0 && i < catalogue().size()) {
+        switch (catalogue().at(i).type.unicode()) {
+        case 'D': value = ui->v_data->date(); break;
+        case 'I': value = ui->v_int->value(); break;
+        case 'N': value = ui->v_val->value(); break;
+        default: value = ui->v_livre->text();
+        }
+    }
+    QString connector = ui->crit0->currentText();
+    const auto result = expr_.attach(connector, i, ui->crit2->currentText(), value, ctx_.session.data_gravacao);
+    ui->crit0->setCurrentText(connector);
+    switch (result) {
+    case Expression::Attach::ConnectorMisplaced:
+        ctx_.prompter.warning(QStringLiteral("Indique a expressão corretamente !"));
+        ui->crit0->setFocus();
+        return;
+    case Expression::Attach::Incomplete:
+        ctx_.prompter.warning(QStringLiteral("Expressão condicional incompleta"));
+        return;
+    case Expression::Attach::InvalidDate:
+        ctx_.prompter.warning(TDataEdit::refusedMessage());
+        ui->v_data->setFocus();
+        return;
+    case Expression::Attach::Attached:
+        break;
+    }
+    showExpression();
+    ui->crit0->setEnabled(true);
+}
+
+void Tfol_funcionario::showExpression()
+{
+    ui->crit100->clear();
+    ui->crit100->addItems(expr_.shown());
+    agrupar_->setEnabled(false);
+}
+
+void Tfol_funcionario::crit100Click()
+{
+    agrupar_->setEnabled(ui->crit100->selectedItems().size() > 2);
+}
+
+void Tfol_funcionario::agruparClick()
+{
+    QList<int> rows;
+    for (QListWidgetItem* item : ui->crit100->selectedItems())
+        rows << ui->crit100->row(item);
+    switch (expr_.group(rows)) {
+    case Expression::Group::MustStartOnCondition:
+        ctx_.prompter.warning(QStringLiteral("Seleção deverá iniciar em Expressão condicional"));
+        return;
+    case Expression::Group::MustEndOnCondition:
+        ctx_.prompter.warning(QStringLiteral("Seleção deverá finalizar em Expressão condicional"));
+        return;
+    case Expression::Group::Grouped:
+        showExpression();
+    }
+}
+
+void Tfol_funcionario::crit100DblClick()
+{
+    clearExpression();
+}
+
+void Tfol_funcionario::clearExpression()
+{
+    expr_.clear();
+    showExpression();
+    ui->crit0->setCurrentIndex(0);
+    ui->crit0->setEnabled(false);
+    ui->crit1->setCurrentIndex(-1);
+    ui->crit2->setCurrentIndex(-1);
+    crit1Change();
+}
+
+int Tfol_funcionario::selectedModel() const
+{
+    const int row = ui->m1->currentRow();
+    return row >= 0 && row < models_.size() && ui->m1->item(row)->isSelected() ? models_.at(row).number : -1;
+}
+
+void Tfol_funcionario::m1Click()
+{
+    const int n = selectedModel();
+    if (n < 0)
+        return;
+    ui->cabec->setText(ui->m1->currentItem()->text().mid(6));
+    recall(n);
+}
+
+void Tfol_funcionario::recall(int number)
+{
+    loading_ = true;
+    for (int i = 0; i < ui->condicao->count(); ++i)
+        ui->condicao->item(i)->setCheckState(Qt::Unchecked);
+    for (int i = 0; i < ui->campos_total->count(); ++i)
+        ui->campos_total->item(i)->setCheckState(Qt::Unchecked);
+    ui->campos_selecionados->clear();
+    loading_ = false;
+    clearExpression();
+    std::optional<ReportModel> m;
+    try {
+        m = ModelStore(ctx_.db).load(number);
+    } catch (const DbError& e) {
+        dbFailure(ctx_.prompter, QStringLiteral("Não foi possível ler o modelo."), e);
+        return;
+    }
+    if (!m) {
+        ctx_.prompter.warning(QStringLiteral("Relatório não encontrado"));
+        return;
+    }
+    ui->cabec->setText(m->name);
+    QRadioButton* res[] = {ui->res1, ui->res2, ui->res3};
+    res[qBound(1, m->outputKind, 3) - 1]->setChecked(true);
+    resClick();
+    ui->num_lin->setValue(m->lineSkip);
+    (m->summaryKind == 2 ? ui->resumo2 : ui->resumo1)->setChecked(true);
+    QRadioButton* orders[] = {ui->o1, ui->o2, ui->o3, ui->o4, ui->o5, ui->o6};
+    orders[qBound(1, m->order, 6) - 1]->setChecked(true);
+    ordemClick();
+    if (auto* consolidar = ui->opcoes->findChild<QCheckBox*>(QStringLiteral("consolidar")))
+        consolidar->setChecked(m->consolidate);
+    loading_ = true;
+    for (const ModelField& f : m->fields)
+        ui->campos_total->item(attributeIndex(f.column))->setCheckState(Qt::Checked);
+    ui->campos_selecionados->addItems(attributeLinesOf(*m));
+    loading_ = false;
+    expr_.setLines(m->shown, m->hidden);
+    showExpression();
+    if (!expr_.isEmpty()) {
+        ui->crit0->setCurrentText(QStringLiteral("E"));
+        ui->crit0->setEnabled(true);
+    }
+    rebuildRuler();
+}
+
+ReportModel Tfol_funcionario::composition(int number) const
+{
+    ReportModel m;
+    m.number = number;
+    m.name = ui->cabec->text().left(60);
+    m.outputKind = ui->res3->isChecked() ? 3 : ui->res2->isChecked() ? 2 : 1;
+    m.lineSkip = ui->num_lin->value();
+    m.summaryKind = ui->resumo2->isChecked() ? 2 : 1;
+    QRadioButton* orders[] = {ui->o1, ui->o2, ui->o3, ui->o4, ui->o5, ui->o6};
+    for (int i = 0; i < 6; ++i)
+        if (orders[i]->isChecked())
+            m.order = i + 1;
+    const auto* consolidar = ui->opcoes->findChild<QCheckBox*>(QStringLiteral("consolidar"));
+    m.consolidate = consolidar && consolidar->isChecked();
+    for (const QString& line : attributeLines()) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const AttributeLine a = AttributeLine::parse(line);
+        m.fields << ModelField{a.column, a.caption, QString(a.type), a.width, a.decimals, QString(a.align)};
+    }
+    m.shown = expr_.shown();
+    m.hidden = expr_.hidden();
+    return m;
+}
+
+void Tfol_funcionario::IncluirClick()
+{
+    if (attributeLines().join(QString()).trimmed().isEmpty()) {
+        ctx_.prompter.warning(QStringLiteral("Nenhum atributo selecionado !"));
+        return;
+    }
+    if (!confirma(ctx_.prompter, kIncluir))
+        return;
+    try {
+        ModelStore store(ctx_.db);
+        const int n = store.nextNumber();
+        const QString offered = QStringLiteral("RELATÓRIO Nº ") + QString::number(n);
+        ui->cabec->setText(namePrompt_(offered).value_or(offered).left(60));
+        store.insert(composition(n));
+    } catch (const DbError& e) {
+        dbFailure(ctx_.prompter, QStringLiteral("Não foi possível incluir o modelo."), e);
+        return;
+    }
+    loadModels();
+    ui->paginas->setCurrentIndex(0);
+}
+
+void Tfol_funcionario::AlterarClick()
+{
+    const int n = selectedModel();
+    if (n < 0) {
+        ctx_.prompter.warning(QStringLiteral("Nenhum relatório selecionado !"));
+        return;
+    }
+    if (!confirma(ctx_.prompter, kAlterar))
+        return;
+    if (attributeLines().join(QString()).trimmed().isEmpty()) {
+        ctx_.prompter.warning(QStringLiteral("Nenhum atributo selecionado !"));
+        return;
+    }
+    try {
+        ModelStore(ctx_.db).replace(composition(n));
+    } catch (const DbError& e) {
+        dbFailure(ctx_.prompter, QStringLiteral("Não foi possível alterar o modelo."), e);
+        return;
+    }
+    loadModels();
+    ui->paginas->setCurrentIndex(0);
+}
+
+void Tfol_funcionario::ExcluirClick()
+{
+    const int n = selectedModel();
+    if (n < 0) {
+        ctx_.prompter.warning(QStringLiteral("Nenhum relatório selecionado !"));
+        return;
+    }
+    if (!confirma(ctx_.prompter, kExcluir))
+        return;
+    try {
+        ModelStore(ctx_.db).remove(n);
+    } catch (const DbError& e) {
+        dbFailure(ctx_.prompter, QStringLiteral("Não foi possível excluir o modelo."), e);
+        return;
+    }
+    loadModels();
+    ui->paginas->setCurrentIndex(0);
+}
+
+void Tfol_funcionario::resClick()
+{
+    const bool listOnly = ui->res2->isChecked();
+    ui->resumo1->setEnabled(!listOnly);
+    ui->resumo2->setEnabled(!listOnly);
+    ui->apresentar->setEnabled(!listOnly);
+    ui->num_lin->setEnabled(!ui->res3->isChecked());
+}
+
+void Tfol_funcionario::ordemClick()
+{
+    QRadioButton* orders[] = {ui->o1, ui->o2, ui->o3, ui->o4, ui->o5, ui->o6};
+    int order = 1;
+    for (int i = 0; i < 6; ++i)
+        if (orders[i]->isChecked())
+            order = i + 1;
+    const QList<TTextEdit*> fields = filterFields(*ui);
+    for (TTextEdit* f : fields) {
+        f->clear();
+        f->setEnabled(false);
+    }
+    for (int n : filtersOfOrder(order))
+        fields.at(n - 1)->setEnabled(true);
+}
+
+ListingRequest Tfol_funcionario::request()
+{
+    expr_.groupAlternatives();
+    showExpression();
+    const ReportModel m = composition(selectedModel());
+    ListingRequest r;
+    r.model = m.number;
+    r.cabec = ui->cabec->text();
+    r.attributeLines = attributeLines();
+    r.expression = expr_.hidden();
+    r.selection.company = ctx_.session.empresa.str();
+    r.selection.consolidate = m.consolidate;
+    r.selection.order = m.order;
+    for (TTextEdit* f : filterFields(*ui))
+        r.selection.filters << f->text();
+    for (int i = 0; i < ui->condicao->count(); ++i)
+        if (ui->condicao->item(i)->checkState() == Qt::Checked)
+            r.selection.conditionCodes << ui->condicao->item(i)->text().left(2);
+    r.inhibitDismissed = ui->inibir->isChecked();
+    r.outputKind = m.outputKind;
+    r.lineSkip = m.lineSkip;
+    r.summaryKind = m.summaryKind;
+    r.showSalaries = ui->apresentar->isChecked();
+    r.condensed = ui->opcoes->condensada();
+    r.textKind = ui->opcoes->impressaoTexto();
+    return r;
+}
+
+void Tfol_funcionario::VisualizarClick()
+{
+    imprime(true);
+}
+
+void Tfol_funcionario::ImprimirClick()
+{
+    imprime(false);
+}
+
+void Tfol_funcionario::imprime(bool visualizar)
+{
+    if (auto* field = qobject_cast<EntryField*>(QApplication::focusWidget()); field && !field->exitField())
+        return;
+    const ListingRequest r = request();
+    EmployeeListing run(ctx_.db, ctx_.session, ctx_.clock.today());
+    run.setPageCallback([this](int page) { ui->opcoes->mostrarPagina(page); });
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ListingResult result = run.run(r);
+    QApplication::restoreOverrideCursor();
+    if (!result.ok) {
+        ctx_.prompter.error(result.error);
+        return;
+    }
+    if (r.textKind) {
+        textOutput_(result.listingPath, visualizar);
+        return;
+    }
+    QString error;
+    if (r.outputKind == 3) {
+        Tqr_resumo_func qr(ctx_.session, ctx_.clock.today(), r.summaryKind);
+        if (!qr.open(result.figuresPath, &error)) {
+            ctx_.prompter.error(error);
+            return;
+        }
+        output_(qr, visualizar);
+        return;
+    }
+    Tqr_funcionario qr(ctx_.session, ctx_.clock.today(), r.cabec, regua1());
+    if (!qr.open(result.listingPath, &error)) {
+        ctx_.prompter.error(error);
+        return;
+    }
+    output_(qr, visualizar);
+}
+
+}  // namespace rh

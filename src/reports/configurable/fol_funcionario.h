@@ -1,0 +1,106 @@
+#pragma once
+#include "core/app_context.h"
+#include "reports/configurable/employee_listing.h"
+#include "reports/configurable/expression.h"
+#include "reports/configurable/report_model.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class Tfol_funcionario;
+}
+
+class QListWidgetItem;
+
+namespace rh {
+
+class CompanySwitch;
+namespace report {
+class ReportDocument;
+}
+
+// "Emissão do Cadastro de Funcionários": the clerk composes a listing of
+// the employee file (attributes, captions, a conditional expression and the
+// layout), keeps it as a numbered model and runs it as a text listing or a
+// banded report with its summary. Pages "Principal", "Estrutura" and
+// "Critérios"; created from the menu for one modal run.
+class Tfol_funcionario : public QDialog {
+    Q_OBJECT
+public:
+    // What "&Visualizar" (true) and "&Imprimir" (false) do with a banded
+    // report, and with the listing file of the text print kind.
+    using Output = std::function<bool(report::ReportDocument& doc, bool visualizar)>;
+    using TextOutput = std::function<void(const QString& path, bool visualizar)>;
+    // The name prompt of a new model: the answer, or nothing when cancelled.
+    using NamePrompt = std::function<std::optional<QString>(const QString& offered)>;
+
+    explicit Tfol_funcionario(AppContext& ctx, QWidget* parent = nullptr);
+    ~Tfol_funcionario() override;
+
+    void setOutput(Output output) { output_ = std::move(output); }
+    void setTextOutput(TextOutput output) { textOutput_ = std::move(output); }
+    void setNamePrompt(NamePrompt prompt) { namePrompt_ = std::move(prompt); }
+
+    // The run's request from the form's current state (after grouping the
+    // alternatives of the expression).
+    configurable::ListingRequest request();
+    const configurable::Expression& expression() const { return expr_; }
+    QStringList attributeLines() const;
+    QString regua1() const;
+
+    // Handlers, named after their component and event.
+    void FormActivate();
+    void campos_totalClickCheck(QListWidgetItem* item);
+    void voltarClick();
+    void avancarClick();
+    void campos_selecionadosDblClick();
+    void SpeedButton1Click();
+    void crit1Change();
+    void bot_criteriosClick();
+    void crit100Click();
+    void agruparClick();
+    void crit100DblClick();
+    void m1Click();
+    void IncluirClick();
+    void AlterarClick();
+    void ExcluirClick();
+    void resClick();
+    void ordemClick();
+    void VisualizarClick();
+    void ImprimirClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void loadCatalogue();
+    void loadConditions();
+    void loadModels();
+    void recall(int number);
+    void clearExpression();
+    void showExpression();
+    void rebuildRuler();
+    void setTela2(bool shown);
+    configurable::ReportModel composition(int number) const;
+    int selectedModel() const;
+    void imprime(bool visualizar);
+
+    AppContext& ctx_;
+    std::unique_ptr<Ui::Tfol_funcionario> ui;
+    std::unique_ptr<CompanySwitch> companySwitch_;
+    configurable::Expression expr_;
+    QList<configurable::ModelEntry> models_;
+    QAction* agrupar_ = nullptr;
+    bool primeira_ = true;
+    bool loading_ = false;
+    int tela2Row_ = -1;
+    Output output_;
+    TextOutput textOutput_;
+    NamePrompt namePrompt_;
+};
+
+}  // namespace rh

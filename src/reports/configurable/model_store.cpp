@@ -1,0 +1,124 @@
+#include "reports/configurable/model_store.h"
+
+#include "core/database.h"
+#include "reports/configurable/attribute_catalogue.h"
+
+namespace rh::configurable {
+
+QString ModelEntry::item() const
+{
+    return QStringLiteral("%1 - %2").arg(number, 3, 10, QLatin1Char('0')).arg(name);
+}
+
+QString ModelStore::toStored(const QString& line)
+{
+    QString s = line;
+    s.replace(QLatin1Char('\''), QLatin1Char('"'));
+    return s.left(200).trimmed();
+}
+
+QString ModelStore::fromStored(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return s.left(200);
+}
+
+QList<ModelEntry> ModelStore::list()
+{
+    QList<ModelEntry> out;
+    QSqlQuery q = db_.exec(QStringLiteral("SELECT AD_NUM, AD_NOM FROM FOLRELAT_ADICIONAIS ORDER BY AD_NUM"));
+    while (q.next())
+        out << ModelEntry{q.value(0).toInt(), trimRight(q.value(1).toString())};
+    return out;
+}
+
+std::optional<ReportModel> ModelStore::load(int number)
+{
+    const auto head = db_.first(QStringLiteral("SELECT AD_NUM, AD_NOM, AD_L_R, AD_SAL, AD_RES, AD_ORD, AD_CON "
+                                               "FROM FOLRELAT_ADICIONAIS WHERE AD_NUM = ?"),
+                                {number});
+    if (!head)
+        return std::nullopt;
+    ReportModel m;
+    m.number = head->value(0).toInt();
+    m.name = trimRight(head->value(1).toString());
+    m.outputKind = head->value(2).toString().trimmed().toInt();
+    m.lineSkip = head->value(3).toInt();
+    m.summaryKind = head->value(4).toInt();
+    m.order = head->value(5).toInt();
+    m.consolidate = head->value(6).toString().trimmed() == u"S";
+    QSqlQuery f = db_.exec(QStringLiteral("SELECT CA_CAM, CA_DES, CA_TIP, CA_TAM, CA_DEC, CA_ALI FROM FOLRELAT_CAMPOS "
+                                          "WHERE CA_NUM = ? ORDER BY CA_SEQ"),
+                           {number});
+    while (f.next()) {
+        const QString column = f.value(0).toString().trimmed();
+        if (!findAttribute(column))
+            continue;
+        m.fields << ModelField{column, trimRight(f.value(1).toString()), f.value(2).toString().trimmed(),
+                               f.value(3).toInt(), f.value(4).toInt(), f.value(5).toString().trimmed()};
+    }
+    QSqlQuery c = db_.exec(QStringLiteral("SELECT CR_TX1, CR_TX2 FROM FOLRELAT_CRITERIOS WHERE CR_NUM = ? ORDER BY CR_SEQ"),
+                           {number});
+    while (c.next()) {
+        m.shown << fromStored(c.value(0).toString());
+        m.hidden << fromStored(c.value(1).toString());
+    }
+    return m;
+}
+
+int ModelStore::nextNumber()
+{
+    return db_.scalar(QStringLiteral("SELECT MAX(AD_NUM) FROM FOLRELAT_ADICIONAIS")).toInt() + 1;
+}
+
+void ModelStore::write(const ReportModel& m)
+{
+    int seq = 0;
+    for (const ModelField& f : m.fields) {
+        if (f.column.trimmed().isEmpty())
+            continue;
+        db_.exec(QStringLiteral("INSERT INTO FOLRELAT_CAMPOS (CA_NUM, CA_SEQ, CA_CAM, CA_DES, CA_TIP, CA_TAM, CA_DEC, "
+                                "CA_ALI) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {m.number, ++seq, f.column.trimmed(), f.caption.trimmed().left(20), f.type, f.width, f.decimals,
+                  f.align});
+    }
+    db_.exec(QStringLiteral("INSERT INTO FOLRELAT_ADICIONAIS (AD_NUM, AD_NOM, AD_L_R, AD_SAL, AD_RES, AD_ORD, AD_CON) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+             {m.number, m.name.left(60), QString::number(m.outputKind), m.lineSkip, m.summaryKind, m.order,
+              m.consolidate ? QStringLiteral("S") : QStringLiteral("N")});
+    for (int i = 0; i < m.shown.size(); ++i)
+        db_.exec(QStringLiteral("INSERT INTO FOLRELAT_CRITERIOS (CR_NUM, CR_SEQ, CR_TX1, CR_TX2) VALUES (?, ?, ?, ?)"),
+                 {m.number, i + 1, toStored(m.shown.at(i)), toStored(m.hidden.value(i))});
+}
+
+void ModelStore::erase(int number)
+{
+    db_.exec(QStringLiteral("DELETE FROM FOLRELAT_CAMPOS WHERE CA_NUM = ?"), {number});
+    db_.exec(QStringLiteral("DELETE FROM FOLRELAT_CRITERIOS WHERE CR_NUM = ?"), {number});
+    db_.exec(QStringLiteral("DELETE FROM FOLRELAT_ADICIONAIS WHERE AD_NUM = ?"), {number});
+}
+
+void ModelStore::insert(const ReportModel& model)
+{
+    Transaction t(db_);
+    write(model);
+    t.commit();
+}
+
+void ModelStore::replace(const ReportModel& model)
+{
+    Transaction t(db_);
+    erase(model.number);
+    write(model);
+    t.commit();
+}
+
+void ModelStore::remove(int number)
+{
+    Transaction t(db_);
+    erase(number);
+    t.commit();
+}
+
+}  // namespace rh::configurable
