@@ -25,25 +25,34 @@ QString cents(qint64 c)
 struct TaxYear {
     QDate validFrom;
     int minimumWage;
-    int inssLimit[4];
-    int inssRate[4];  // hundredths of a percent
+    int inssLimit[5];
+    int inssRate[5];  // hundredths of a percent
     int irrfExempt;
-    int irrfLimit[3];
-    int irrfRate[4];
-    int irrfDeduction[4];
+    int irrfLimit[5];
+    int irrfRate[5];
+    int irrfDeduction[5];
     int dependant;
 };
 
-// INSS and IRRF tables in force from May 2023, February 2024 and May 2025
-// (amounts in cents, rates in hundredths of a percent). The fourth IRRF
-// bracket has no upper bound; it is stored with a very high limit.
+// INSS and IRRF tables in force from January 2019, May 2023, February 2024
+// and May 2025 (amounts in cents, rates in hundredths of a percent). The
+// provision taxes the whole base at the rate of its bracket and caps it at
+// the last INSS limit; the last IRRF bracket has no upper bound and is
+// stored with a very high limit. The 2019 table has three INSS brackets
+// and four IRRF brackets (a 0 ends each list); the later ones use all five,
+// the top rate spread over two brackets.
 const TaxYear kTaxes[] = {
-    {QDate(2023, 5, 1), 132000, {132000, 257129, 385694, 750749}, {750, 900, 1200, 1400},
-     211200, {282665, 375105, 466468}, {750, 1500, 2250, 2750}, {15840, 37040, 65173, 88496}, 18959},
-    {QDate(2024, 2, 1), 141200, {141200, 266668, 400003, 778602}, {750, 900, 1200, 1400},
-     225920, {282665, 375105, 466468}, {750, 1500, 2250, 2750}, {16944, 38144, 66277, 89600}, 18959},
-    {QDate(2025, 5, 1), 151800, {151800, 279388, 419083, 815741}, {750, 900, 1200, 1400},
-     242880, {282665, 375105, 466468}, {750, 1500, 2250, 2750}, {18216, 39416, 67549, 90873}, 18959},
+    {QDate(2019, 1, 1), 99800, {175181, 291972, 583945, 0, 0}, {800, 900, 1100, 0, 0},
+     190398, {282665, 375105, 466468, 999999999, 0}, {750, 1500, 2250, 2750, 0}, {14280, 35480, 63613, 86936, 0}, 18959},
+    {QDate(2023, 5, 1), 132000, {132000, 257129, 385694, 600000, 750749}, {750, 900, 1200, 1400, 1400},
+     211200, {282665, 375105, 466468, 5000000, 999999999}, {750, 1500, 2250, 2750, 2750},
+     {15840, 37040, 65173, 88496, 88496}, 18959},
+    {QDate(2024, 2, 1), 141200, {141200, 266668, 400003, 600000, 778602}, {750, 900, 1200, 1400, 1400},
+     225920, {282665, 375105, 466468, 5000000, 999999999}, {750, 1500, 2250, 2750, 2750},
+     {16944, 38144, 66277, 89600, 89600}, 18959},
+    {QDate(2025, 5, 1), 151800, {151800, 279388, 419083, 600000, 815741}, {750, 900, 1200, 1400, 1400},
+     242880, {282665, 375105, 466468, 5000000, 999999999}, {750, 1500, 2250, 2750, 2750},
+     {18216, 39416, 67549, 90873, 90873}, 18959},
 };
 
 QList<DemoCompany> makeCompanies()
@@ -143,13 +152,15 @@ void writeConditionsAndCostCentres(DemoTarget& db)
     cond.finish();
 
     RowInserter cc(db, QStringLiteral("FOLCCUST"), {QStringLiteral("C_CO"), QStringLiteral("C_DE"), QStringLiteral("C_CH")});
+    // The garage has no monthly hours: the vacation provision of its
+    // hourly-paid staff comes out as zeros.
     const struct { const char* code; const char16_t* text; int hours; } centres[] = {
         {"1010000", u"DIRETORIA", 220},
         {"1020000", u"ADMINISTRAÇÃO", 220},
         {"1030000", u"RECURSOS HUMANOS", 220},
         {"1040000", u"FINANCEIRO", 220},
         {"2010000", u"TRÁFEGO", 220},
-        {"2020000", u"GARAGEM", 220},
+        {"2020000", u"GARAGEM", 0},
         {"2030000", u"LINHAS URBANAS", 210},
         {"2040000", u"LINHAS INTERMUNICIPAIS", 210},
         {"2050000", u"LINHAS RODOVIÁRIAS", 220},
@@ -159,7 +170,7 @@ void writeConditionsAndCostCentres(DemoTarget& db)
         {"3040000", u"BORRACHARIA", 220},
     };
     for (const auto& c : centres)
-        cc.insert({QString::fromLatin1(c.code), s(c.text), QString::number(c.hours)});
+        cc.insert({QString::fromLatin1(c.code), s(c.text), c.hours > 0 ? QVariant(QString::number(c.hours)) : QVariant()});
     cc.finish();
 }
 
@@ -206,16 +217,9 @@ void writeReasonsAndTaxes(DemoTarget& db)
     RowInserter tax(db, QStringLiteral("FOLTABEL"), cols);
     for (const TaxYear& t : kTaxes) {
         QVariantList v{QStringLiteral("001"), t.validFrom, cents(t.minimumWage)};
-        for (int i = 0; i < 5; ++i)
-            v << cents(i < 4 ? t.inssLimit[i] : 0);
-        for (int i = 0; i < 5; ++i)
-            v << cents(i < 4 ? t.inssRate[i] : 0);
-        for (int i = 0; i < 5; ++i)
-            v << cents(i < 3 ? t.irrfLimit[i] : i == 3 ? 999999999 : 0);
-        for (int i = 0; i < 5; ++i)
-            v << cents(i < 4 ? t.irrfRate[i] : 0);
-        for (int i = 0; i < 5; ++i)
-            v << cents(i < 4 ? t.irrfDeduction[i] : 0);
+        for (const int* column : {t.inssLimit, t.inssRate, t.irrfLimit, t.irrfRate, t.irrfDeduction})
+            for (int i = 0; i < 5; ++i)
+                v << cents(column[i]);
         v << cents(t.dependant) << cents(t.irrfExempt);
         tax.insert(v);
     }

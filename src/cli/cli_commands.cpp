@@ -16,6 +16,8 @@ int runCommand(const QString& command, const QStringList& args, const Options& o
         return cmdReportEncaminhamento(args.mid(1), opt);
     if (command == u"report" && args.value(0) == u"ficha")
         return cmdReportFicha(args.mid(1), opt);
+    if (command == u"report" && args.value(0) == u"provisao")
+        return cmdReportProvisao(args.mid(1), opt);
     if (command == u"report" && args.value(0) == u"funcionarios")
         return cmdReportFuncionarios(args.mid(1), opt);
     err() << QStringLiteral("Comando desconhecido: %1 (veja rh-cli --help)").arg(command) << Qt::endl;

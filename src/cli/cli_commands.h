@@ -12,6 +12,7 @@ int cmdReportAgendamento(const QStringList& args, const Options& opt);
 int cmdReportCandidatos(const QStringList& args, const Options& opt);
 int cmdReportEncaminhamento(const QStringList& args, const Options& opt);
 int cmdReportFicha(const QStringList& args, const Options& opt);
+int cmdReportProvisao(const QStringList& args, const Options& opt);
 int cmdReportFuncionarios(const QStringList& args, const Options& opt);
 
 }  // namespace rh::cli

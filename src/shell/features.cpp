@@ -11,6 +11,7 @@
 #include "recruitment/fol_agendamento.h"
 #include "recruitment/cad_indicador.h"
 #include "recruitment/con_indicador.h"
+#include "reports/provision/fol_provisao.h"
 #include "reports/configurable/fol_funcionario.h"
 #include "shell/about.h"
 #include "shell/check_tables.h"
@@ -70,6 +71,7 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
     window_.setHandler(QStringLiteral("menu501"), [this, modeless] { modeless(longLived(folCandidato_)); });
     window_.setHandler(QStringLiteral("menu502"), [this] { longLived(folFicha_).exec(); });
     window_.setHandler(QStringLiteral("menu508"), [this, modeless] { modeless(longLived(folEncaminha_)); });
+    window_.setHandler(QStringLiteral("menu506"), [this, modeless] { modeless(longLived(provisao_)); });
     modalOnDemand<Tfol_funcionario>(QStringLiteral("menu503"));
     window_.setHandler(QStringLiteral("menu103"), [this] { longLived(funcionario_).exec(); });
     modalOnDemand<TT_con_indicador>(QStringLiteral("menu401"), true);

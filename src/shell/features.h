@@ -16,6 +16,7 @@ class Tfol_candidato;
 class Tfol_encaminha;
 class Tfol_ficha;
 class Tc_parametros;
+class Tfol_provisao;
 
 // Connects the menu items to the forms that carry them out. Long-lived
 // forms are created on first use and kept for the whole run; forms on
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<Tfol_candidato> folCandidato_;
     std::unique_ptr<Tfol_encaminha> folEncaminha_;
     std::unique_ptr<Tfol_ficha> folFicha_;
+    std::unique_ptr<Tfol_provisao> provisao_;
     TCad_candidato& candidato();
 };
 

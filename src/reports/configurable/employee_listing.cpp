@@ -183,7 +183,7 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
         }
 
         // 4. Each employee.
-        while (q.next()) {
+        while (fetchNext(q)) {
             const int state = q.value(SelectionStore::Cat_At).toInt();
             if (request.inhibitDismissed && dateValue(q.value(SelectionStore::Dde)).isValid() && state == 0)
                 continue;

@@ -28,7 +28,7 @@ QList<ModelEntry> ModelStore::list()
 {
     QList<ModelEntry> out;
     QSqlQuery q = db_.exec(QStringLiteral("SELECT AD_NUM, AD_NOM FROM FOLRELAT_ADICIONAIS ORDER BY AD_NUM"));
-    while (q.next())
+    while (fetchNext(q))
         out << ModelEntry{q.value(0).toInt(), trimRight(q.value(1).toString())};
     return out;
 }
@@ -51,7 +51,7 @@ std::optional<ReportModel> ModelStore::load(int number)
     QSqlQuery f = db_.exec(QStringLiteral("SELECT CA_CAM, CA_DES, CA_TIP, CA_TAM, CA_DEC, CA_ALI FROM FOLRELAT_CAMPOS "
                                           "WHERE CA_NUM = ? ORDER BY CA_SEQ"),
                            {number});
-    while (f.next()) {
+    while (fetchNext(f)) {
         const QString column = f.value(0).toString().trimmed();
         if (!findAttribute(column))
             continue;
@@ -60,7 +60,7 @@ std::optional<ReportModel> ModelStore::load(int number)
     }
     QSqlQuery c = db_.exec(QStringLiteral("SELECT CR_TX1, CR_TX2 FROM FOLRELAT_CRITERIOS WHERE CR_NUM = ? ORDER BY CR_SEQ"),
                            {number});
-    while (c.next()) {
+    while (fetchNext(c)) {
         m.shown << fromStored(c.value(0).toString());
         m.hidden << fromStored(c.value(1).toString());
     }

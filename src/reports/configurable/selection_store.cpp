@@ -123,7 +123,7 @@ QHash<QString, VacationRow> SelectionStore::latestVacations(const QStringList& c
         return out;
     QSqlQuery q = db_.stream(QStringLiteral("SELECT RF_FUN, ") + columns.join(QStringLiteral(", ")) +
                              QStringLiteral(" FROM FOLFERIA ORDER BY RF_FUN, RF_AQ1, RF_EMP"));
-    while (q.next()) {
+    while (fetchNext(q)) {
         VacationRow row;
         row.values.reserve(columns.size());
         for (int i = 0; i < columns.size(); ++i)
@@ -140,7 +140,7 @@ QHash<QString, QStringList> SelectionStore::workingHours(const QStringList& colu
         return out;
     QSqlQuery q = db_.stream(QStringLiteral("SELECT H_EMP, H_COD, ") + columns.join(QStringLiteral(", ")) +
                              QStringLiteral(" FROM FOLHORAR ORDER BY H_COD, H_EMP"));
-    while (q.next()) {
+    while (fetchNext(q)) {
         QStringList row;
         for (int i = 0; i < columns.size(); ++i)
             row << trimRight(q.value(i + 2).toString());
@@ -159,7 +159,7 @@ QList<QPair<QString, QString>> SelectionStore::summaryKeys(int summaryKind)
     QList<QPair<QString, QString>> out;
     QSqlQuery q = db_.exec(summaryKind == 2 ? QStringLiteral("SELECT F_CO, F_DE FROM FOLFUNCA ORDER BY F_CO, F_EM")
                                             : QStringLiteral("SELECT C_CO, C_DE FROM FOLCCUST ORDER BY C_CO"));
-    while (q.next())
+    while (fetchNext(q))
         out << qMakePair(trimRight(q.value(0).toString()), trimRight(q.value(1).toString()));
     return out;
 }

@@ -1,0 +1,149 @@
+// The vacation provision, text kind, of company 001 on a large database,
+// against the bare statements that read the same rows (employees, job
+// titles, cost centres, vacation periods, leave events) in one process.
+//
+//   bench_provision [--runs N] [FILE]
+//
+// FILE is an SQLite database such as `rh-cli init-demo --employees 100000
+// FILE` makes; without one, $RH_BENCH_DB, or else a 100,000-employee demo
+// database is built in a temporary folder first (about a minute). The goal
+// is a run at most twice the bare reads.
+#include "core/database.h"
+#include "reports/provision/provision_run.h"
+#include "schema/demo_data.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+
+using namespace rh;
+using namespace rh::provision;
+
+namespace {
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+double timeMs(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Reads every row and column of a statement; returns the rows.
+qint64 drain(Database& db, const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = db.stream(sql, params);
+    const int columns = q.record().count();
+    qint64 rows = 0;
+    while (q.next()) {
+        for (int c = 0; c < columns; ++c)
+            (void)q.value(c);
+        ++rows;
+    }
+    return rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QStringList args = app.arguments().mid(1);
+    int runs = 5;
+    QString file = qEnvironmentVariable("RH_BENCH_DB");
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        if (a == u"--runs" && !args.isEmpty())
+            runs = qMax(1, args.takeFirst().toInt());
+        else
+            file = a;
+    }
+    QTemporaryDir tmp;
+    if (file.isEmpty()) {
+        file = tmp.filePath(QStringLiteral("bench.db"));
+        demo::DemoOptions o;
+        o.employeesPerCompany = 100000;
+        o.candidates = 10;
+        out << "building a 100,000-employee demo database …" << Qt::endl;
+        const demo::DemoResult r = demo::createDemoDatabase(file, o);
+        if (!r.ok) {
+            out << r.error << Qt::endl;
+            return 1;
+        }
+    }
+    DbSettings settings;
+    settings.protocolo = QStringLiteral("sqlite");
+    settings.banco = QFileInfo(file).absoluteFilePath();
+    QString error;
+    auto db = Database::open(settings, QFileInfo(file).absolutePath(), &error);
+    if (!db) {
+        out << error << Qt::endl;
+        return 1;
+    }
+
+    const QString empresa = QStringLiteral("001");
+    const QDate reference = demo::referenceDate();
+    const QVariant ref = dateParam(reference);
+    RunRequest request;
+    request.options.reference = reference;
+    request.options.allowance = true;
+    request.empresa = empresa;
+    request.usuario = QStringLiteral("BENCH");
+    request.order = Order::CcNome;
+    request.textKind = true;
+    request.listing.path = tmp.filePath(QStringLiteral("FOL_BENCH.333"));
+    request.listing.nomeEmpresa = QStringLiteral("EXPRESSO PARAÍSO DO SUL LTDA");
+    request.listing.today = reference;
+    request.listing.referenceText = reference.toString(QStringLiteral("dd/MM/yyyy"));
+    request.listing.ccTotals = true;
+
+    QList<double> bare, full;
+    qint64 rowsRead = 0;
+    RunOutcome outcome;
+    for (int i = 0; i < runs; ++i) {
+        bare << timeMs([&] {
+            rowsRead = drain(*db,
+                             QStringLiteral("SELECT f.FP_COD, f.FP_NOM, f.FP_CCU, f.FP_FUN, f.FP_D11, f.FP_C11, f.FP_SAT, "
+                                            "f.FP_DIR FROM FOLFUNCI f JOIN FOLCONDI c ON c.C_CO = f.FP_CON WHERE f.FP_EMP = ? "
+                                            "AND f.FP_CAT IN ('01', '03', '07') AND c.C_AT = 0 "
+                                            "ORDER BY f.FP_CCU, f.FP_NOM, f.FP_COD"),
+                             {empresa});
+            rowsRead += drain(*db, QStringLiteral("SELECT F_CO, F_EM, F_DE FROM FOLFUNCA"), {});
+            rowsRead += drain(*db, QStringLiteral("SELECT C_CO, C_CH FROM FOLCCUST"), {});
+            rowsRead += drain(*db,
+                              QStringLiteral("SELECT v.RF_FUN, v.RF_AQ2 FROM FOLFERIA v WHERE v.RF_GO1 <= ? "
+                                             "AND v.RF_AQ2 IS NOT NULL AND v.RF_FUN IN (SELECT f.FP_COD FROM FOLFUNCI f "
+                                             "WHERE f.FP_EMP = ?) ORDER BY v.RF_FUN, v.RF_AQ1, v.RF_EMP"),
+                              {ref, empresa});
+            rowsRead += drain(*db,
+                              QStringLiteral("SELECT T_COD, T_DAT, T_TIP FROM FOLTROCA WHERE T_EMP = ? AND T_DAT <= ? "
+                                             "ORDER BY T_COD, T_DAT, T_TIP"),
+                              {empresa, ref});
+        });
+        full << timeMs([&] { outcome = ProvisionRun(*db).run(request); });
+        if (!outcome.ok) {
+            out << outcome.error << Qt::endl;
+            return 1;
+        }
+    }
+    const double b = median(bare), f = median(full);
+    out << QStringLiteral("rows read: %1; employees: %2, listed: %3, stored: %4")
+               .arg(rowsRead).arg(outcome.employees).arg(outcome.listed).arg(outcome.stored)
+        << Qt::endl;
+    out << QStringLiteral("bare reads: %1 ms (median of %2)").arg(b, 0, 'f', 1).arg(runs) << Qt::endl;
+    out << QStringLiteral("provision, text kind: %1 ms (median of %2)").arg(f, 0, 'f', 1).arg(runs) << Qt::endl;
+    out << QStringLiteral("ratio: %1 (goal at most 2.0)").arg(b > 0 ? f / b : 0, 0, 'f', 2) << Qt::endl;
+    return 0;
+}

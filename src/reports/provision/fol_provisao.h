@@ -1,0 +1,62 @@
+#pragma once
+#include "core/app_context.h"
+#include "reports/provision/provision_request.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+namespace Ui { class Tfol_provisao; }
+
+namespace rh {
+
+class CompanySwitch;
+class TT_Visualizar;
+namespace report { class ReportDocument; }
+
+// "Relatório de Provisão de Férias e 13º Salário": the reference date and
+// the options of the vacation or 13th-salary provision; "&Visualizar" and
+// "&Imprimir" compute it and show or print the text listing or the banded
+// report. Long-lived and modeless, staying on top; keeps its options
+// between uses, each activation clears the date and the cost-centre range.
+class Tfol_provisao : public QDialog {
+    Q_OBJECT
+public:
+    // What "&Visualizar" (true) and "&Imprimir" (false) do with the banded
+    // report and with the listing file; by default the report engine's
+    // preview or printer, the listing viewer or the raw printer.
+    using ReportOutput = std::function<bool(report::ReportDocument& doc, bool visualizar)>;
+    using ListingOutput = std::function<void(const QString& path, bool visualizar)>;
+
+    explicit Tfol_provisao(AppContext& ctx, QWidget* parent = nullptr);
+    ~Tfol_provisao() override;
+
+    void setReportOutput(ReportOutput output) { reportOutput_ = std::move(output); }
+    void setListingOutput(ListingOutput output) { listingOutput_ = std::move(output); }
+
+    // The choices as the form holds them.
+    provision::Choices choices() const;
+
+    // Handlers, named after their component and event.
+    void FormShow();
+    void comExit();
+    void relatClick();
+    void tipo_impChange();
+    void VisualizarClick();
+    void ImprimirClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void imprime(bool visualizar);
+
+    AppContext& ctx_;
+    std::unique_ptr<Ui::Tfol_provisao> ui;
+    CompanySwitch* empresas_ = nullptr;
+    std::unique_ptr<TT_Visualizar> visualizador_;
+    ReportOutput reportOutput_;
+    ListingOutput listingOutput_;
+};
+
+}  // namespace rh

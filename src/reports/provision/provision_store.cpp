@@ -1,0 +1,234 @@
+#include "reports/provision/provision_store.h"
+
+#include "core/database.h"
+
+#include <QSqlError>
+
+namespace rh::provision {
+
+namespace {
+
+QString text(const QVariant& v)
+{
+    return trimRight(v.toString());
+}
+
+// The cost-centre range of a statement on `column` and its parameters.
+QString ccRange(const QString& column, const QString& from, const QString& to, QVariantList& params)
+{
+    QString sql;
+    if (!from.isEmpty()) {
+        sql += QStringLiteral(" AND %1 >= ?").arg(column);
+        params << from;
+    }
+    if (!to.isEmpty()) {
+        sql += QStringLiteral(" AND %1 <= ?").arg(column);
+        params << to;
+    }
+    return sql;
+}
+
+const char* const kTempColumns = "FT_USU, FT_COD, FT_CCU, FT_NOM, FT_FUN, FT_ADM, FT_AVO, FT_VLR, FT_FER, FT_ABO, FT_INS, FT_IRR";
+
+}  // namespace
+
+TaxTable ProvisionStore::taxTable(const QDate& reference)
+{
+    TaxTable t;
+    const auto row = db_.first(
+        QStringLiteral("SELECT * FROM FOLTABEL WHERE T_EMP = ? AND T_DAT1 = "
+                       "(SELECT MAX(T_DAT1) FROM FOLTABEL WHERE T_EMP = ? AND T_DAT1 <= ?)"),
+        {QStringLiteral("001"), QStringLiteral("001"), dateParam(reference)});
+    if (!row)
+        return t;
+    const auto money = [&row](const QString& column) { return Money::fromVariant(row->value(column)); };
+    for (int i = 0; i < 5; ++i) {
+        const QString n = QString::number(i + 1);
+        t.inssLimit[i] = money(QStringLiteral("T_INF") + n);
+        t.inssRate[i] = money(QStringLiteral("T_INA") + n);
+        t.irrfLimit[i] = money(QStringLiteral("T_IRF") + n);
+        t.irrfRate[i] = money(QStringLiteral("T_IRA") + n);
+        t.irrfDeduction[i] = money(QStringLiteral("T_IRD") + n);
+    }
+    t.dependantDeduction = money(QStringLiteral("T_DPD"));
+    t.exemptionLimit = money(QStringLiteral("T_LIS"));
+    return t;
+}
+
+QString ProvisionStore::allowanceParameter(const QString& empresa)
+{
+    return db_.scalar(QStringLiteral("SELECT P_ABONO FROM FOLPARAM WHERE P_EMP = ?"), {empresa}).toString().trimmed();
+}
+
+QHash<QString, QHash<QString, QString>> ProvisionStore::jobTitles()
+{
+    QHash<QString, QHash<QString, QString>> out;
+    DbCursor q = db_.cursor(QStringLiteral("SELECT F_CO, F_EM, F_DE FROM FOLFUNCA"));
+    while (q.next())
+        out[text(q.value(0))].insert(text(q.value(1)), text(q.value(2)));
+    return out;
+}
+
+QHash<QString, Money> ProvisionStore::costCentreHours()
+{
+    QHash<QString, Money> out;
+    DbCursor q = db_.cursor(QStringLiteral("SELECT C_CO, C_CH FROM FOLCCUST"));
+    while (q.next())
+        out.insert(text(q.value(0)), Money::fromVariant(q.value(1)));
+    return out;
+}
+
+QHash<QString, QDate> ProvisionStore::lastVacationEnds(const QString& empresa, const QDate& reference)
+{
+    // Vacation rows are read by the registration code alone, in any
+    // company; the last one in acquisition order wins.
+    QHash<QString, QDate> out;
+    DbCursor q = db_.cursor(
+        QStringLiteral("SELECT v.RF_FUN, v.RF_AQ2 FROM FOLFERIA v WHERE v.RF_GO1 <= ? AND v.RF_AQ2 IS NOT NULL "
+                       "AND v.RF_FUN IN (SELECT f.FP_COD FROM FOLFUNCI f WHERE f.FP_EMP = ?) "
+                       "ORDER BY v.RF_FUN, v.RF_AQ1, v.RF_EMP"),
+        {dateParam(reference), empresa});
+    while (q.next())
+        out.insert(text(q.value(0)), dateValue(q.value(1)));
+    return out;
+}
+
+QHash<QString, QList<LeaveEvent>> ProvisionStore::leaveEvents(const QString& empresa, const QDate& reference)
+{
+    QHash<QString, QList<LeaveEvent>> out;
+    DbCursor q = db_.cursor(QStringLiteral("SELECT T_COD, T_DAT, T_TIP FROM FOLTROCA WHERE T_EMP = ? AND T_DAT <= ? "
+                                            "ORDER BY T_COD, T_DAT, T_TIP"),
+                             {empresa, dateParam(reference)});
+    while (q.next()) {
+        const QString type = text(q.value(2)).trimmed();
+        out[text(q.value(0))].append({dateValue(q.value(1)), type.isEmpty() ? QChar() : type.at(0)});
+    }
+    return out;
+}
+
+Selection ProvisionStore::select(const QString& empresa, const QString& ccFrom, const QString& ccTo, Order order,
+                                 const QDate& reference, bool withLeaves)
+{
+    QVariantList params{empresa};
+    QString sql = QStringLiteral(
+        "SELECT f.FP_COD, f.FP_NOM, f.FP_CCU, f.FP_FUN, f.FP_D11, f.FP_C11, f.FP_SAT, f.FP_DIR "
+        "FROM FOLFUNCI f JOIN FOLCONDI c ON c.C_CO = f.FP_CON "
+        "WHERE f.FP_EMP = ? AND f.FP_CAT IN ('01', '03', '07') AND c.C_AT = 0");
+    sql += ccRange(QStringLiteral("f.FP_CCU"), ccFrom, ccTo, params);
+    switch (order) {
+    case Order::CcRegistro: sql += QStringLiteral(" ORDER BY f.FP_CCU, f.FP_COD"); break;
+    case Order::CcNome: sql += QStringLiteral(" ORDER BY f.FP_CCU, f.FP_NOM, f.FP_COD"); break;
+    case Order::CcAdmissao: sql += QStringLiteral(" ORDER BY f.FP_CCU, f.FP_D11, f.FP_COD"); break;
+    case Order::AvosDesc: sql += QStringLiteral(" ORDER BY f.FP_COD"); break;
+    }
+
+    Selection s;
+    QList<QString> jobCodes;
+    {
+        DbCursor q = db_.cursor(sql, params);
+        while (q.next()) {
+            EmployeeInput e;
+            e.code = text(q.value(0));
+            e.name = text(q.value(1));
+            e.costCentre = text(q.value(2));
+            e.admission = dateValue(q.value(4));
+            // Employees admitted after the reference date are left out.
+            if (!e.admission.isValid() || e.admission > reference)
+                continue;
+            e.payBasis = q.value(5).isNull() ? -1 : q.value(5).toInt();
+            e.salary = Money::fromVariant(q.value(6));
+            e.dependants = q.value(7).toInt();
+            jobCodes << text(q.value(3));
+            s.employees << e;
+        }
+    }
+    const auto titles = jobTitles();
+    const auto hours = costCentreHours();
+    const auto vacations = lastVacationEnds(empresa, reference);
+    const auto leaves = withLeaves ? leaveEvents(empresa, reference) : QHash<QString, QList<LeaveEvent>>();
+
+    QList<EmployeeInput> kept;
+    kept.reserve(s.employees.size());
+    for (qsizetype i = 0; i < s.employees.size(); ++i) {
+        EmployeeInput& e = s.employees[i];
+        // Only employees whose job title exists are listed; the title of
+        // the employee's company is preferred, then that of company "001".
+        const auto t = titles.constFind(jobCodes.at(i));
+        if (t == titles.constEnd())
+            continue;
+        e.jobTitle = t->contains(empresa)                    ? t->value(empresa)
+                     : t->contains(QStringLiteral("001")) ? t->value(QStringLiteral("001"))
+                                                          : t->begin().value();
+        e.costCentreHours = hours.value(e.costCentre);
+        e.lastVacationEnd = vacations.value(e.code);
+        e.leaves = leaves.value(e.code);
+        kept << std::move(e);
+    }
+    s.employees = std::move(kept);
+    return s;
+}
+
+void ProvisionStore::clearRows(const QString& usuario)
+{
+    db_.exec(QStringLiteral("DELETE FROM FOLFERIAS_TEMP WHERE FT_USU = ?"), {usuario});
+}
+
+void ProvisionStore::insertRows(const QString& usuario, const QList<TempRow>& rows)
+{
+    // Many rows per statement where the database takes a list of values.
+    const int perStatement = db_.dialect().isOracle() ? 1 : 50;
+    const QString one = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    auto prepare = [&](int count) {
+        QStringList values;
+        for (int i = 0; i < count; ++i)
+            values << one;
+        QSqlQuery q(db_.handle());
+        const QString sql = QStringLiteral("INSERT INTO FOLFERIAS_TEMP (%1) VALUES %2")
+                                .arg(QString::fromLatin1(kTempColumns), values.join(QStringLiteral(", ")));
+        if (!q.prepare(sql))
+            throw DbError(q.lastError().text());
+        return q;
+    };
+    QSqlQuery full = prepare(perStatement);
+    qsizetype pos = 0;
+    while (pos < rows.size()) {
+        const int count = int(qMin<qsizetype>(perStatement, rows.size() - pos));
+        QSqlQuery partial;
+        QSqlQuery& q = count == perStatement ? full : (partial = prepare(count));
+        int p = 0;
+        for (int i = 0; i < count; ++i) {
+            const TempRow& r = rows.at(pos + i);
+            const EmployeeInput& e = *r.employee;
+            const QVariantList values{usuario, e.code, e.costCentre, e.name, e.jobTitle, dateParam(e.admission),
+                                      r.avos, r.amounts.gross.toVariant(), r.amounts.third.toVariant(),
+                                      r.amounts.allowance.toVariant(), r.amounts.inss.toVariant(),
+                                      r.amounts.irrf.toVariant()};
+            for (const QVariant& v : values)
+                q.bindValue(p++, v);
+        }
+        if (!q.exec())
+            throw DbError(q.lastError().text());
+        pos += count;
+    }
+}
+
+QStringList ProvisionStore::rowFields()
+{
+    return QString::fromLatin1(kTempColumns).split(QStringLiteral(", "));
+}
+
+QSqlQuery ProvisionStore::streamRows(const QString& usuario, const QString& ccFrom, const QString& ccTo, Order order)
+{
+    QVariantList params{usuario};
+    QString sql = QStringLiteral("SELECT %1 FROM FOLFERIAS_TEMP WHERE FT_USU = ?").arg(QString::fromLatin1(kTempColumns));
+    sql += ccRange(QStringLiteral("FT_CCU"), ccFrom, ccTo, params);
+    switch (order) {
+    case Order::CcRegistro: sql += QStringLiteral(" ORDER BY FT_USU, FT_CCU, FT_COD"); break;
+    case Order::CcNome: sql += QStringLiteral(" ORDER BY FT_USU, FT_CCU, FT_NOM, FT_COD"); break;
+    case Order::CcAdmissao: sql += QStringLiteral(" ORDER BY FT_USU, FT_CCU, FT_ADM, FT_COD"); break;
+    case Order::AvosDesc: sql += QStringLiteral(" ORDER BY FT_USU, FT_AVO DESC, FT_CCU, FT_NOM"); break;
+    }
+    return db_.stream(sql, params);
+}
+
+}  // namespace rh::provision

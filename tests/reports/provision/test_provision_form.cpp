@@ -1,0 +1,359 @@
+#include "core/database.h"
+#include "provision_fixtures.h"
+#include "report/report_runner.h"
+#include "reports/provision/fol_provisao.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scripted_prompter.h"
+#include "tests/support/test_database.h"
+#include "tests/support/typing.h"
+#include "ui/data_edit.h"
+#include "ui/entry_field_env.h"
+#include "ui/text_edit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace rh;
+using namespace rh::test;
+
+namespace {
+
+QDate d(const char* text)
+{
+    return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd/MM/yyyy"));
+}
+
+QString run(const QString& program, const QStringList& args, const QStringList& env = {})
+{
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const QString& kv : env)
+        e.insert(kv.section(u'=', 0, 0), kv.section(u'=', 1));
+    p.setProcessEnvironment(e);
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return QStringLiteral("<failed: %1 %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfText(const QString& pdf)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Company 001 with its allowance parameter, the 2025 tables and six
+// employees in two cost centres, one of them hourly in a cost centre
+// without monthly hours.
+void addPayroll(Database& db)
+{
+    addProvisionCodes(db);
+    addTaxTable(db, QStringLiteral("001"), d("01/01/2025"));
+    setAllowance(db, QStringLiteral("001"), QStringLiteral(" S "));
+    setAllowance(db, QStringLiteral("002"), QStringLiteral(""));
+    const struct { const char* code; const char* name; const char* cc; const char* adm; int basis; const char* sat; } rows[] = {
+        {"000101", "ZELIA MOTA", "1010000", "30/06/2024", 2, "3000.00"},
+        {"000102", "ARMANDO COSTA", "1010000", "15/01/2025", 2, "2400.00"},
+        {"000103", "BEATRIZ LIMA", "2020000", "28/02/2022", 2, "1800.00"},
+        {"000104", "CELSO DIAS", "2020000", "10/03/2025", 1, "80.00"},
+        {"000105", "DORA NUNES", "3030000", "01/08/2024", 0, "15.00"},
+        {"000106", "EDUARDO REIS", "2020000", "20/06/2025", 2, "5000.00"},
+    };
+    for (const auto& r : rows) {
+        PayrollRow e;
+        e.code = QString::fromLatin1(r.code);
+        e.name = QString::fromLatin1(r.name);
+        e.costCentre = QString::fromLatin1(r.cc);
+        e.admission = d(r.adm);
+        e.basis = r.basis;
+        e.salary = QString::fromLatin1(r.sat);
+        addPayrollEmployee(db, e);
+    }
+}
+
+Session provisionSession(const QString& folder)
+{
+    Session s;
+    s.empresa = QStringLiteral("001");
+    s.nome_empresa = QStringLiteral("VIAÇÃO CENTRAL");
+    s.usuario = QStringLiteral("ADMIN");
+    s.pasta_relatorios = folder;
+    s.codigo_normal = QByteArray("\x1b\x12");
+    s.codigo_condensado = QByteArray("\x1b\x0f");
+    return s;
+}
+
+}  // namespace
+
+// The selection form: defaults, dependencies between its options, the
+// allowance label, the vacation-kind check; a text run from the form
+// against rh-cli's; the banded report of both kinds.
+class TestProvisionForm : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void optionsAndKeyboard();
+    void textListingMatchesCli();
+    void graphicReports();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestProvisionForm::initTestCase()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+}
+
+void TestProvisionForm::optionsAndKeyboard()
+{
+    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
+    QVERIFY(tdb);
+    addPayroll(tdb->db());
+    Session session = provisionSession(dir_.path());
+    ScriptedPrompter prompter;
+    FixedClock clock(d("15/07/2025"));
+    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
+    EntryFieldEnv::Scope env(&prompter, &clock);
+    Tfol_provisao form(ctx);
+    QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!form.isModal());
+    int runs = 0;
+    form.setListingOutput([&runs](const QString&, bool) { ++runs; });
+    form.setReportOutput([&runs](report::ReportDocument&, bool) { ++runs; return true; });
+    form.show();
+    QApplication::processEvents();
+    // RH_FORM_SHOTS=DIR keeps a picture of the form for a look by eye.
+    if (qEnvironmentVariableIsSet("RH_FORM_SHOTS"))
+        form.grab().save(QDir(qEnvironmentVariable("RH_FORM_SHOTS")).filePath(QStringLiteral("fol_provisao.png")));
+    // Nothing overlaps: every field lies inside its group and the groups apart.
+    const QList<QWidget*> groups = form.findChildren<QWidget*>(QRegularExpression(QStringLiteral(
+        "^(referencia|empresas|ordem|filtro|relatorio|exibir|impressao_grupo)$")));
+    QCOMPARE(groups.size(), 7);
+    for (QWidget* a : groups)
+        for (QWidget* b : groups)
+            QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                     qPrintable(a->objectName() + u' ' + b->objectName()));
+
+    auto* com = form.findChild<TDataEdit*>("com");
+    auto* visualizar = form.findChild<QPushButton*>("Visualizar");
+    auto* abono = form.findChild<QLabel*>("abono");
+    auto* o2 = form.findChild<QRadioButton*>("o2");
+    auto* o4 = form.findChild<QRadioButton*>("o4");
+    auto* relat2 = form.findChild<QRadioButton*>("relat2");
+    auto* ferias1 = form.findChild<QCheckBox*>("ferias1");
+    auto* ferias2 = form.findChild<QCheckBox*>("ferias2");
+    auto* tipo = form.findChild<QComboBox*>("tipo_imp");
+    QVERIFY(com->hasFocus());
+    QVERIFY(!visualizar->isEnabled());
+    QVERIFY(o2->isChecked() && o4->isEnabled());
+    QVERIFY(form.findChild<QRadioButton*>("relat1")->isChecked());
+    QVERIFY(ferias1->isChecked() && ferias2->isChecked() && ferias1->isVisible());
+    QVERIFY(form.findChild<QCheckBox*>("deduz")->isChecked());
+    QVERIFY(form.findChild<QCheckBox*>("ativos")->isChecked());
+    QVERIFY(form.findChild<QCheckBox*>("ex1")->isChecked());
+    QVERIFY(!form.findChild<QCheckBox*>("ex2")->isChecked());
+    QVERIFY(form.findChild<QCheckBox*>("ex3")->isChecked());
+    QVERIFY(!form.findChild<QCheckBox*>("consolidar")->isEnabled());
+    QVERIFY(form.findChild<QCheckBox*>("impressao")->isChecked());
+    QCOMPARE(tipo->currentText(), QStringLiteral("Impressão Gráfica"));
+    QVERIFY(!abono->isVisible());
+
+    // Leaving the date reads the allowance parameter and enables the buttons;
+    // Enter moves on to the company, then the order.
+    typeText(com, QStringLiteral("30062025"));
+    pressEnter(com);
+    QCOMPARE(com->text(), QStringLiteral("30/06/2025"));
+    QCOMPARE(abono->text(), QStringLiteral("S"));
+    QVERIFY(visualizar->isEnabled());
+    QVERIFY(form.findChild<QComboBox*>("todas_as_empresas")->hasFocus());
+
+    // Cost centres fill with zeros on the right.
+    auto* ci = form.findChild<TTextEdit*>("ci");
+    focusOn(ci);
+    typeText(ci, QStringLiteral("2"));
+    pressEnter(ci);
+    QCOMPARE(ci->text(), QStringLiteral("2000000"));
+    QVERIFY(form.findChild<TTextEdit*>("cf")->hasFocus());
+
+    // "Avos (decrescente)" is for the graphic kind only.
+    o4->setChecked(true);
+    tipo->setCurrentIndex(1);
+    QVERIFY(!o4->isEnabled());
+    QVERIFY(o2->isChecked());
+    tipo->setCurrentIndex(0);
+    QVERIFY(o4->isEnabled());
+
+    // The vacation kinds belong to "Férias".
+    relat2->setChecked(true);
+    QVERIFY(!ferias1->isVisible() && !ferias2->isVisible());
+    form.findChild<QRadioButton*>("relat1")->setChecked(true);
+    QVERIFY(ferias1->isVisible());
+
+    // Neither kind: the message, the focus on "Férias Vencidas", no run.
+    ferias1->setChecked(false);
+    ferias2->setChecked(false);
+    QTest::mouseClick(visualizar, Qt::LeftButton);
+    QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Indique o tipo de Férias (vencidas e/ou proporcionais)")});
+    QVERIFY(ferias1->hasFocus());
+    QCOMPARE(runs, 0);
+    QCOMPARE(tdb->db().scalar(QStringLiteral("SELECT COUNT(*) FROM FOLFERIAS_TEMP")).toInt(), 0);
+    ferias2->setChecked(true);
+    QTest::mouseClick(visualizar, Qt::LeftButton);
+    QCOMPARE(runs, 1);
+    // The progress bar went through every employee read.
+    auto* status = form.findChild<QProgressBar*>("status");
+    QCOMPARE(status->value(), status->maximum());
+    QCOMPARE(status->maximum(), 4);   // cost centres 2000000 and above, admitted by the date
+
+    // A new activation clears the date and the range, the options stay.
+    form.hide();
+    form.show();
+    QApplication::processEvents();
+    QVERIFY(com->text().trimmed() == QStringLiteral("/  /") || com->isEmptyDate());
+    QVERIFY(ci->text().isEmpty());
+    QVERIFY(!ferias1->isChecked());
+    QVERIFY(!visualizar->isEnabled());
+}
+
+void TestProvisionForm::textListingMatchesCli()
+{
+    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
+    if (!QFile::exists(cli))
+        QSKIP("rh-cli is not built beside the tests");
+    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
+    QVERIFY(tdb);
+    Database& db = tdb->db();
+    addPayroll(db);
+    addCompany(db, QStringLiteral("001"), QStringLiteral("VIAÇÃO CENTRAL"));
+    addUser(db, QStringLiteral("ADMIN"), QStringLiteral("Administrador"), QStringLiteral("00000ADMIN"));
+    setGeneralParams(db, QStringLiteral("1"), QStringLiteral("#27+#18"), QStringLiteral("#27+#15"), QString());
+
+    Session session = provisionSession(dir_.path());
+    ScriptedPrompter prompter;
+    FixedClock clock(QDate::currentDate());
+    AppContext ctx{session, db, prompter, clock, {}, {}, {}};
+    EntryFieldEnv::Scope env(&prompter, &clock);
+    Tfol_provisao form(ctx);
+    QList<QPair<QString, bool>> listings;
+    form.setListingOutput([&listings](const QString& path, bool visualizar) { listings << qMakePair(path, visualizar); });
+    form.show();
+    QApplication::processEvents();
+    auto* com = form.findChild<TDataEdit*>("com");
+    typeText(com, QStringLiteral("30062025"));
+    pressEnter(com);
+    form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(1);
+    form.findChild<QCheckBox*>("ex2")->setChecked(true);
+    form.findChild<QRadioButton*>("o1")->setChecked(true);
+    QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
+    QCOMPARE(prompter.texts(), QStringList());
+    QCOMPARE(listings.size(), 1);
+    QCOMPARE(listings.at(0).first, QDir(dir_.path()).filePath(QStringLiteral("FOL_ADMIN.333")));
+    QVERIFY(!listings.at(0).second);
+    const QByteArray fromForm = readFile(listings.at(0).first);
+    QVERIFY(fromForm.startsWith("\x1b\x0f\r\nVIA\xc7\xc3O CENTRAL"));
+    // Listed: ZELIA (12 avos), ARMANDO (5), BEATRIZ (40, no amounts), CELSO
+    // (3), DORA (10, hourly without hours: zeros); EDUARDO is not due yet.
+    QVERIFY(fromForm.contains("000101 ZELIA MOTA"));
+    QVERIFY(fromForm.contains("000103 BEATRIZ LIMA                   MOTORISTA  28/02/2022  40 \r\n"));
+    QVERIFY(fromForm.contains("000105 DORA NUNES                     MOTORISTA  01/08/2024  10 "
+                              "      0.00       0.00       0.00        0.00       0.00       0.00\r\n"));
+    QVERIFY(!fromForm.contains("EDUARDO"));
+    QVERIFY(fromForm.contains("TOTAL DO CENTRO DE CUSTO 2020000"));
+
+    const QString ini = QDir(tdb->baseDir()).filePath(QStringLiteral("rh.ini"));
+    QFile f(ini);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[Mascaras]\r\nData_gravacao=\r\n[DataBase]\r\nProtocolo=sqlite\r\nBanco_de_Dados=%1\r\n")
+                .arg(QDir(tdb->baseDir()).absoluteFilePath(tdb->settings().banco))
+                .toUtf8());
+    f.close();
+    const QString text = QDir(dir_.path()).filePath(QStringLiteral("cli.333"));
+    const QStringList common{"--config", ini, "--company", "1", "--user", "admin", "report", "provisao"};
+    const QString out = run(cli, common + QStringList{"--ref", "30/06/2025", "--order", "ccreg", "--cc-totals", "--text", text},
+                            {QStringLiteral("RH_PASSWORD=admin")});
+    QVERIFY2(!out.startsWith(QStringLiteral("<failed")), qPrintable(out));
+    QCOMPARE(readFile(text), fromForm);
+
+    // The avos order is refused for the text listing.
+    QVERIFY(run(cli, common + QStringList{"--ref", "30/06/2025", "--order", "avos", "--text", text},
+                {QStringLiteral("RH_PASSWORD=admin")})
+                .startsWith(QStringLiteral("<failed")));
+}
+
+void TestProvisionForm::graphicReports()
+{
+    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
+    QVERIFY(tdb);
+    addPayroll(tdb->db());
+    Session session = provisionSession(dir_.path());
+    ScriptedPrompter prompter;
+    FixedClock clock(d("15/07/2025"));
+    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
+    EntryFieldEnv::Scope env(&prompter, &clock);
+    Tfol_provisao form(ctx);
+    QString pdf;
+    QList<bool> runs;
+    form.setReportOutput([&](report::ReportDocument& doc, bool visualizar) {
+        runs << visualizar;
+        pdf = dir_.filePath(QStringLiteral("prov%1.pdf").arg(runs.size()));
+        QString error;
+        return report::ReportRunner::writePdf(doc, pdf, &error);
+    });
+    form.show();
+    QApplication::processEvents();
+    auto* com = form.findChild<TDataEdit*>("com");
+    typeText(com, QStringLiteral("30062025"));
+    pressEnter(com);
+    form.findChild<QRadioButton*>("o4")->setChecked(true);
+    QTest::mouseClick(form.findChild<QPushButton*>("Visualizar"), Qt::LeftButton);
+    QCOMPARE(runs, QList<bool>{true});
+    QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("001 - VIAÇÃO CENTRAL")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Provisão de Férias Vencidas e Proporcionais - Referência: 30/06/2025")));
+    QVERIFY(text.contains(QStringLiteral("Talmero Software")));
+    QVERIFY(QRegularExpression(QStringLiteral("VLR BRUTO\\s+1/3\\s+ABONO\\s+INSS\\s+IRRF\\s+LÍQUIDO")).match(text).hasMatch());
+    // Highest avos first: ZELIA 12, DORA 10, ARMANDO 5, CELSO 3; BEATRIZ's 40
+    // avos have no amounts and no row.
+    const qsizetype zelia = text.indexOf(QStringLiteral("ZELIA")), dora = text.indexOf(QStringLiteral("DORA")),
+                    armando = text.indexOf(QStringLiteral("ARMANDO")), celso = text.indexOf(QStringLiteral("CELSO"));
+    QVERIFY2(zelia > 0 && zelia < dora && dora < armando && armando < celso, qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("BEATRIZ")));
+    // 3000.00 a month, 12 avos, allowance: 3000 + 1000 + 1000, INSS 330.00
+    // (capped at 3000.00 x 11 %), IRRF 0 (above the last limit): net 4,670.00.
+    QVERIFY2(QRegularExpression(QStringLiteral("000101\\s+ZELIA MOTA\\s+MOTORISTA\\s+30/06/2024\\s+12\\s+3,000.00\\s+1,000.00"
+                                               "\\s+1,000.00\\s+330.00\\s+0.00\\s+4,670.00"))
+                 .match(text)
+                 .hasMatch(),
+             qPrintable(text));
+
+    // The 13th salary shows its own report in the same layout.
+    form.findChild<QRadioButton*>("relat2")->setChecked(true);
+    form.findChild<QRadioButton*>("o1")->setChecked(true);
+    QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
+    QCOMPARE(runs, QList<bool>({true, false}));
+    text = pdfText(pdf);
+    QVERIFY(text.contains(QStringLiteral("Provisão de 13º Salário - Referência: 30/06/2025")));
+    QVERIFY(text.contains(QStringLiteral("BEATRIZ LIMA")));   // 6 avos of 13th salary
+    QVERIFY(text.indexOf(QStringLiteral("ZELIA")) < text.indexOf(QStringLiteral("ARMANDO")));
+    QCOMPARE(prompter.texts(), QStringList());
+}
+
+QTEST_MAIN(TestProvisionForm)
+#include "test_provision_form.moc"
