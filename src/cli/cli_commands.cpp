@@ -20,6 +20,12 @@ int runCommand(const QString& command, const QStringList& args, const Options& o
         return cmdReportProvisao(args.mid(1), opt);
     if (command == u"report" && args.value(0) == u"funcionarios")
         return cmdReportFuncionarios(args.mid(1), opt);
+    if (command == u"report" && args.value(0) == u"admdem")
+        return cmdReportAdmDem(args.mid(1), opt);
+    if (command == u"report" && args.value(0) == u"freoco")
+        return cmdReportFreoco(args.mid(1), opt);
+    if (command == u"report" && args.value(0) == u"vencimentos")
+        return cmdReportVencimentos(args.mid(1), opt);
     err() << QStringLiteral("Comando desconhecido: %1 (veja rh-cli --help)").arg(command) << Qt::endl;
     return 2;
 }

@@ -14,5 +14,8 @@ int cmdReportEncaminhamento(const QStringList& args, const Options& opt);
 int cmdReportFicha(const QStringList& args, const Options& opt);
 int cmdReportProvisao(const QStringList& args, const Options& opt);
 int cmdReportFuncionarios(const QStringList& args, const Options& opt);
+int cmdReportAdmDem(const QStringList& args, const Options& opt);
+int cmdReportFreoco(const QStringList& args, const Options& opt);
+int cmdReportVencimentos(const QStringList& args, const Options& opt);
 
 }  // namespace rh::cli

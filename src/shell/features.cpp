@@ -10,6 +10,9 @@
 #include "recruitment/con_candidato.h"
 #include "recruitment/fol_agendamento.h"
 #include "recruitment/cad_indicador.h"
+#include "reports/admdem/fol_adm_dem.h"
+#include "reports/attendance/fre_freoco.h"
+#include "reports/duedates/fol_vencimentos.h"
 #include "recruitment/con_indicador.h"
 #include "reports/provision/fol_provisao.h"
 #include "reports/configurable/fol_funcionario.h"
@@ -73,6 +76,9 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
     window_.setHandler(QStringLiteral("menu508"), [this, modeless] { modeless(longLived(folEncaminha_)); });
     window_.setHandler(QStringLiteral("menu506"), [this, modeless] { modeless(longLived(provisao_)); });
     modalOnDemand<Tfol_funcionario>(QStringLiteral("menu503"));
+    modalOnDemand<Tfol_adm_dem>(QStringLiteral("menu504"));
+    window_.setHandler(QStringLiteral("menu505"), [this] { longLived(vencimentos_).exec(); });
+    window_.setHandler(QStringLiteral("menu507"), [this, modeless] { modeless(longLived(freoco_)); });
     window_.setHandler(QStringLiteral("menu103"), [this] { longLived(funcionario_).exec(); });
     modalOnDemand<TT_con_indicador>(QStringLiteral("menu401"), true);
     modalOnDemand<TT_con_funcionarios>(QStringLiteral("menu403"), true);

@@ -17,6 +17,8 @@ class Tfol_encaminha;
 class Tfol_ficha;
 class Tc_parametros;
 class Tfol_provisao;
+class Tfol_vencimentos;
+class Tfre_freoco;
 
 // Connects the menu items to the forms that carry them out. Long-lived
 // forms are created on first use and kept for the whole run; forms on
@@ -47,6 +49,8 @@ private:
     std::unique_ptr<Tfol_encaminha> folEncaminha_;
     std::unique_ptr<Tfol_ficha> folFicha_;
     std::unique_ptr<Tfol_provisao> provisao_;
+    std::unique_ptr<Tfol_vencimentos> vencimentos_;
+    std::unique_ptr<Tfre_freoco> freoco_;
     TCad_candidato& candidato();
 };
 

@@ -1,0 +1,155 @@
+// The attendance by occurrence listing of one month and the admissions
+// listing of one year on a large database, against the bare statements
+// that read the same rows, in one process.
+//
+//   bench_weekly [--runs N] [FILE]
+//
+// FILE is an SQLite database such as `rh-cli init-demo --employees 100000
+// FILE` makes; without one, $RH_BENCH_DB, or else a 100,000-employee demo
+// database is built in a temporary folder first (about a minute).
+#include "core/clock.h"
+#include "core/database.h"
+#include "core/session.h"
+#include "reports/admdem/adm_dem_listing.h"
+#include "reports/attendance/freoco_listing.h"
+#include "schema/demo_data.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+
+using namespace rh;
+
+namespace {
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+double timeMs(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Every column of every row of a statement, as the listing reads them.
+int readAll(Database& db, const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = db.stream(sql, params);
+    const int columns = q.record().count();
+    int n = 0;
+    while (q.next()) {
+        for (int c = 0; c < columns; ++c)
+            q.value(c);
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QStringList args = app.arguments().mid(1);
+    int runs = 5;
+    QString file = qEnvironmentVariable("RH_BENCH_DB");
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        if (a == u"--runs" && !args.isEmpty())
+            runs = qMax(1, args.takeFirst().toInt());
+        else
+            file = a;
+    }
+    QTemporaryDir tmp;
+    if (file.isEmpty()) {
+        file = tmp.filePath(QStringLiteral("demo100k.db"));
+        out << "Building a 100,000-employee demo database in " << file << " ..." << Qt::endl;
+        demo::DemoOptions o;
+        o.employeesPerCompany = 100000;
+        o.candidates = 100;
+        const demo::DemoResult r = demo::createDemoDatabase(file, o);
+        if (!r.ok) {
+            out << "demo database failed: " << r.error << Qt::endl;
+            return 1;
+        }
+    }
+    DbSettings settings;
+    settings.protocolo = QStringLiteral("sqlite");
+    settings.banco = QFileInfo(file).absoluteFilePath();
+    QString error;
+    std::unique_ptr<Database> db = Database::open(settings, QString(), &error);
+    if (!db) {
+        out << "cannot open " << file << ": " << error << Qt::endl;
+        return 1;
+    }
+    Session session;
+    session.empresa = QStringLiteral("001");
+    session.nome_empresa = QStringLiteral("EMPRESA");
+    session.usuario = QStringLiteral("BENCH");
+    session.pasta_relatorios = tmp.path();
+    Clock clock;
+
+    // The last whole month of daily attendance and the last whole year.
+    const QDate last = db->scalar(QStringLiteral("SELECT MAX(D_DAT) FROM FREDIARI")).toDate();
+    const QDate monthStart(last.year(), last.month(), 1);
+    const QDate month = last.day() == last.daysInMonth() ? monthStart : monthStart.addMonths(-1);
+    reports::FreocoOptions f;
+    f.inicio = month;
+    f.fim = month.addMonths(1).addDays(-1);
+    f.codigos = QStringList{"02", "03", "04", "07", "09"};
+    reports::AdmDemOptions a;
+    a.inicio = QDate(last.year() - 1, 1, 1);
+    a.fim = QDate(last.year() - 1, 12, 31);
+
+    const QVariantList dayParams{session.empresa.str(), f.inicio, f.fim, "02", "03", "04", "07", "09"};
+    const QString daySql = QStringLiteral("SELECT D_COD, D_DAT, D_MOV FROM FREDIARI WHERE D_EMP = ? AND D_DAT >= ? "
+                                          "AND D_DAT <= ? AND D_MOV IN (?, ?, ?, ?, ?) ORDER BY D_COD, D_DAT");
+    const QString employeeSql = QStringLiteral("SELECT F_COD, F_NOM, F_DE FROM FREFUNCI JOIN FOLCONDI ON C_CO = F_CON "
+                                               "JOIN FOLFUNCA ON F_CO = F_FUN WHERE F_EMP = ? AND C_AT = 0 "
+                                               "ORDER BY F_EMP, F_COD");
+    const QString admSql = QStringLiteral(
+        "SELECT FP_COD, FP_NOM, FP_FUN, F_DE, FP_D11, FP_DDE, FP_MDE, D_DES, D_JUS, D_COD FROM FOLFUNCI "
+        "LEFT JOIN FOLFUNCA ON F_EM = ? AND F_CO = FP_FUN LEFT JOIN FOLMDEMI ON D_COD = FP_MDE "
+        "WHERE FP_EMP = ? AND FP_D11 IS NOT NULL AND FP_D11 >= ? AND FP_D11 <= ? ORDER BY FP_EMP, FP_COD");
+
+    QList<double> freBare, freListing, admBare, admListing;
+    int days = 0, employees = 0, admitted = 0;
+    for (int i = 0; i < runs; ++i) {
+        freBare << timeMs([&] {
+            days = readAll(*db, daySql, dayParams);
+            employees = readAll(*db, employeeSql, {session.empresa.str()});
+        });
+        freListing << timeMs([&] {
+            reports::FreocoListing::write(*db, session, clock, f, tmp.filePath("FOL_BENCH.193"), {}, &error);
+        });
+        admBare << timeMs([&] {
+            admitted = readAll(*db, admSql, {QStringLiteral("001"), session.empresa.str(), a.inicio, a.fim});
+        });
+        admListing << timeMs([&] {
+            reports::AdmDemListing::write(*db, session, clock.today(), a, tmp.filePath("FOL_BENCH.608"), {}, &error);
+        });
+    }
+    const double fb = median(freBare), fl = median(freListing), ab = median(admBare), al = median(admListing);
+    out << "Attendance by occurrence, " << f.inicio.toString("dd/MM/yyyy") << " to " << f.fim.toString("dd/MM/yyyy")
+        << ": " << days << " days of " << employees << " active employees" << Qt::endl;
+    out << QStringLiteral("  bare statements %1 ms, listing FOL_BENCH.193 %2 ms, ratio %3")
+               .arg(fb, 0, 'f', 1).arg(fl, 0, 'f', 1).arg(fl / fb, 0, 'f', 2)
+        << Qt::endl;
+    out << "Admissions of " << a.inicio.year() << ": " << admitted << " employees" << Qt::endl;
+    out << QStringLiteral("  bare statement %1 ms, listing FOL_BENCH.608 %2 ms, ratio %3")
+               .arg(ab, 0, 'f', 1).arg(al, 0, 'f', 1).arg(al / ab, 0, 'f', 2)
+        << Qt::endl;
+    out << "(median of " << runs << " runs; goal: ratio at most 2)" << Qt::endl;
+    return 0;
+}

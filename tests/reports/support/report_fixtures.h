@@ -1,0 +1,49 @@
+#pragma once
+#include "core/session.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace rh {
+class Database;
+}
+
+namespace rh::test {
+
+// Payroll and attendance rows for the personnel report tests.
+struct PayrollEmployee {
+    QString company = QStringLiteral("001");
+    QString code;
+    QString name;
+    QString job = QStringLiteral("020");
+    QString condition = QStringLiteral("01");
+    QString costCentre = QStringLiteral("2010000");
+    QDate admission, birth, exam, detro, licence, dismissal;
+    QString reason;
+};
+
+void addPayrollEmployee(Database& db, const PayrollEmployee& e);
+// The attendance register's copy of an employee.
+void addAttendanceEmployee(Database& db, const PayrollEmployee& e);
+void addJob(Database& db, const QString& company, const QString& code, const QString& description, int group,
+            int junior = 0);
+void addConditionRow(Database& db, const QString& code, int state);
+void addReason(Database& db, const QString& code, const QString& description, const QString& justCause);
+void addOccurrence(Database& db, const QString& code, const QString& description);
+void addDay(Database& db, const QString& company, const QString& code, const QDate& day, const QString& mov);
+
+// A session of company 001 writing listings to `folder`.
+Session listingSession(const QString& folder);
+
+QByteArray readFile(const QString& path);
+// Runs a program; its standard output, or "<failed: …>".
+QString runProgram(const QString& program, const QStringList& args, const QStringList& env = {});
+QString pdfText(const QString& pdf, int page = 0);
+int pdfPages(const QString& pdf);
+// Writes an rh.ini for the test database and the login rows of ADMIN;
+// the path of the file.
+QString cliConfig(Database& db, const QString& baseDir, const QString& dbFile);
+
+}  // namespace rh::test
