@@ -1,26 +1,14 @@
-#include "cli/cli_commands.h"
+#include "cli/command.h"
 #include "schema/schema.h"
 #include "shell/schema_check.h"
 
 namespace rh::cli {
 
-int cmdCheckSchema(const QStringList& args, const Options& opt)
+namespace {
+
+int run(Invocation& in)
 {
-    if (args.contains(QStringLiteral("--help"))) {
-        out() << "Uso: rh-cli --company C --user U check-schema\n"
-                 "Executa o script de verificação de tabelas e índices e mostra os contadores.\n"
-              << Qt::flush;
-        return 0;
-    }
-    if (!args.isEmpty()) {
-        err() << QStringLiteral("Argumento inesperado: %1").arg(args.first()) << Qt::endl;
-        return 2;
-    }
-    // The menu item is open to every logged-in user.
-    auto s = CliSession::login(opt, 0);
-    if (!s)
-        return 1;
-    SchemaCheck check(s->db());
+    SchemaCheck check(in.db());
     const auto c = check.run(schema::upgradeScript());
     const char* rows[4] = {"Criação de Tabelas", "Criação de Índices", "Alteração de Tabelas", "Atualizações (Update)"};
     out() << QStringLiteral("%1 %2 %3").arg(QStringLiteral("AÇÃO"), -24).arg(QStringLiteral("REALIZADA"), 9).arg(QStringLiteral("OK"), 5)
@@ -30,5 +18,14 @@ int cmdCheckSchema(const QStringList& args, const Options& opt)
     out() << QStringLiteral("Fim da Verificação") << Qt::endl;
     return 0;
 }
+
+// The menu item is open to every logged-in user.
+const CommandRegistration reg({
+    .words = {QStringLiteral("check-schema")},
+    .summary = QStringLiteral("executa a verificação de tabelas e índices e mostra os contadores"),
+    .run = run,
+});
+
+}  // namespace
 
 }  // namespace rh::cli

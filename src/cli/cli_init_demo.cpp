@@ -1,51 +1,18 @@
-#include "cli/cli_commands.h"
+#include "cli/command.h"
 #include "schema/demo_data.h"
 
 namespace rh::cli {
 
 namespace {
-const char* kInitDemoHelp =
-    "Uso: rh-cli init-demo [--employees N] [--candidates M] [--seed S] [--before-upgrade] ARQUIVO\n"
-    "Cria um banco SQLite novo e completo de demonstração (não sobrescreve arquivo existente).\n"
-    "  --employees N      funcionários no total (padrão: 2000)\n"
-    "  --candidates M     candidatos (padrão: 2000)\n"
-    "  --seed S           semente do gerador (padrão: 1)\n"
-    "  --before-upgrade   banco como era antes das tabelas próprias do RH\n";
-}  // namespace
 
-int cmdInitDemo(const QStringList& argsIn)
+int run(Invocation& in)
 {
-    QStringList args = argsIn;
     demo::DemoOptions o;
-    o.employeesPerCompany = 2000;
-    QString file;
-    while (!args.isEmpty()) {
-        const QString a = args.takeFirst();
-        auto number = [&](int* target) {
-            bool ok = false;
-            const int v = args.isEmpty() ? -1 : args.takeFirst().toInt(&ok);
-            if (!ok || v < 0) {
-                err() << QStringLiteral("Valor inválido para %1").arg(a) << Qt::endl;
-                return false;
-            }
-            *target = v;
-            return true;
-        };
-        if (a == u"--help") { out() << kInitDemoHelp << Qt::flush; return 0; }
-        if (a == u"--employees") { if (!number(&o.employeesPerCompany)) return 2; }
-        else if (a == u"--candidates") { if (!number(&o.candidates)) return 2; }
-        else if (a == u"--seed") { int s = 0; if (!number(&s)) return 2; o.seed = quint32(s); }
-        else if (a == u"--before-upgrade") o.beforeUpgrade = true;
-        else if (a.startsWith(QLatin1String("--"))) {
-            err() << QStringLiteral("Opção desconhecida: %1").arg(a) << Qt::endl << kInitDemoHelp;
-            return 2;
-        } else if (file.isEmpty()) file = a;
-        else { err() << kInitDemoHelp; return 2; }
-    }
-    if (file.isEmpty()) {
-        err() << kInitDemoHelp;
-        return 2;
-    }
+    o.employeesPerCompany = in.integer(QStringLiteral("--employees"), 2000);
+    o.candidates = in.integer(QStringLiteral("--candidates"), o.candidates);
+    o.seed = quint32(in.integer(QStringLiteral("--seed"), int(o.seed)));
+    o.beforeUpgrade = in.flag(QStringLiteral("--before-upgrade"));
+    const QString file = in.argument(0);
     const demo::DemoResult r = demo::createDemoDatabase(file, o);
     if (!r.ok) {
         err() << r.error << Qt::endl;
@@ -60,5 +27,24 @@ int cmdInitDemo(const QStringList& argsIn)
               << Qt::endl;
     return 0;
 }
+
+const CommandRegistration reg({
+    .words = {QStringLiteral("init-demo")},
+    .summary = QStringLiteral("cria um banco SQLite de demonstração"),
+    .options = {integerOption(QStringLiteral("--employees"), QStringLiteral("N"),
+                              QStringLiteral("funcionários no total (padrão: 2000)")),
+                integerOption(QStringLiteral("--candidates"), QStringLiteral("M"),
+                              QStringLiteral("candidatos (padrão: 2000)")),
+                integerOption(QStringLiteral("--seed"), QStringLiteral("S"),
+                              QStringLiteral("semente do gerador (padrão: 1)")),
+                flagOption(QStringLiteral("--before-upgrade"),
+                           QStringLiteral("banco como era antes das tabelas próprias do RH"))},
+    .arguments = {QStringLiteral("ARQUIVO")},
+    .details = QStringLiteral("O banco é novo e completo; um arquivo existente não é sobrescrito."),
+    .login = false,
+    .run = run,
+});
+
+}  // namespace
 
 }  // namespace rh::cli

@@ -1,4 +1,5 @@
-#include "cli/cli_commands.h"
+#include "cli/command.h"
+#include "cli/standard_options.h"
 #include "core/database.h"
 #include "report/report_runner.h"
 #include "reports/configurable/employee_listing.h"
@@ -14,16 +15,6 @@ namespace rh::cli {
 
 namespace {
 
-const char* kHelpFuncionarios =
-    "Uso: rh-cli --company C --user U report funcionarios --model N [--conditions CC,CC] [--inhibit-dismissed]\n"
-    "       [--show-salaries] [--f1 X ... --f12 Y] [--normal]\n"
-    "       (--text ARQUIVO [--figures ARQUIVO] | --pdf ARQUIVO [--summary-pdf ARQUIVO])\n"
-    "Emite o modelo N da \"Emissão do Cadastro de Funcionários\" com as opções que os modelos não guardam:\n"
-    "condições marcadas, \"Inibir Demitidos no Mês\", \"Apresentar Salários\", os filtros f1 a f12 da ordem do\n"
-    "modelo e a impressão normal em vez da condensada. --text grava a listagem texto (FOL_<usuario>.166) e\n"
-    "--figures os números do resumo (.266); --pdf grava o relatório gráfico (a listagem ou, em \"Somente\n"
-    "Resumo\", o resumo) e --summary-pdf o relatório do resumo.\n";
-
 // The menu item's rights position ("Emissão do Cadastro de Funcionários").
 constexpr int kRightsPosition = 103;
 
@@ -36,58 +27,20 @@ bool copyFile(const QString& from, const QString& to)
     return false;
 }
 
-}  // namespace
 
-int cmdReportFuncionarios(const QStringList& argsIn, const Options& opt)
+int run(Invocation& in)
 {
-    QStringList args = argsIn;
-    QString model, conditions, text, figures, pdf, summaryPdf;
+    const QString text = in.text(QStringLiteral("--text"));
+    const QString figures = in.text(QStringLiteral("--figures"));
+    const QString pdf = in.text(QStringLiteral("--pdf"));
+    const QString summaryPdf = in.text(QStringLiteral("--summary-pdf"));
+    const QString conditions = in.text(QStringLiteral("--conditions"));
+    const int number = in.integer(QStringLiteral("--model"), 0);
     QStringList filters(12, QString());
-    bool inhibit = false, salaries = false, normal = false;
-    while (!args.isEmpty()) {
-        const QString a = args.takeFirst();
-        if (a == u"--help") {
-            out() << kHelpFuncionarios << Qt::flush;
-            return 0;
-        }
-        if (a == u"--inhibit-dismissed" || a == u"--show-salaries" || a == u"--normal") {
-            (a == u"--normal" ? normal : a == u"--show-salaries" ? salaries : inhibit) = true;
-            continue;
-        }
-        QString* target = a == u"--model" ? &model : a == u"--conditions" ? &conditions : a == u"--text" ? &text
-                          : a == u"--figures" ? &figures : a == u"--pdf" ? &pdf : a == u"--summary-pdf" ? &summaryPdf
-                                                                                                       : nullptr;
-        int filter = 0;
-        if (!target && a.startsWith(QLatin1String("--f"))) {
-            bool ok = false;
-            filter = a.mid(3).toInt(&ok);
-            if (ok && filter >= 1 && filter <= 12)
-                target = &filters[filter - 1];
-        }
-        if (!target) {
-            err() << QStringLiteral("Argumento inesperado: %1").arg(a) << Qt::endl << kHelpFuncionarios;
-            return 2;
-        }
-        if (args.isEmpty()) {
-            err() << QStringLiteral("Falta o valor de %1").arg(a) << Qt::endl;
-            return 2;
-        }
-        *target = args.takeFirst();
-        if (filter)
-            *target = configurable::completeFilter(filter, *target);
-    }
-    bool numberOk = false;
-    const int number = model.toInt(&numberOk);
-    if (!numberOk || (text.isEmpty() == pdf.isEmpty()) || (!figures.isEmpty() && text.isEmpty()) ||
-        (!summaryPdf.isEmpty() && pdf.isEmpty())) {
-        err() << kHelpFuncionarios << Qt::flush;
-        return 2;
-    }
-
-    auto s = CliSession::login(opt, kRightsPosition);
-    if (!s)
-        return 1;
-    AppContext& ctx = s->context();
+    for (int f = 1; f <= 12; ++f)
+        if (in.has(QStringLiteral("--f%1").arg(f)))
+            filters[f - 1] = configurable::completeFilter(f, filter(in, f));
+    AppContext& ctx = in.context();
     std::optional<configurable::ReportModel> m;
     try {
         m = configurable::ModelStore(ctx.db).load(number);
@@ -103,9 +56,9 @@ int cmdReportFuncionarios(const QStringList& argsIn, const Options& opt)
     r.selection.filters = filters;
     for (const QString& c : conditions.split(QLatin1Char(','), Qt::SkipEmptyParts))
         r.selection.conditionCodes << c.trimmed().rightJustified(2, QLatin1Char('0'));
-    r.inhibitDismissed = inhibit;
-    r.showSalaries = salaries;
-    r.condensed = !normal;
+    r.inhibitDismissed = in.flag(QStringLiteral("--inhibit-dismissed"));
+    r.showSalaries = in.flag(QStringLiteral("--show-salaries"));
+    r.condensed = !in.flag(QStringLiteral("--normal"));
     r.textKind = !text.isEmpty();
 
     // The working files go to a folder of their own; their bytes are the
@@ -164,5 +117,53 @@ int cmdReportFuncionarios(const QStringList& argsIn, const Options& opt)
         out() << QFileInfo(summaryPdf).absoluteFilePath() << Qt::endl;
     return 0;
 }
+
+// --text or --pdf (not both); the figures go with the text, the summary
+// PDF with the PDF.
+bool coherent(Invocation& in)
+{
+    if (!oneOutput(in))
+        return false;
+    const bool text = in.has(QStringLiteral("--text"));
+    if ((in.has(QStringLiteral("--figures")) && !text) || (in.has(QStringLiteral("--summary-pdf")) && text)) {
+        err() << QStringLiteral("--figures vai com --text e --summary-pdf com --pdf.") << Qt::endl
+              << in.command().usage() << Qt::flush;
+        return false;
+    }
+    return true;
+}
+
+std::vector<Option> options()
+{
+    std::vector<Option> o{
+        integerOption(QStringLiteral("--model"), QStringLiteral("N"), QStringLiteral("número do modelo")).needed(),
+        valueOption(QStringLiteral("--conditions"), QStringLiteral("CC,CC"), QStringLiteral("condições marcadas")),
+        flagOption(QStringLiteral("--inhibit-dismissed"), QStringLiteral("\"Inibir Demitidos no Mês\"")),
+        flagOption(QStringLiteral("--show-salaries"), QStringLiteral("\"Apresentar Salários\"")),
+        normalOption(),
+        textOption(),
+        fileOption(QStringLiteral("--figures"), QStringLiteral("com --text: os números do resumo (.266)")),
+        pdfOption(),
+        fileOption(QStringLiteral("--summary-pdf"), QStringLiteral("com --pdf: o relatório do resumo")),
+    };
+    for (int f = 1; f <= 12; ++f)
+        o.push_back(filterOption(f, QStringLiteral("filtro f%1 da ordem do modelo").arg(f)));
+    return o;
+}
+
+const CommandRegistration reg({
+    .words = {QStringLiteral("report"), QStringLiteral("funcionarios")},
+    .summary = QStringLiteral("emite um modelo do cadastro de funcionários (listagem texto e resumo, ou PDF)"),
+    .options = options(),
+    .details = QStringLiteral(
+        "Emite o modelo N da \"Emissão do Cadastro de Funcionários\" com as opções que os modelos não guardam.\n"
+        "--text grava a listagem texto (FOL_<usuario>.166) e --figures os números do resumo (.266); --pdf grava\n"
+        "o relatório gráfico (a listagem ou, em \"Somente Resumo\", o resumo) e --summary-pdf o do resumo."),
+    .rightsPosition = kRightsPosition,
+    .check = coherent,
+    .run = run,
+});
+
+}  // namespace
 
 }  // namespace rh::cli

@@ -5,11 +5,15 @@
 #include "core/session.h"
 
 #include <QString>
+#include <memory>
 
 namespace rh {
 
 class Database;
 class CompanySwitchHost;
+namespace report {
+class ReportOutput;
+}
 
 // What every form receives: the session, the one connection, the message
 // boxes, the clock and where the program lives. No globals.
@@ -24,6 +28,9 @@ struct AppContext {
     // The main window's company list and lookup, for the forms' company
     // switch (ui/company_switch.h); null where there is no main window.
     CompanySwitchHost* companies = nullptr;
+    // Preview, printing and PDF of the reports (report/report_output.h);
+    // ReportOutput::of(ctx) puts the engine's own here on first use.
+    std::shared_ptr<report::ReportOutput> reportOutput{};
 };
 
 }  // namespace rh

@@ -2,7 +2,7 @@
 
 #include "core/database.h"
 #include "recruitment/qr_agendamento.h"
-#include "report/report_runner.h"
+#include "report/report_output.h"
 #include "ui/enter_moves_focus.h"
 #include "ui_fol_agendamento.h"
 
@@ -17,9 +17,6 @@ Tfol_agendamento::Tfol_agendamento(AppContext& ctx, QWidget* parent)
 {
     ui->setupUi(this);
     ui->opcoes->setOpcoesTextoHabilitadas(false);
-    output_ = [this](report::ReportDocument& doc, bool visualizar) {
-        return report::ReportRunner(ctx_.prompter, this).run(doc, visualizar);
-    };
     connect(ui->dat, &TDataEdit::exited, this, &Tfol_agendamento::datExit);
     connect(ui->Visualizar, &QPushButton::clicked, this, &Tfol_agendamento::VisualizarClick);
     connect(ui->Imprimir, &QPushButton::clicked, this, &Tfol_agendamento::ImprimirClick);
@@ -81,7 +78,7 @@ void Tfol_agendamento::imprime(bool visualizar)
         ctx_.prompter.error(e.text());
         return;
     }
-    output_(qr, visualizar);
+    report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
 }
 
 }  // namespace rh

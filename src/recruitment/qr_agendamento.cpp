@@ -1,6 +1,7 @@
 #include "recruitment/qr_agendamento.h"
 
 #include "recruitment/appointment_store.h"
+#include "report/column_table.h"
 #include "report/report_units.h"
 #include "report/sql_row_source.h"
 #include "report/standard_page_header.h"
@@ -11,23 +12,17 @@ using namespace report;
 
 namespace {
 
-// Columns: left edge, width, title, field, alignment.
-struct Column {
-    double x;
-    double width;
-    const char* title;
-    const char* field;
-    Qt::Alignment align;
-};
-
-const Column kColumns[] = {
-    {0, 32, "HORA", "AC_HOR", Qt::AlignLeft},
-    {36, 48, "NUMERO", "AC_NUM", Qt::AlignRight},
-    {92, 250, "CANDIDATO", "C_NOM", Qt::AlignLeft},
-    {348, 150, "FUNÇÃO", "F_DE", Qt::AlignLeft},
-    {502, 38, "STATUS", "AC_STA", Qt::AlignHCenter},
-    {546, 168, "OBSERVAÇÃO", "AC_OBS", Qt::AlignLeft},
-};
+ColumnTable columns()
+{
+    ColumnTable c;
+    c.add(QStringLiteral("HORA"), QStringLiteral("AC_HOR"), 0, 32)
+        .add(QStringLiteral("NUMERO"), QStringLiteral("AC_NUM"), 36, 48, Qt::AlignRight)
+        .add(QStringLiteral("CANDIDATO"), QStringLiteral("C_NOM"), 92, 250)
+        .add(QStringLiteral("FUNÇÃO"), QStringLiteral("F_DE"), 348, 150)
+        .add(QStringLiteral("STATUS"), QStringLiteral("AC_STA"), 502, 38, Qt::AlignHCenter)
+        .add(QStringLiteral("OBSERVAÇÃO"), QStringLiteral("AC_OBS"), 546, 168);
+    return c;
+}
 
 }  // namespace
 
@@ -38,17 +33,11 @@ Tqr_agendamento::Tqr_agendamento(const Session& session, const QDate& emissao, c
                      .withoutCompanyCode()
                      .addTo(*this, 20);
     const double y = StandardPageHeader::kHeight;
-    Band& detail = this->detail(13);
-    for (const Column& c : kColumns) {
-        const QString name = QString::fromLatin1(c.field).toLower();
-        head.label(QStringLiteral("t_") + name, {c.x, y + 2, c.width, 14}, QString::fromUtf8(c.title), c.align)
-            .setFont(sansFont(7, true));
-        ReportItem& item = detail.field(name, {c.x, 1, c.width, 11}, QString::fromLatin1(c.field), c.align)
-                               .setFont(sansFont(7));
-        // The remark (up to 80 characters) wraps and makes its line taller.
-        if (qstrcmp(c.field, "AC_OBS") == 0)
-            item.setWordWrap().setAutoStretch();
-    }
+    const ColumnTable cols = columns();
+    cols.placeTitles(head, y + 2, 14, sansFont(7, true));
+    cols.placeFields(detail(13), 1, 11, sansFont(7));
+    // The remark (up to 80 characters) wraps and makes its line taller.
+    item(QStringLiteral("ac_obs")).setWordWrap().setAutoStretch();
     head.hline(QStringLiteral("linha_titulos"), 0, y + 18, contentWidth(), 0.5);
     summary(24).label(QStringLiteral("fim"), {0, 8, contentWidth(), 14}, QStringLiteral("Fim de Relatório"),
                       Qt::AlignRight);

@@ -200,4 +200,71 @@ std::optional<LaidOutBand> BandLayout::layout(Band& band, PrintContext& ctx, Fon
     return out;
 }
 
+namespace {
+
+// Top and bottom of what an operation draws, in band coordinates.
+std::pair<double, double> extent(const Page::Op& op, const FontTable& fonts)
+{
+    if (op.kind == Page::Op::Text) {
+        const QFont& f = fonts.at(op.font);
+        const double top = op.rect.top() - TextMetrics::ascent(f);
+        return {top, top + TextMetrics::lineHeight(f)};
+    }
+    const QRectF r = op.rect.normalized();
+    return {r.top(), r.bottom()};
+}
+
+}  // namespace
+
+LaidOutBand BandLayout::split(LaidOutBand& band, double room, const FontTable& fonts)
+{
+    // The cut moves up above texts and pictures that would cross it.
+    double cut = room;
+    for (const Page::Op& op : band.ops) {
+        if (op.kind != Page::Op::Text && op.kind != Page::Op::Image)
+            continue;
+        const auto [top, bottom] = extent(op, fonts);
+        if (top < cut - kEps && bottom > cut + kEps && top > kEps)
+            cut = std::min(cut, top);
+    }
+    if (cut <= kEps)
+        cut = room;
+
+    LaidOutBand rest;
+    rest.height = band.height - cut;
+    rest.images = band.images;
+    std::vector<Page::Op> kept;
+    for (Page::Op& op : band.ops) {
+        const auto [top, bottom] = extent(op, fonts);
+        if (bottom <= cut + kEps || ((op.kind == Page::Op::Text || op.kind == Page::Op::Image) && top < cut - kEps)) {
+            kept.push_back(std::move(op));
+            continue;
+        }
+        if (top >= cut - kEps) {
+            op.rect.translate(0, -cut);
+            rest.ops.push_back(std::move(op));
+            continue;
+        }
+        // A frame or rule crossing the cut: one part on each side.
+        Page::Op lower = op;
+        if (op.kind == Page::Op::Rect) {
+            op.rect.setBottom(cut);
+            op.sides = quint8(op.sides & ~SideBottom);
+            lower.rect.setTop(cut);
+            lower.sides = quint8(lower.sides & ~SideTop);
+        } else {   // a line from the top-left to the bottom-right corner
+            const QRectF r = op.rect;
+            const double x = r.left() + r.width() * (cut - r.top()) / r.height();
+            op.rect = QRectF(QPointF(r.left(), r.top()), QPointF(x, cut));
+            lower.rect = QRectF(QPointF(x, cut), QPointF(r.right(), r.bottom()));
+        }
+        lower.rect.translate(0, -cut);
+        kept.push_back(std::move(op));
+        rest.ops.push_back(std::move(lower));
+    }
+    band.ops = std::move(kept);
+    band.height = cut;
+    return rest;
+}
+
 }  // namespace rh::report

@@ -113,6 +113,25 @@ void BandedReport::renderInto(PageComposer& composer, bool continuous)
     Row current;
     bool groupsOpen = false;
     size_t headersDone = 0;   // groups whose header printed for the current row
+    for (Accumulator& t : totals_)
+        t.reset();
+    for (auto& g : groups_)
+        for (Accumulator& t : g->totals())
+            t.reset();
+    auto endGroup = [&](size_t i) {
+        if (Band* f = groups_[i]->footerBand())
+            composer.print(*f, &current);
+        for (Accumulator& t : groups_[i]->totals())
+            t.reset();
+    };
+    auto addToTotals = [&](const Row& row) {
+        for (Accumulator& t : totals_)
+            t.add(row);
+        for (auto& g : groups_)
+            for (Accumulator& t : g->totals())
+                t.add(row);
+    };
+
     composer.setPageStartHook([&] {
         for (size_t i = 0; i < headersDone; ++i)
             if (groups_[i]->repeatHeader() && groups_[i]->headerBand())
@@ -134,8 +153,7 @@ void BandedReport::renderInto(PageComposer& composer, bool continuous)
             // Footers of the groups that end, innermost first, with the
             // last row of the group.
             for (size_t i = levels; i-- > level;)
-                if (Band* f = groups_[i]->footerBand())
-                    composer.print(*f, &current);
+                endGroup(i);
         }
         current = std::move(row);
         headersDone = level;
@@ -147,13 +165,14 @@ void BandedReport::renderInto(PageComposer& composer, bool continuous)
         }
         groupsOpen = true;
         composer.setRecordNumber(++count);
-        if (detailBand)
-            composer.print(*detailBand, &current);
+        // A row the detail's hook hid is not counted in the totals.
+        const bool printed = detailBand && detailBand->isEnabled() ? composer.print(*detailBand, &current) : true;
+        if (printed)
+            addToTotals(current);
     }
     if (groupsOpen)
         for (size_t i = levels; i-- > 0;)
-            if (Band* f = groups_[i]->footerBand())
-                composer.print(*f, &current);
+            endGroup(i);
     headersDone = 0;
     if (summaryBand)
         composer.print(*summaryBand, count > 0 ? &current : nullptr);

@@ -83,7 +83,7 @@ void ListingWriter::record(const QStringList& lines, int counted)
 {
     breakIfNeeded();
     for (const QString& line : lines)
-        writeLine(line);
+        writeLine(lineWidth_ > 0 ? FixedLine::cut(line, lineWidth_) : line);
     counter_ += counted;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "report/fixed_line.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -23,7 +25,8 @@ namespace rh::report {
 //   w.setHeader([&](int page) { return ListingHeader::standard(...); });
 //   w.setPageCallback(options.pageCallback());
 //   if (!w.open(&error)) { prompter.error(error); return; }
-//   for (...) w.record({line}, 2);
+//   w.setLineWidth(FixedLine::kListingWidth);   // detail lines cut at 132
+//   for (...) w.record(FixedLine().code(cod, 6).blank().fit(nome, 30), 2);
 //   if (!w.close(QString(131, '-'), &error)) prompter.error(error);
 class ListingWriter {
 public:
@@ -44,6 +47,10 @@ public:
     void setControlCodes(const QByteArray& codes) { codes_ = codes; }
     // Without a header there is no control line and no page break.
     void setHeader(HeaderFn header) { header_ = std::move(header); }
+    // Record lines longer than `width` are cut there (the listings of at
+    // most 132 columns: FixedLine::kListingWidth); 0, the default, cuts
+    // nothing. Header lines and writeLine() are never cut.
+    void setLineWidth(int width) { lineWidth_ = width; }
     // Told the page number at each new page (the form's `pagi`).
     void setPageCallback(PageFn fn) { onPage_ = std::move(fn); }
 
@@ -54,6 +61,7 @@ public:
     // the record's lines and adds `counted` to the counter.
     void record(const QStringList& lines, int counted);
     void record(const QString& line, int counted = 1) { record(QStringList{line}, counted); }
+    void record(const FixedLine& line, int counted = 1) { record(QStringList{line.str()}, counted); }
     // Breaks the page when the counter is above the limit.
     bool breakIfNeeded();
     // Form-feed line, next page number, header; counter back to 5.
@@ -83,6 +91,7 @@ private:
     PageFn onPage_;
     int page_ = 0;
     int counter_ = kCounterAfterHeader;
+    int lineWidth_ = 0;
     bool failed_ = false;
 };
 

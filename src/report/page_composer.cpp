@@ -109,6 +109,15 @@ bool PageComposer::print(Band& band, const Row* row)
     }
     if (row)
         lastRow_ = *row;
+    // A band taller than the page goes on over as many pages as it needs
+    // instead of running off the bottom (each part at least one unit high,
+    // so this ends).
+    while (!startingPage_ && laid->height > bottomLimit() - y_ + kEps && bottomLimit() - y_ > 1) {
+        LaidOutBand rest = BandLayout::split(*laid, bottomLimit() - y_, *fonts_);
+        place(*laid);
+        newPage();
+        *laid = std::move(rest);
+    }
     place(*laid);
     return true;
 }

@@ -38,6 +38,14 @@ std::function<void(int)> PrintOptions::pageCallback()
     return [this](int page) { mostrarPagina(page); };
 }
 
+RenderProgress PrintOptions::pageProgress()
+{
+    return [this](int page) {
+        mostrarPagina(page);
+        return true;
+    };
+}
+
 void PrintOptions::setOpcoesTextoHabilitadas(bool on)
 {
     ui->tipo_imp->setEnabled(on);

@@ -1,4 +1,6 @@
 #pragma once
+#include "report/report_document.h"
+
 #include <QByteArray>
 #include <QWidget>
 #include <functional>
@@ -33,6 +35,9 @@ public:
     // Shows the page being written and repaints at once.
     void mostrarPagina(int page);
     std::function<void(int)> pageCallback();
+    // The same for the banded reports: `pagi` follows the pages as they
+    // are laid out (ReportOutput::run's progress).
+    RenderProgress pageProgress();
     // Forms whose report is always the graphic one show the text options
     // disabled.
     void setOpcoesTextoHabilitadas(bool on);

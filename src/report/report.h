@@ -32,12 +32,30 @@
 // - CompositeReport (composite_report.h): several reports as one document.
 // - StandardPageHeader (standard_page_header.h): company, "Recursos
 //   Humanos", title, "Talmero Software", "Emissão:", "Página:".
+// - ColumnTable (column_table.h): a tabular report's columns declared
+//   once (title, field, position, width, alignment, formatter); the
+//   formatters formatInteger, formatMoney, formatDate, decimalFormat are
+//   in formatters.h.
+// - Accumulator (accumulator.h): counts and exact sums of the printed
+//   rows, for the whole report or a group (reset after its footer).
+// - LazyRowSource (lazy_row_source.h): runs its query only when the
+//   report is reached (composite documents).
+// - ReportOutput (report_output.h): the forms' way out, from AppContext:
+//   preview, print, PDF, and listings to the viewer or printer; a
+//   RenderProgress (report_document.h) follows the pages laid out and can
+//   cancel.
 // - ReportRunner (report_runner.h): preview (ReportPreview), direct
 //   printing on the default printer, PDF. Pages are streamed to printers
 //   and files one at a time; the preview keeps pages as drawing lists.
+// - A band taller than a page is split over as many pages as it needs.
+//
+// The engine (library rh_report_engine) builds without Qt Widgets; the
+// preview, viewer, print options, runner and output service are rh_report.
 //
 // Plain-text listings (132-column, for character printers)
 //
+// - FixedLine (fixed_line.h): one fixed-column line (texts padded or
+//   cut, codes with zeros, numbers aligned, dates), cut at 132 columns.
 // - ListingWriter (listing_writer.h): the listing file in the report
 //   folder, Windows-1252 + CR LF, page header callback, page limit and
 //   line counter, form-feed lines, closing rule.
@@ -47,8 +65,14 @@
 // - TT_Visualizar (t_visualizar.h): the listing viewer.
 // - imprime_arquivo (raw_printer.h): a listing's bytes to the printer.
 
+#include "report/accumulator.h"
 #include "report/band.h"
 #include "report/banded_report.h"
+#include "report/column_table.h"
+#include "report/fixed_line.h"
+#include "report/formatters.h"
+#include "report/lazy_row_source.h"
+#include "report/report_output.h"
 #include "report/composite_report.h"
 #include "report/list_row_source.h"
 #include "report/print_context.h"

@@ -1,9 +1,22 @@
 #pragma once
 #include <QString>
+#include <exception>
+#include <functional>
 
 namespace rh::report {
 
 class PageSink;
+
+// Told the number of pages laid out so far, after each page; answering
+// false cancels the run (the preview's "Cancelar", a form's `pagi`).
+using RenderProgress = std::function<bool(int pages)>;
+
+// Thrown through render() when a RenderProgress answered false; the
+// runner ends quietly, with no message.
+class RenderCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "relatório cancelado"; }
+};
 
 // Anything that lays itself out as pages: a banded report or a composite
 // of several. A document whose rows are streamed renders once.

@@ -3,6 +3,7 @@
 #include "core/prompter.h"
 #include "report/page_collector.h"
 #include "report/painter_sink.h"
+#include "report/progress_sink.h"
 #include "report/report_document.h"
 #include "report/report_preview.h"
 
@@ -10,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <exception>
 
 namespace rh::report {
@@ -33,12 +35,16 @@ void preparePdf(QPdfWriter& writer, const QString& title)
 }
 
 // Runs `body`, turning exceptions (database errors while the rows are
-// read) into an error text.
+// read) into an error text; a cancelled run leaves the text empty.
 template <typename F>
 bool guarded(F&& body, QString* error)
 {
     try {
         return body();
+    } catch (const RenderCancelled&) {
+        if (error)
+            error->clear();
+        return false;
     } catch (const std::exception& e) {
         if (error)
             *error = QString::fromStdString(e.what());
@@ -55,18 +61,31 @@ void prepareFullPage(QPrinter& printer)
 
 ReportRunner::ReportRunner(Prompter& prompter, QWidget* parent) : prompter_(prompter), parent_(parent) {}
 
-bool ReportRunner::run(ReportDocument& doc, bool visualizar)
+bool ReportRunner::run(ReportDocument& doc, bool visualizar, const RenderProgress& progress)
 {
-    return visualizar ? preview(doc) : print(doc);
+    return visualizar ? preview(doc, progress) : print(doc, progress);
 }
 
-bool ReportRunner::preview(ReportDocument& doc)
+bool ReportRunner::preview(ReportDocument& doc, const RenderProgress& progress)
 {
     PageCollector pages;
+    QProgressDialog wait(QStringLiteral("Preparando o relatório..."), QStringLiteral("Cancelar"), 0, 0, parent_);
+    wait.setWindowTitle(doc.documentTitle());
+    wait.setWindowModality(Qt::WindowModal);
+    wait.setMinimumDuration(500);
+    ProgressSink counted(pages, [&](int n) {
+        wait.setLabelText(QStringLiteral("Preparando o relatório... página %1").arg(n));
+        wait.setValue(0);   // shows the window once the delay passed, and lets Cancelar through
+        if (wait.wasCanceled())
+            return false;
+        return !progress || progress(n);
+    });
     QString error;
-    const bool ok = guarded([&] { doc.render(pages); return true; }, &error);
+    const bool ok = guarded([&] { doc.render(counted); return true; }, &error);
+    wait.reset();
     if (!ok) {
-        prompter_.error(error);
+        if (!error.isEmpty())
+            prompter_.error(error);
         return false;
     }
     ReportPreview view(std::move(pages.pages), doc.documentTitle(), prompter_, parent_);
@@ -75,7 +94,7 @@ bool ReportRunner::preview(ReportDocument& doc)
     return true;
 }
 
-bool ReportRunner::print(ReportDocument& doc)
+bool ReportRunner::print(ReportDocument& doc, const RenderProgress& progress)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
@@ -85,33 +104,55 @@ bool ReportRunner::print(ReportDocument& doc)
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(doc.documentTitle());
     QString error;
-    if (!printTo(doc, printer, &error)) {
-        prompter_.error(error);
+    if (!printTo(doc, printer, &error, progress)) {
+        if (!error.isEmpty())
+            prompter_.error(error);
         return false;
     }
     return true;
 }
 
-bool ReportRunner::toPdf(ReportDocument& doc, const QString& path)
+bool ReportRunner::toPdf(ReportDocument& doc, const QString& path, const RenderProgress& progress)
 {
     QString error;
-    if (!writePdf(doc, path, &error)) {
-        prompter_.error(error);
+    if (!writePdf(doc, path, &error, progress)) {
+        if (!error.isEmpty())
+            prompter_.error(error);
         return false;
     }
     return true;
 }
 
-bool ReportRunner::writePdf(ReportDocument& doc, const QString& path, QString* error)
+bool ReportRunner::writePdf(ReportDocument& doc, const QString& path, QString* error,
+                            const RenderProgress& progress)
 {
     QFile file(path);
     if (!openPdf(file, error))
         return false;
-    QPdfWriter writer(&file);
-    preparePdf(writer, doc.documentTitle());
-    PainterSink sink(writer);
-    const bool ok = guarded([&] { doc.render(sink); return sink.finish(error); }, error);
+    bool cancelled = false;
+    bool ok = false;
+    {
+        // The writer ends its document before the file closes, also when
+        // the run stops half-way.
+        QPdfWriter writer(&file);
+        preparePdf(writer, doc.documentTitle());
+        PainterSink sink(writer);
+        ProgressSink counted(sink, progress);
+        ok = guarded([&] {
+            try {
+                doc.render(counted);
+            } catch (const RenderCancelled&) {
+                cancelled = true;
+                throw;
+            }
+            return sink.finish(error);
+        }, error);
+    }
     file.close();
+    if (cancelled) {
+        file.remove();
+        return false;
+    }
     if (ok && file.error() != QFileDevice::NoError) {
         if (error)
             *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString());
@@ -120,11 +161,20 @@ bool ReportRunner::writePdf(ReportDocument& doc, const QString& path, QString* e
     return ok;
 }
 
-bool ReportRunner::printTo(ReportDocument& doc, QPrinter& printer, QString* error)
+bool ReportRunner::printTo(ReportDocument& doc, QPrinter& printer, QString* error, const RenderProgress& progress)
 {
     prepareFullPage(printer);
     PainterSink sink(printer);
-    return guarded([&] { doc.render(sink); return sink.finish(error); }, error);
+    ProgressSink counted(sink, progress);
+    return guarded([&] {
+        try {
+            doc.render(counted);
+        } catch (const RenderCancelled&) {
+            printer.abort();   // the pages already painted are not printed
+            throw;
+        }
+        return sink.finish(error);
+    }, error);
 }
 
 bool ReportRunner::writePdf(const std::vector<Page>& pages, const QString& title, const QString& path,

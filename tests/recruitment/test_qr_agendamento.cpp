@@ -6,6 +6,7 @@
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -214,14 +216,8 @@ void TestQrAgendamento::reportForm()
     AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
     EntryFieldEnv::Scope env(&prompter, &clock);
     Tfol_agendamento form(ctx);
-    QList<bool> runs;
-    QString pdf;
-    form.setOutput([&](report::ReportDocument& doc, bool visualizar) {
-        runs << visualizar;
-        pdf = dir_.filePath(QStringLiteral("form%1.pdf").arg(runs.size()));
-        QString error;
-        return report::ReportRunner::writePdf(doc, pdf, &error);
-    });
+    const auto capture = ReportCapture::install(ctx, dir_.path());
+    const QList<bool>& runs = capture->runs;
     form.show();
     QApplication::processEvents();
     auto* dat = form.findChild<TDataEdit*>("dat");
@@ -245,7 +241,9 @@ void TestQrAgendamento::reportForm()
     QVERIFY(visualizar->hasFocus());
     pressEnter(visualizar);
     QCOMPARE(runs, QList<bool>{true});
-    QString text = pdfText(pdf);
+    // `pagi` followed the pages as they were laid out.
+    QCOMPARE(form.findChild<QLineEdit*>("pagi")->text(), QString::number(pdfPages(capture->pdfs.last())));
+    QString text = pdfText(capture->pdfs.last());
     QVERIFY(lineOf(text, "Agendamento para Teste/Entrevista em 12/03/2024") >= 0);
     QVERIFY(text.contains(QStringLiteral("ANTONIO AMARAL")));
     QVERIFY(!text.contains(QStringLiteral("MARCOS PAULO")));
@@ -256,7 +254,7 @@ void TestQrAgendamento::reportForm()
     QTest::keyClick(hor, Qt::Key_Backspace);
     QTest::mouseClick(imprimir, Qt::LeftButton);
     QCOMPARE(runs, QList<bool>({true, false}));
-    QVERIFY(pdfText(pdf).contains(QStringLiteral("MARCOS PAULO")));
+    QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("MARCOS PAULO")));
 
     // Emptying the date disables both buttons again.
     focusOn(dat);

@@ -1,0 +1,143 @@
+#pragma once
+// One rh-cli command = a declaration plus a function. Put each command in
+// its own file of src/cli; the file registers it when the program starts,
+// and `rh-cli --help` lists it:
+//
+//   #include "cli/command.h"
+//   #include "cli/standard_options.h"
+//   namespace rh::cli {
+//   namespace {
+//   int run(Invocation& in)
+//   {
+//       Tqr_x qr(in.context().session, in.context().clock.today());
+//       qr.select(in.db(), in.date("--inicio"), in.date("--fim"));  // DbError → exit 1
+//       return savePdf(in, qr);
+//   }
+//   const CommandRegistration reg({
+//       .words = {"report", "x"},
+//       .summary = "grava em PDF o relatório X",
+//       .options = {dateOption("--inicio", "primeiro dia").needed(),
+//                   dateOption("--fim", "último dia").needed(), pdfOption().needed()},
+//       .rightsPosition = 42,
+//       .run = run,
+//   });
+//   }  // namespace
+//   }  // namespace rh::cli
+//
+// The parser checks every option before logging in: unknown options, a
+// missing value, a date that is no date (the date field's message), a bad
+// time or number end the run with status 2 and the command's usage, and
+// so does a `check` that answers false (checks across options). A
+// command with `login` logs in as the login panel does (password from
+// RH_PASSWORD or asked), checks `rightsPosition` and runs; refusal ends
+// with status 1. A DbError escaping `run` prints its text, status 1.
+
+#include "cli/cli_context.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace rh::cli {
+
+// How an option is written and checked.
+enum class OptionKind {
+    Flag,      // --normal
+    Text,      // --name VALUE, as typed
+    Integer,   // --seed N, a whole number, zero or more
+    Date,      // --date dd/mm/aaaa (also d/m/aaaa)
+    Time,      // --time hh:mm (also h:mm); read back as "hh:mm"
+    File,      // --pdf FILE; read back as an absolute path
+};
+
+struct Option {
+    QString name{};      // "--date"
+    OptionKind kind = OptionKind::Flag;
+    QString valueName{}; // "dd/mm/aaaa", shown in the usage
+    QString help{};      // one line for the command's help
+    bool required = false;
+
+    // The same option, required.
+    Option needed() const { Option o = *this; o.required = true; return o; }
+};
+
+Option flagOption(const QString& name, const QString& help);
+Option valueOption(const QString& name, const QString& valueName, const QString& help);
+Option integerOption(const QString& name, const QString& valueName, const QString& help);
+Option dateOption(const QString& name, const QString& help);
+Option timeOption(const QString& name, const QString& help);
+Option fileOption(const QString& name, const QString& help);
+
+class Invocation;
+
+struct Command {
+    QStringList words{};           // {"report", "agendamento"}
+    QString summary{};             // one line for rh-cli --help
+    std::vector<Option> options{};
+    QStringList arguments{};       // names of the plain arguments ("ARQUIVO"), all required
+    QString details{};             // more lines for `rh-cli COMMAND --help`
+    bool login = true;             // needs --company/--user and a password
+    int rightsPosition = 0;        // access-rights position checked after login (0: none)
+    // Checks across options, before logging in (one of two outputs, …);
+    // false ends with status 2, the function having said why.
+    std::function<bool(Invocation&)> check{};
+    std::function<int(Invocation&)> run{};
+    // Instead of `options` and `run`: a command that reads its own
+    // arguments (and logs in itself) gets them as typed after its name.
+    std::function<int(const QStringList& args, const Options& global)> ownParser{};
+
+    QString name() const { return words.join(QLatin1Char(' ')); }
+    // "report agendamento --date dd/mm/aaaa [--time hh:mm] --pdf ARQUIVO"
+    QString synopsis() const;
+    // The full help: "Uso: rh-cli …", the summary, details and options.
+    QString usage() const;
+};
+
+// The parsed arguments of one run of a command.
+class Invocation {
+public:
+    Invocation(const Command& command, const Options& global) : command_(command), global_(global) {}
+
+    const Command& command() const { return command_; }
+    const Options& global() const { return global_; }
+
+    bool has(const QString& option) const { return values_.contains(option); }
+    bool flag(const QString& option) const { return has(option); }
+    // The value as read (File: absolute path; Date: "dd/mm/yyyy"; Time:
+    // "hh:mm"); empty when absent.
+    QString text(const QString& option) const { return values_.value(option); }
+    // Date options; a null date when absent.
+    QDate date(const QString& option) const;
+    int integer(const QString& option, int fallback) const;
+    // Plain arguments in order.
+    const QStringList& arguments() const { return arguments_; }
+    QString argument(int i) const { return arguments_.value(i); }
+
+    // The logged-in session (commands with `login` only).
+    CliSession& session() { return *session_; }
+    AppContext& context() { return session_->context(); }
+    Database& db() { return session_->db(); }
+
+    // Set by the parser.
+    void setValue(const QString& option, const QString& value) { values_.insert(option, value); }
+    void addArgument(const QString& a) { arguments_ << a; }
+    void setSession(CliSession* s) { session_ = s; }
+
+private:
+    const Command& command_;
+    const Options& global_;
+    QHash<QString, QString> values_;
+    QStringList arguments_;
+    CliSession* session_ = nullptr;
+};
+
+// Adds a command to the table when the program starts (a static object in
+// the command's file).
+struct CommandRegistration {
+    explicit CommandRegistration(Command command);
+};
+
+}  // namespace rh::cli

@@ -1,0 +1,224 @@
+#include "cli/command_table.h"
+
+#include "core/database.h"
+#include "ui/data_edit.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace rh::cli {
+
+namespace {
+
+// Day, month and year in full ("05/03/2024" or "5/3/2024").
+QDate readDate(const QString& text)
+{
+    QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        d = QDate::fromString(text.trimmed(), QStringLiteral("d/M/yyyy"));
+    return d;
+}
+
+// "hh:mm" with hours below 24 and minutes below 60 ("9:30" reads 09:30);
+// empty when the text is no time of day.
+QString readTime(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
+    const QRegularExpressionMatch m = re.match(text.trimmed());
+    if (!m.hasMatch())
+        return {};
+    const int h = m.captured(1).toInt();
+    const int min = m.captured(2).toInt();
+    if (h > 23 || min > 59)
+        return {};
+    return QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(min, 2, 10, QLatin1Char('0'));
+}
+
+// The value in the form the command reads it; empty with `error` set when
+// the text is not of the option's kind.
+QString checkedValue(const Option& o, const QString& value, QString* error)
+{
+    switch (o.kind) {
+    case OptionKind::Date: {
+        const QDate d = readDate(value);
+        if (!d.isValid()) {
+            *error = TDataEdit::refusedMessage() + QStringLiteral(" (%1)").arg(value);
+            return {};
+        }
+        return d.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    case OptionKind::Time: {
+        const QString t = readTime(value);
+        if (t.isEmpty())
+            *error = QStringLiteral("Hora informada, incoerente: %1 (use hh:mm)").arg(value);
+        return t;
+    }
+    case OptionKind::Integer: {
+        bool ok = false;
+        const int v = value.trimmed().toInt(&ok);
+        if (!ok || v < 0) {
+            *error = QStringLiteral("Valor inválido para %1").arg(o.name);
+            return {};
+        }
+        return QString::number(v);
+    }
+    case OptionKind::File:
+        if (value.trimmed().isEmpty()) {
+            *error = QStringLiteral("Falta o valor de %1").arg(o.name);
+            return {};
+        }
+        return QFileInfo(value).absoluteFilePath();
+    case OptionKind::Text:
+    case OptionKind::Flag:
+        break;
+    }
+    return value;
+}
+
+}  // namespace
+
+CommandTable& CommandTable::instance()
+{
+    static CommandTable table;
+    return table;
+}
+
+void CommandTable::add(Command command)
+{
+    commands_.push_back(std::make_unique<Command>(std::move(command)));
+}
+
+std::vector<const Command*> CommandTable::commands() const
+{
+    std::vector<const Command*> list;
+    for (const auto& c : commands_)
+        list.push_back(c.get());
+    std::sort(list.begin(), list.end(), [](const Command* a, const Command* b) { return a->name() < b->name(); });
+    return list;
+}
+
+const Command* CommandTable::find(const QStringList& args, int* used) const
+{
+    const Command* best = nullptr;
+    for (const auto& c : commands_) {
+        const qsizetype n = c->words.size();
+        if (n > args.size() || (best && n <= best->words.size()))
+            continue;
+        if (args.mid(0, n) == c->words)
+            best = c.get();
+    }
+    if (used)
+        *used = best ? int(best->words.size()) : 0;
+    return best;
+}
+
+QString CommandTable::commandList() const
+{
+    QString s = QStringLiteral("Comandos:\n");
+    for (const Command* c : commands()) {
+        s += QStringLiteral("  ") + c->synopsis() + QLatin1Char('\n');
+        s += QStringLiteral("      ") + c->summary + (c->login ? QString() : QStringLiteral(" (não exige login)"))
+             + QLatin1Char('\n');
+    }
+    return s;
+}
+
+bool CommandTable::parse(const Command& command, const QStringList& argsIn, Invocation& into, QString* error)
+{
+    QStringList args = argsIn;
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        if (!a.startsWith(QLatin1String("--"))) {
+            if (into.arguments().size() >= command.arguments.size()) {
+                *error = QStringLiteral("Argumento inesperado: %1").arg(a);
+                return false;
+            }
+            into.addArgument(a);
+            continue;
+        }
+        const auto it = std::find_if(command.options.begin(), command.options.end(),
+                                     [&](const Option& o) { return o.name == a; });
+        if (it == command.options.end()) {
+            *error = QStringLiteral("Opção desconhecida: %1").arg(a);
+            return false;
+        }
+        if (it->kind == OptionKind::Flag) {
+            into.setValue(a, QStringLiteral("1"));
+            continue;
+        }
+        if (args.isEmpty()) {
+            *error = QStringLiteral("Falta o valor de %1").arg(a);
+            return false;
+        }
+        QString problem;
+        const QString value = checkedValue(*it, args.takeFirst(), &problem);
+        if (!problem.isEmpty()) {
+            *error = problem;
+            return false;
+        }
+        into.setValue(a, value);
+    }
+    for (const Option& o : command.options)
+        if (o.required && !into.has(o.name)) {
+            *error = QStringLiteral("Falta a opção %1").arg(o.name);
+            return false;
+        }
+    if (into.arguments().size() < command.arguments.size()) {
+        *error = QStringLiteral("Falta o argumento %1").arg(command.arguments.at(into.arguments().size()));
+        return false;
+    }
+    return true;
+}
+
+int CommandTable::run(const QStringList& args, const Options& global) const
+{
+    int used = 0;
+    const Command* command = find(args, &used);
+    if (!command) {
+        // "rh-cli report" alone (or a report that does not exist) lists the
+        // commands of that family.
+        QString family;
+        for (const Command* c : commands())
+            if (!args.isEmpty() && c->words.size() > 1 && c->words.first() == args.first())
+                family += QStringLiteral("  ") + c->synopsis() + QLatin1Char('\n');
+        if (!family.isEmpty() && args.mid(1, 1) == QStringList{QStringLiteral("--help")}) {
+            out() << family << Qt::flush;
+            return 0;
+        }
+        err() << QStringLiteral("Comando desconhecido: %1 (veja rh-cli --help)").arg(args.mid(0, 2).join(u' '))
+              << Qt::endl
+              << family << Qt::flush;
+        return 2;
+    }
+    const QStringList rest = args.mid(used);
+    if (command->ownParser)
+        return command->ownParser(rest, global);
+    if (rest.contains(QStringLiteral("--help"))) {
+        out() << command->usage() << Qt::flush;
+        return 0;
+    }
+    Invocation in(*command, global);
+    QString error;
+    if (!parse(*command, rest, in, &error)) {
+        err() << error << Qt::endl << command->usage() << Qt::flush;
+        return 2;
+    }
+    if (command->check && !command->check(in))
+        return 2;
+    std::unique_ptr<CliSession> session;
+    if (command->login) {
+        session = CliSession::login(global, command->rightsPosition);
+        if (!session)
+            return 1;
+        in.setSession(session.get());
+    }
+    try {
+        return command->run(in);
+    } catch (const DbError& e) {
+        err() << e.text() << Qt::endl;
+        return 1;
+    }
+}
+
+}  // namespace rh::cli

@@ -1,0 +1,341 @@
+// The shared pieces of the tabular reports: formatters, column table,
+// fixed-width lines and the listing cut.
+#include "core/money.h"
+#include "report/accumulator.h"
+#include "report/banded_report.h"
+#include "report/composite_report.h"
+#include "report/lazy_row_source.h"
+#include "report/report_runner.h"
+#include "report/column_table.h"
+#include "report/fixed_line.h"
+#include "report/formatters.h"
+#include "report/list_row_source.h"
+#include "report/listing_writer.h"
+#include "report/page_collector.h"
+#include "report/report_units.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace rh;
+using namespace rh::report;
+
+namespace {
+
+std::vector<Page> collect(ReportDocument& doc)
+{
+    PageCollector c;
+    doc.render(c);
+    return std::move(c.pages);
+}
+
+// Texts printed on a page with their left edge, in drawing order.
+QList<QPair<QString, double>> textsOf(const Page& page)
+{
+    QList<QPair<QString, double>> out;
+    for (const Page::Op& op : page.ops())
+        if (op.kind == Page::Op::Text)
+            out << qMakePair(op.text, op.rect.left());
+    return out;
+}
+
+}  // namespace
+
+class TestReportPieces : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void formatters_data();
+    void formatters();
+    void columnsPlaceTitlesAndValues();
+    void fixedLine_data();
+    void fixedLine();
+    void listingCutsLongLines();
+    void totalsResetWithTheirFooter();
+    void lazySourceOpensWhenReached();
+    void tallBandSplitsAcrossPages();
+    void progressCountsAndCancels();
+};
+
+void TestReportPieces::formatters_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("inteiro") << "int" << QVariant(1234567) << "1,234,567";
+    QTest::newRow("inteiro arredonda") << "int" << QVariant(2.5) << "3";
+    QTest::newRow("inteiro negativo") << "int" << QVariant(-1234.5) << "-1,235";
+    QTest::newRow("inteiro nulo") << "int" << QVariant() << "";
+    QTest::newRow("dinheiro numeric texto") << "money" << QVariant(QStringLiteral("1234567.895")) << "1,234,567.90";
+    QTest::newRow("dinheiro double") << "money" << QVariant(0.125) << "0.13";
+    QTest::newRow("dinheiro negativo pequeno") << "money" << QVariant(QStringLiteral("-0.004")) << "0.00";
+    QTest::newRow("dinheiro sem milhar") << "money" << QVariant(999.5) << "999.50";
+    QTest::newRow("dinheiro nulo") << "money" << QVariant(QMetaType(QMetaType::Double)) << "";
+    QTest::newRow("data") << "date" << QVariant(QDate(2024, 3, 5)) << "05/03/2024";
+    QTest::newRow("data iso do sqlite") << "date" << QVariant(QStringLiteral("2024-03-05")) << "05/03/2024";
+    QTest::newRow("data e hora") << "date" << QVariant(QDateTime(QDate(2024, 3, 5), QTime(13, 0))) << "05/03/2024";
+    QTest::newRow("data vazia") << "date" << QVariant(QString()) << "";
+    QTest::newRow("três casas") << "3" << QVariant(QStringLiteral("1234.5675")) << "1,234.568";
+}
+
+void TestReportPieces::formatters()
+{
+    QFETCH(QString, format);
+    QFETCH(QVariant, value);
+    QFETCH(QString, expected);
+    Formatter f = format == u"int" ? Formatter(formatInteger)
+                  : format == u"money" ? Formatter(formatMoney)
+                  : format == u"date" ? Formatter(formatDate)
+                                      : decimalFormat(format.toInt());
+    QCOMPARE(f(value), expected);
+}
+
+void TestReportPieces::columnsPlaceTitlesAndValues()
+{
+    ColumnTable cols;
+    cols.add(QStringLiteral("NOME"), QStringLiteral("FP_NOM"), 0, 200)
+        .add(QStringLiteral("SALÁRIO"), QStringLiteral("FP_SAL"), 300, 80, Qt::AlignRight, formatMoney)
+        .add(QStringLiteral("ADMISSÃO"), QStringLiteral("FP_ADM"), 400, 60, Qt::AlignLeft, formatDate)
+        .addComputed(QStringLiteral("situacao"), QStringLiteral("SITUAÇÃO"), 480, 80,
+                     [](const PrintContext& c) { return c.value("FP_SIT").toInt() == 0 ? "ATIVO" : "DEMITIDO"; });
+    QCOMPARE(cols.right(), 560.0);
+    QCOMPARE(cols.column(QStringLiteral("fp_sal")).title, QStringLiteral("SALÁRIO"));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, cols.column(QStringLiteral("fp_xxx")));
+
+    BandedReport r(QStringLiteral("Colunas"));
+    cols.placeTitles(r.columnHeader(16), 2, 12, sansFont(7, true));
+    cols.placeFields(r.detail(12), 0, 12, sansFont(7));
+    r.setRowSource(std::make_unique<ListRowSource>(
+        QStringList{"FP_NOM", "FP_SAL", "FP_ADM", "FP_SIT"},
+        QList<QVariantList>{{"ANA", QStringLiteral("1500.5"), QDate(2020, 1, 2), 0},
+                            {"BRUNO", QStringLiteral("12345.678"), QVariant(), 1}}));
+    QCOMPARE(r.item(QStringLiteral("t_fp_sal")).text(), QStringLiteral("SALÁRIO"));
+    QVERIFY(r.item(QStringLiteral("fp_sal")).alignment() & Qt::AlignRight);
+
+    const auto pages = collect(r);
+    QCOMPARE(pages.size(), size_t(1));
+    const auto texts = textsOf(pages.front());
+    QStringList words;
+    for (const auto& t : texts)
+        words << t.first;
+    QCOMPARE(words, QStringList({"NOME", "SALÁRIO", "ADMISSÃO", "SITUAÇÃO",
+                                 "ANA", "1,500.50", "02/01/2020", "ATIVO",
+                                 "BRUNO", "12,345.68", "DEMITIDO"}));
+    // Title and value of a column start at the same left edge.
+    QCOMPARE(texts.at(2).second, texts.at(6).second);
+    QCOMPARE(texts.at(0).second, texts.at(4).second);
+}
+
+void TestReportPieces::fixedLine_data()
+{
+    QTest::addColumn<QString>("built");
+    QTest::addColumn<QString>("expected");
+
+    auto row = [](const char* name, const FixedLine& l, const QString& expected) {
+        QTest::newRow(name) << l.str() << expected;
+    };
+    row("texto completado", FixedLine().text(QStringLiteral(" ANA "), 6).add("|"), QStringLiteral("ANA   |"));
+    row("texto longo não é cortado", FixedLine().text(QStringLiteral("ABCDEFG"), 4).add("|"),
+        QStringLiteral("ABCDEFG|"));
+    row("fit corta", FixedLine().fit(QStringLiteral("ABCDEFG"), 4).add("|"), QStringLiteral("ABCD|"));
+    row("fit completa", FixedLine().fit(QStringLiteral("AB"), 4).add("|"), QStringLiteral("AB  |"));
+    row("à direita", FixedLine().right(QStringLiteral("12"), 5), QStringLiteral("   12"));
+    row("código", FixedLine().code(QStringLiteral("5"), 3), QStringLiteral("005"));
+    row("dígitos", FixedLine().digits(1817, 6).digits(1234567, 4), QStringLiteral("0018174567"));
+    row("dígitos negativos", FixedLine().digits(-42, 5), QStringLiteral("-0042"));
+    row("inteiro", FixedLine().integer(1234, 7), QStringLiteral("  1,234"));
+    row("dinheiro", FixedLine().money(Money::fromString(QStringLiteral("-1234.5")), 12),
+        QStringLiteral("   -1,234.50"));
+    row("data", FixedLine().date(QDate(2024, 3, 5)), QStringLiteral("05/03/2024"));
+    row("data vazia", FixedLine().date(QDate()).add("|"), QStringLiteral("          |"));
+    row("data curta", FixedLine().date(QDate(2024, 3, 5), QStringLiteral("dd/MM")).add(" "),
+        QStringLiteral("05/03 "));
+    row("coluna", FixedLine().add("AB").padTo(5).add("|").padTo(3), QStringLiteral("AB   |"));
+}
+
+void TestReportPieces::fixedLine()
+{
+    QFETCH(QString, built);
+    QFETCH(QString, expected);
+    QCOMPARE(built, expected);
+}
+
+void TestReportPieces::listingCutsLongLines()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RH_T.001"));
+    ListingWriter w(path, 60);
+    w.setLineWidth(FixedLine::kListingWidth);
+    w.setHeader([](int) { return QStringList{QString(140, u'H')}; });
+    QVERIFY(w.open(nullptr));
+    FixedLine line;
+    line.fit(QStringLiteral("NOME"), 130).add(QStringLiteral("ÇÃOXYZ"));
+    QCOMPARE(line.size(), 136);
+    QCOMPARE(line.line(), QString(line.str().left(132)));
+    w.record(line);
+    w.record(QString(131, u'x'));
+    QVERIFY(w.close(QString(131, u'-'), nullptr));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.at(1), QByteArray(140, 'H') + "\r");                  // the header is not cut
+    QCOMPARE(lines.at(2), QByteArray("NOME") + QByteArray(126, ' ') + "\xC7\xC3\r");   // cut at 132
+    QCOMPARE(lines.at(3), QByteArray(131, 'x') + "\r");
+}
+
+void TestReportPieces::totalsResetWithTheirFooter()
+{
+    BandedReport r(QStringLiteral("Totais"));
+    Band& d = r.detail(12);
+    d.field("n", {0, 0, 50, 12}, "N");
+    d.setBeforePrint([](Band&, PrintContext& c) {
+        if (c.value("N").toInt() == 4)
+            c.hideBand();   // a row the report leaves out is not counted
+    });
+    ReportGroup& g = r.addGroup(QStringLiteral("GRUPO"));
+    Accumulator& soma = g.addTotal(Accumulator::sumOf(QStringLiteral("VAL")));
+    Accumulator& qtd = g.addTotal(Accumulator::countRows());
+    g.footer(12).expression("rodape_grupo", {0, 0, 300, 12}, [&](const PrintContext&) {
+        return QStringLiteral("grupo %1 qtd %2").arg(soma.text(formatMoney)).arg(qtd.count());
+    });
+    Accumulator& total = r.addTotal(Accumulator::sumOf(QStringLiteral("VAL")));
+    Accumulator& altos = r.addTotal(
+        Accumulator::countIf([](const Row& row) { return Money::fromVariant(row.value("VAL")) > Money::fromInt(3); }));
+    Band& sum = r.summary(12);
+    sum.expression("total", {0, 0, 200, 12}, total.textFn(formatMoney));
+    sum.expression("altos", {300, 0, 100, 12}, altos.textFn(formatInteger));
+    // The detail sees the totals without its own row.
+    d.expression("acumulado", {100, 0, 100, 12}, total.textFn(formatMoney));
+
+    auto source = [] {
+        return std::make_unique<ListRowSource>(
+            QStringList{"N", "GRUPO", "VAL"},
+            QList<QVariantList>{{1, "A", "1.10"}, {2, "A", "2.20"}, {3, "A", "3.30"},
+                                {4, "B", "4.40"}, {5, "B", "1234.5"}});
+    };
+    const QStringList expected{"1", "0.00", "2", "1.10", "3", "3.30", "grupo 6.60 qtd 3",
+                               "5", "6.60", "grupo 1,234.50 qtd 1", "1,241.10", "2"};
+    for (int run = 0; run < 2; ++run) {   // a second run starts from zero again
+        r.setRowSource(source());
+        const auto pages = collect(r);
+        QCOMPARE(pages.front().texts(), expected);
+    }
+}
+
+void TestReportPieces::lazySourceOpensWhenReached()
+{
+    QStringList log;
+    auto report = [&log](const QString& name) {
+        auto r = std::make_unique<BandedReport>(name);
+        r->detail(12).expression("linha", {0, 0, 200, 12}, [&log, name](const PrintContext& c) {
+            log << name + QLatin1Char(' ') + c.text("N");
+            return c.text("N");
+        });
+        r->setRowSource(std::make_unique<LazyRowSource>([&log, name] {
+            log << QStringLiteral("abre ") + name;
+            return std::make_unique<ListRowSource>(QStringList{"N"}, QList<QVariantList>{{1}, {2}});
+        }));
+        return r;
+    };
+    CompositeReport doc(QStringLiteral("Dois"));
+    doc.add(report(QStringLiteral("A")));
+    doc.add(report(QStringLiteral("B")));
+    QVERIFY(log.isEmpty());
+    collect(doc);
+    QCOMPARE(log, QStringList({"abre A", "A 1", "A 2", "abre B", "B 1", "B 2"}));
+
+    // An opener that gives nothing is a fault of the report, not an empty list.
+    BandedReport broken(QStringLiteral("x"));
+    broken.detail(12);
+    broken.setRowSource(std::make_unique<LazyRowSource>([] { return std::unique_ptr<RowSource>(); }));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, collect(broken));
+}
+
+void TestReportPieces::tallBandSplitsAcrossPages()
+{
+    // One record whose remark wraps into far more lines than a page holds,
+    // framed, between a header and a footer on every page.
+    QStringList words;
+    for (int i = 1; i <= 250; ++i)
+        words << QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0'));
+    BandedReport r(QStringLiteral("Alta"));
+    r.pageHeader(20).expression("pg", {0, 0, 200, 12},
+                                [](const PrintContext& c) { return QStringLiteral("Pag %1").arg(c.pageNumber()); });
+    r.pageFooter(20).label("rodape", {0, 4, 200, 12}, QStringLiteral("rodapé"));
+    Band& d = r.detail(40);
+    d.label("antes", {0, 0, 100, 12}, QStringLiteral("início"));
+    d.label("obs", {0, 14, 40, 12}, words.join(u' ')).setWordWrap().setAutoStretch();
+    d.frame("caixa", {0, 0, 300, 40}).setStretchWithBand();
+    d.label("depois", {0, 28, 100, 12}, QStringLiteral("fim da ficha"));
+    r.summary(14).label("fim", {0, 0, 200, 12}, QStringLiteral("Fim de Relatório"));
+
+    const auto pages = collect(r);
+    QVERIFY(pages.size() >= 3);
+    const double pageH = a4Size(QPageLayout::Portrait).height();
+    QStringList body;
+    for (const Page& p : pages) {
+        const QStringList texts = p.texts();
+        QCOMPARE(texts.first(), QStringLiteral("Pag %1").arg(p.number()));
+        QCOMPARE(texts.last(), QStringLiteral("rodapé"));
+        body << texts.mid(1, texts.size() - 2);
+        for (const Page::Op& op : p.ops()) {
+            // Nothing of the band runs into the footer or off the page.
+            if (op.kind == Page::Op::Text && op.text != u"rodapé")
+                QVERIFY2(op.rect.top() < pageH - kMarginBottom - 20, qPrintable(op.text));
+            if (op.kind == Page::Op::Rect)
+                QVERIFY(op.rect.bottom() <= pageH - kMarginBottom - 20 + 0.01);
+        }
+    }
+    // Every line once, in order, the band's last item after them.
+    QCOMPARE(body, (QStringList{"início"} + words + QStringList{"fim da ficha", "Fim de Relatório"}));
+    // The frame goes on over each page the band covers, open at the cuts.
+    for (const Page& p : pages) {
+        int frames = 0;
+        for (const Page::Op& op : p.ops())
+            if (op.kind == Page::Op::Rect)
+                ++frames;
+        const QStringList texts = p.texts();
+        const bool bandHere = std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+            return t.startsWith(u'L') || t == u"início" || t == u"fim da ficha";
+        });
+        QCOMPARE(frames, bandHere ? 1 : 0);
+    }
+}
+
+void TestReportPieces::progressCountsAndCancels()
+{
+    auto numbers = [] {
+        auto r = std::make_unique<BandedReport>(QStringLiteral("Números"));
+        r->detail(14).field("n", {0, 0, 100, 14}, "N");
+        r->setRowSource(std::make_unique<ListRowSource>(QStringList{"N"}, [n = 0](QVariantList& row) mutable {
+            if (++n > 300)
+                return false;
+            row = {n};
+            return true;
+        }));
+        return r;
+    };
+    QTemporaryDir dir;
+    QList<int> seen;
+    auto r = numbers();
+    QString error;
+    QVERIFY2(ReportRunner::writePdf(*r, dir.filePath("todo.pdf"), &error, [&](int page) { seen << page; return true; }),
+             qPrintable(error));
+    QVERIFY(seen.size() >= 4);
+    for (int i = 0; i < seen.size(); ++i)
+        QCOMPARE(seen.at(i), i + 1);
+
+    // Cancelled at the second page: false, no message, no file left.
+    seen.clear();
+    r = numbers();
+    error = QStringLiteral("?");
+    const QString cancelled = dir.filePath("cancelado.pdf");
+    QVERIFY(!ReportRunner::writePdf(*r, cancelled, &error, [&](int page) { seen << page; return page < 2; }));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(seen, QList<int>({1, 2}));
+    QVERIFY(!QFile::exists(cancelled));
+}
+
+QTEST_MAIN(TestReportPieces)
+#include "test_report_pieces.moc"

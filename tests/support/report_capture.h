@@ -1,0 +1,70 @@
+#pragma once
+// A report output for form tests: every document a form previews or
+// prints is written as a PDF file instead (capture1.pdf, capture2.pdf, …
+// in the folder), and every listing it shows or prints is recorded.
+//
+//   auto capture = ReportCapture::install(ctx, dir_.path());
+//   QTest::mouseClick(visualizar, Qt::LeftButton);
+//   QCOMPARE(capture->runs, QList<bool>{true});
+//   QVERIFY(pdfText(capture->pdfs.last()).contains("Fim de Relatório"));
+//
+// Header only: the test links rh_report through the forms it tests.
+
+#include "core/app_context.h"
+#include "report/report_output.h"
+#include "report/report_runner.h"
+
+#include <QDir>
+#include <QList>
+#include <QStringList>
+#include <memory>
+
+namespace rh::test {
+
+class ReportCapture : public report::ReportOutput {
+public:
+    ReportCapture(AppContext& ctx, QString folder) : ReportOutput(ctx), folder_(std::move(folder)) {}
+
+    static std::shared_ptr<ReportCapture> install(AppContext& ctx, const QString& folder)
+    {
+        auto c = std::make_shared<ReportCapture>(ctx, folder);
+        ctx.reportOutput = c;
+        return c;
+    }
+
+    bool preview(report::ReportDocument& doc, QWidget*, const report::RenderProgress& progress = {}) override
+    {
+        return capture(doc, true, progress);
+    }
+    bool print(report::ReportDocument& doc, QWidget*, const report::RenderProgress& progress = {}) override
+    {
+        return capture(doc, false, progress);
+    }
+    bool listing(const QString& path, bool visualizar, QWidget*) override
+    {
+        listings << path;
+        listingRuns << visualizar;
+        return true;
+    }
+
+    QList<bool> runs;          // true: "&Visualizar", false: "&Imprimir"
+    QStringList pdfs;          // the files written, in order
+    QStringList titles;        // the documents' titles
+    QString lastError;         // why the last document failed, if it did
+    QStringList listings;      // listing files shown or printed
+    QList<bool> listingRuns;
+
+private:
+    bool capture(report::ReportDocument& doc, bool visualizar, const report::RenderProgress& progress)
+    {
+        runs << visualizar;
+        titles << doc.documentTitle();
+        pdfs << QDir(folder_).filePath(QStringLiteral("capture%1.pdf").arg(runs.size()));
+        lastError.clear();
+        return report::ReportRunner::writePdf(doc, pdfs.last(), &lastError, progress);
+    }
+
+    QString folder_;
+};
+
+}  // namespace rh::test
