@@ -5,5 +5,7 @@ cd "$(dirname "$0")/.."
 launcher=()
 # A compiler cache, where installed, makes rebuilds of other checkouts fast.
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${RH_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" >/dev/null
+# RH_WERROR=ON (set by .ci/run) turns compiler warnings into errors.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${RH_BUILD_TYPE:-RelWithDebInfo}" \
+  -DRH_WERROR="${RH_WERROR:-OFF}" "${launcher[@]}" >/dev/null
 cmake --build build -- -j"$(nproc)"

@@ -8,6 +8,7 @@ PACKAGES=(
   fonts-liberation2 poppler-utils cups-client
   postgresql xvfb xauth imagemagick
   libsane-dev sane-utils
+  python3-xlrd
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

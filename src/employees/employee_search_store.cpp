@@ -1,35 +1,23 @@
 #include "employees/employee_search_store.h"
 
 #include "core/database.h"
+#include "core/grid_query.h"
 #include "employees/employee_store.h"
 
 namespace rh {
 
 bool EmployeeCursor::next(SearchRow& row)
 {
-    if (end_)
+    if (!c_.next())
         return false;
-    bool more = false;
-    try {
-        more = fetchNext(q_);
-    } catch (const DbError&) {
-        end_ = true;
-        q_.finish();
-        throw;
-    }
-    if (!more) {
-        end_ = true;
-        q_.finish();
-        return false;
-    }
-    row.company = trimRight(q_.value(0).toString());
-    row.code = trimRight(q_.value(1).toString());
-    row.name = trimRight(q_.value(2).toString());
-    row.condition = trimRight(q_.value(3).toString());
-    row.costCentre = trimRight(q_.value(4).toString());
-    row.pis = trimRight(q_.value(5).toString());
-    row.admission = dateValue(q_.value(6));
-    row.jobDescription = trimRight(q_.value(7).toString());
+    row.company = trimRight(c_.value(0).toString());
+    row.code = trimRight(c_.value(1).toString());
+    row.name = trimRight(c_.value(2).toString());
+    row.condition = trimRight(c_.value(3).toString());
+    row.costCentre = trimRight(c_.value(4).toString());
+    row.pis = trimRight(c_.value(5).toString());
+    row.admission = dateValue(c_.value(6));
+    row.jobDescription = trimRight(c_.value(7).toString());
     return true;
 }
 
@@ -84,8 +72,10 @@ EmployeeSearchStore::Statement EmployeeSearchStore::statement(const SearchFilter
 
 std::unique_ptr<EmployeeCursor> EmployeeSearchStore::open(const SearchFilter& filter)
 {
+    // The forms that open the search look employees up while its rows are
+    // shown (the chosen employee's profile, the company switch).
     const Statement s = statement(filter);
-    return std::make_unique<EmployeeCursor>(db_.stream(s.sql, s.params));
+    return std::make_unique<EmployeeCursor>(gridQuery(db_, s.sql, s.params));
 }
 
 QList<Condition> EmployeeSearchStore::conditions()

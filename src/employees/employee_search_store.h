@@ -1,4 +1,5 @@
 #pragma once
+#include "core/database.h"
 #include "employees/employee.h"
 #include "employees/employee_search.h"
 
@@ -15,14 +16,13 @@ class Database;
 // grid asks for them, never all at once.
 class EmployeeCursor {
 public:
-    explicit EmployeeCursor(QSqlQuery query) : q_(std::move(query)) {}
+    explicit EmployeeCursor(QSqlQuery query) : c_(std::move(query)) {}
     // The next row; false at the end. Throws DbError when reading fails.
     bool next(SearchRow& row);
-    bool atEnd() const { return end_; }
+    bool atEnd() const { return c_.atEnd(); }
 
 private:
-    QSqlQuery q_;
-    bool end_ = false;
+    DbCursor c_;
 };
 
 // The statements of the employee search dialog.

@@ -6,6 +6,8 @@
 #include "recruitment/field_setup.h"
 #include "ui/enter_moves_focus.h"
 #include "ui_agendamento.h"
+#include "ui/focused_field.h"
+#include "ui/grid_setup.h"
 
 #include <QApplication>
 #include <QShortcut>
@@ -32,7 +34,7 @@ TT_agendamento::TT_agendamento(AppContext& ctx, QWidget* parent, TT_con_candidat
 {
     ui->setupUi(this);
     ui->num->setMaxLength(6);
-    field_setup::setupGrid(ui->grade, {QStringLiteral("HORA"), QStringLiteral("NUMERO"), QStringLiteral("CANDIDATO"),
+    grid_setup::setupGrid(ui->grade, {QStringLiteral("HORA"), QStringLiteral("NUMERO"), QStringLiteral("CANDIDATO"),
                                        QStringLiteral("FUNÇÃO"), QStringLiteral("STATUS")});
     const int widths[] = {55, 65, 300, 180};
     for (int c = 0; c < 4; ++c)
@@ -96,7 +98,7 @@ void TT_agendamento::refreshDayList()
     QList<QStringList> cells;
     for (const Appointment& a : rows_)
         cells << QStringList{a.hora, QString::number(a.numero), a.nome, a.funcao, a.status};
-    field_setup::fillGrid(ui->grade, cells);
+    grid_setup::fillGrid(ui->grade, cells);
     for (int r = 0; r < ui->grade->rowCount(); ++r) {
         ui->grade->item(r, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui->grade->item(r, 4)->setTextAlignment(Qt::AlignCenter);
@@ -198,10 +200,7 @@ bool TT_agendamento::commitFocusedField()
 {
     // A shortcut (Alt+I, Alt+E) acts without leaving the field being typed:
     // its leaving rules run first, so the action is weighed on what shows.
-    QWidget* f = QApplication::focusWidget();
-    if (f == ui->dat || f == ui->hor || f == ui->num)
-        return static_cast<EntryField*>(f)->exitField();
-    return true;
+    return runFocusedFieldExit(this, {ui->dat, ui->hor, ui->num});
 }
 
 void TT_agendamento::IncluirClick()

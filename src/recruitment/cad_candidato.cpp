@@ -15,6 +15,8 @@
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
 #include "ui_cad_candidato.h"
+#include "ui/focused_field.h"
+#include "ui/grid_setup.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -71,14 +73,14 @@ TCad_candidato::TCad_candidato(AppContext& ctx, QWidget* parent)
     bold.setBold(true);
     ui->msg_inc->setFont(bold);
 
-    field_setup::setupGrid(ui->grade_refemp, {QStringLiteral("NOME"), QStringLiteral("FUNÇÃO")});
-    field_setup::setupGrid(ui->grade_refpes, {QStringLiteral("NOME"), QStringLiteral("ATIVIDADE"),
+    grid_setup::setupGrid(ui->grade_refemp, {QStringLiteral("NOME"), QStringLiteral("FUNÇÃO")});
+    grid_setup::setupGrid(ui->grade_refpes, {QStringLiteral("NOME"), QStringLiteral("ATIVIDADE"),
                                               QStringLiteral("ENDEREÇO"), QStringLiteral("TELEFONE")});
-    field_setup::setupGrid(ui->grade_exppro,
+    grid_setup::setupGrid(ui->grade_exppro,
                            {QStringLiteral("EMPRESA"), QStringLiteral("ADMISSÃO"), QStringLiteral("FUNÇÃO"),
                             QStringLiteral("DEMISSÃO"), QStringLiteral("ENDEREÇO"), QStringLiteral("TELEFONE"),
                             QStringLiteral("ULT.FUNÇÃO"), QStringLiteral("MOTIVO"), QStringLiteral("SINDICÂNCIA")});
-    field_setup::setupGrid(ui->grade_acompa, {QStringLiteral("DATA"), QStringLiteral("DESCRIÇÃO")});
+    grid_setup::setupGrid(ui->grade_acompa, {QStringLiteral("DATA"), QStringLiteral("DESCRIÇÃO")});
     ui->grade_refemp->setColumnWidth(0, 320);
     ui->grade_refpes->setColumnWidth(0, 260);
     ui->grade_refpes->setColumnWidth(1, 150);
@@ -384,10 +386,7 @@ bool TCad_candidato::commitFocusedField()
 {
     // A shortcut (Alt+I, Alt+A) acts without leaving the field being typed:
     // its rules run first, except for the key fields, whose leaving recalls.
-    auto* field = qobject_cast<EntryField*>(QApplication::focusWidget());
-    if (!field || field->window() != this || field == ui->numero || field == ui->cedula)
-        return true;
-    return field->exitField();
+    return runFocusedFieldExit(this, {}, {ui->numero, ui->cedula});
 }
 
 bool TCad_candidato::checkRequired()

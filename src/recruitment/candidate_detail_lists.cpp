@@ -8,6 +8,7 @@
 #include "recruitment/candidate_detail_store.h"
 #include "recruitment/field_setup.h"
 #include "ui_cad_candidato.h"
+#include "ui/grid_setup.h"
 
 namespace rh {
 
@@ -50,25 +51,25 @@ void CandidateDetailLists::reopen(Kind kind)
             refemp_ = store.companyReferences(numero_);
             for (const CompanyReference& r : refemp_)
                 rows << QStringList{r.nom, r.fun};
-            field_setup::fillGrid(ui.grade_refemp, rows);
+            grid_setup::fillGrid(ui.grade_refemp, rows);
             break;
         case Kind::RefPessoal:
             refpes_ = store.personalReferences(numero_);
             for (const PersonalReference& r : refpes_)
                 rows << QStringList{r.nom, r.ati, r.end, r.tel};
-            field_setup::fillGrid(ui.grade_refpes, rows);
+            grid_setup::fillGrid(ui.grade_refpes, rows);
             break;
         case Kind::Experiencia:
             exppro_ = store.experiences(numero_);
             for (const Experience& e : exppro_)
                 rows << QStringList{e.emp, dateText(e.adm), e.fun, dateText(e.dem), e.end, e.tel, e.ufu, e.mot, e.sin};
-            field_setup::fillGrid(ui.grade_exppro, rows);
+            grid_setup::fillGrid(ui.grade_exppro, rows);
             break;
         case Kind::Acompanhamento:
             acompa_ = store.followUps(numero_);
             for (const FollowUp& f : acompa_)
                 rows << QStringList{dateText(f.dat), f.des};
-            field_setup::fillGrid(ui.grade_acompa, rows);
+            grid_setup::fillGrid(ui.grade_acompa, rows);
             break;
         }
     } catch (const DbError& e) {

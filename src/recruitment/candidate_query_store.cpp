@@ -1,33 +1,21 @@
 #include "recruitment/candidate_query_store.h"
 
 #include "core/database.h"
+#include "core/grid_query.h"
 #include "recruitment/candidate.h"
 
 namespace rh {
 
 bool CandidateCursor::next(CandidateQueryRow& row)
 {
-    if (end_)
+    if (!c_.next())
         return false;
-    bool more = false;
-    try {
-        more = fetchNext(q_);
-    } catch (const DbError&) {
-        end_ = true;
-        q_.finish();
-        throw;
-    }
-    if (!more) {
-        end_ = true;
-        q_.finish();
-        return false;
-    }
-    row.numero = q_.value(0).toInt();
-    row.documento = trimRight(q_.value(1).toString());
-    row.nome = trimRight(q_.value(2).toString());
-    row.funcao = trimRight(q_.value(3).toString());
-    row.indicacao = trimRight(q_.value(4).toString());
-    row.nascimento = dateValue(q_.value(5));
+    row.numero = c_.value(0).toInt();
+    row.documento = trimRight(c_.value(1).toString());
+    row.nome = trimRight(c_.value(2).toString());
+    row.funcao = trimRight(c_.value(3).toString());
+    row.indicacao = trimRight(c_.value(4).toString());
+    row.nascimento = dateValue(c_.value(5));
     return true;
 }
 
@@ -76,16 +64,10 @@ CandidateQueryStore::Statement CandidateQueryStore::statement(const CandidateFil
 
 std::unique_ptr<CandidateCursor> CandidateQueryStore::open(const CandidateFilter& filter)
 {
+    // The query form runs other statements while its rows are shown (the
+    // job-title check, the registration form showing the chosen candidate).
     const Statement s = statement(filter);
-    // PostgreSQL's driver reads a forward-only result row by row and loses
-    // the rest of it as soon as the connection runs another statement, which
-    // the query form does while its rows are shown (the job-title check, the
-    // registration form showing the chosen candidate). There the result is
-    // taken whole; the grid still fills in batches. The other databases keep
-    // the cursor open beside other statements.
-    if (db_.dialect().isPostgres())
-        return std::make_unique<CandidateCursor>(db_.exec(s.sql, s.params));
-    return std::make_unique<CandidateCursor>(db_.stream(s.sql, s.params));
+    return std::make_unique<CandidateCursor>(gridQuery(db_, s.sql, s.params));
 }
 
 }  // namespace rh

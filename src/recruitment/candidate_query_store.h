@@ -1,4 +1,6 @@
 #pragma once
+#include "core/database.h"
+
 #include <QDate>
 #include <QSqlQuery>
 #include <QString>
@@ -36,14 +38,13 @@ struct CandidateQueryRow {
 // A walk over the rows of one query; the grid reads them as it scrolls.
 class CandidateCursor {
 public:
-    explicit CandidateCursor(QSqlQuery query) : q_(std::move(query)) {}
+    explicit CandidateCursor(QSqlQuery query) : c_(std::move(query)) {}
     // The next row; false at the end. Throws DbError when reading fails.
     bool next(CandidateQueryRow& row);
-    bool atEnd() const { return end_; }
+    bool atEnd() const { return c_.atEnd(); }
 
 private:
-    QSqlQuery q_;
-    bool end_ = false;
+    DbCursor c_;
 };
 
 // The statement of the candidate query: the candidates of the register

@@ -12,6 +12,7 @@
 #include "recruitment/field_setup.h"
 #include "ui/enter_moves_focus.h"
 #include "ui_con_candidato.h"
+#include "ui/focused_field.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -232,14 +233,11 @@ void TT_con_candidato::SelecionarClick()
 {
     // Alt+S acts without leaving the field being typed: its leaving rules
     // run first, and a job title refused there stops the query.
-    QWidget* f = QApplication::focusWidget();
-    if (f == ui->fun1 || f == ui->nom || f == ui->indic) {
-        const bool hadCode = f == ui->fun1 && !ui->fun1->text().trimmed().isEmpty();
-        if (!static_cast<EntryField*>(f)->exitField())
-            return;
-        if (hadCode && ui->fun1->text().isEmpty())
-            return;
-    }
+    const bool hadCode = QApplication::focusWidget() == ui->fun1 && !ui->fun1->text().trimmed().isEmpty();
+    if (!runFocusedFieldExit(this, {ui->fun1, ui->nom, ui->indic}))
+        return;
+    if (hadCode && ui->fun1->text().isEmpty())
+        return;
     try {
         model_->setCursor(CandidateQueryStore(ctx_.db).open(filter()));
     } catch (const DbError& e) {

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/app_context.h"
 #include "recruitment/indicator_store.h"
+#include "ui/letter_tab_lookup.h"
 
-#include <QDialog>
 #include <memory>
 #include <optional>
 
@@ -15,7 +15,7 @@ namespace rh {
 // according to `operacao` ("A" indicator registration, "B" candidate
 // registration, "C" candidate query, "D" candidate list; any other, as "Z"
 // from the menu, takes nothing).
-class TT_con_indicador : public QDialog {
+class TT_con_indicador : public LetterTabLookup {
     Q_OBJECT
 public:
     explicit TT_con_indicador(AppContext& ctx, QWidget* parent = nullptr);
@@ -24,13 +24,11 @@ public:
     // The indicator taken by "&Ok" or a double-click; nothing after "&Retorna".
     const std::optional<Indicator>& chosen() const { return chosen_; }
 
-    void FormShow();
-    void abasChange(const QString& letter);
-    void OkClick();
-    void RetornaClick();
-
 protected:
-    void showEvent(QShowEvent* e) override;
+    QList<QStringList> loadFrom(const QString& letter) override;
+    void dropRows() override { rows_.clear(); }
+    void take(int row) override { chosen_ = rows_.at(row); }
+    void forget() override { chosen_.reset(); }
 
 private:
     AppContext& ctx_;

@@ -4,6 +4,7 @@
 #include "recruitment/candidate_detail_store.h"
 #include "ui/enter_moves_focus.h"
 #include "ui/entry_field.h"
+#include "ui/focused_field.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -68,9 +69,8 @@ void DetailSubForm::FormShow()
 void DetailSubForm::IncluirClick()
 {
     // A field the shortcut left without leaving it runs its rules first.
-    if (auto* field = qobject_cast<EntryField*>(QApplication::focusWidget()); field && field->window() == this)
-        if (!field->exitField())
-            return;
+    if (!runFocusedFieldExit(this))
+        return;
     CandidateDetailStore store(ctx_.db);
     try {
         if (deleting_) {

@@ -5,9 +5,7 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QTableWidget>
 
 namespace rh::field_setup {
 
@@ -23,31 +21,6 @@ void fillCombo(QComboBox* combo, const QStringList& items)
     combo->clear();
     combo->addItems(items);
     combo->setCurrentIndex(-1);
-}
-
-void setupGrid(QTableWidget* grid, const QStringList& titles)
-{
-    grid->setColumnCount(int(titles.size()));
-    grid->setHorizontalHeaderLabels(titles);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setTabKeyNavigation(false);
-    grid->verticalHeader()->setVisible(false);
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setWordWrap(false);
-}
-
-void fillGrid(QTableWidget* grid, const QList<QStringList>& rows)
-{
-    grid->clearContents();
-    grid->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows.at(r).size() && c < grid->columnCount(); ++c)
-            grid->setItem(r, c, new QTableWidgetItem(rows.at(r).at(c)));
-    if (!rows.isEmpty())
-        grid->setCurrentCell(0, 0);
 }
 
 QString dateText(const QDate& date)

@@ -6,7 +6,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
 
 namespace rh::field_setup {
 
@@ -17,11 +16,6 @@ void limit(QLineEdit* field, int length, bool upperCase = false, const QString& 
 
 // Fills a drop-down with a code list, nothing chosen.
 void fillCombo(QComboBox* combo, const QStringList& items);
-
-// A read-only grid of whole rows with these column titles.
-void setupGrid(QTableWidget* grid, const QStringList& titles);
-// Replaces the rows of a grid; the first row becomes current.
-void fillGrid(QTableWidget* grid, const QList<QStringList>& rows);
 
 // In the short date format, empty for a null date.
 QString dateText(const QDate& date);

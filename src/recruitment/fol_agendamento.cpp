@@ -5,6 +5,7 @@
 #include "report/report_output.h"
 #include "ui/enter_moves_focus.h"
 #include "ui_fol_agendamento.h"
+#include "ui/focused_field.h"
 
 #include <QApplication>
 #include <QShowEvent>
@@ -64,8 +65,7 @@ void Tfol_agendamento::imprime(bool visualizar)
 {
     // A shortcut acts without leaving the field being typed: its leaving
     // rules run first, and the report uses what they made of it.
-    auto* field = qobject_cast<EntryField*>(QApplication::focusWidget());
-    if ((field == ui->dat || field == ui->hor) && !field->exitField())
+    if (!runFocusedFieldExit(this, {ui->dat, ui->hor}))
         return;
     const QDate dia = ui->dat->date();
     if (!dia.isValid())

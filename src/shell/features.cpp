@@ -2,6 +2,8 @@
 
 #include "employees/cad_funcionario.h"
 #include "employees/con_funcionarios.h"
+#include "exports/peoplenet/fol_people.h"
+#include "exports/spreadsheet/fol_exporta_func.h"
 #include "recruitment/agendamento.h"
 #include "recruitment/candidate_list/fol_candidato.h"
 #include "recruitment/record_card/fol_ficha.h"
@@ -74,6 +76,8 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
     window_.setHandler(QStringLiteral("menu501"), [this, modeless] { modeless(longLived(folCandidato_)); });
     window_.setHandler(QStringLiteral("menu502"), [this] { longLived(folFicha_).exec(); });
     window_.setHandler(QStringLiteral("menu508"), [this, modeless] { modeless(longLived(folEncaminha_)); });
+    modalOnDemand<Tfol_exporta_func>(QStringLiteral("ExportaodeFuncionariosExcel1"));
+    modalOnDemand<Tfol_people>(QStringLiteral("E1"));
     window_.setHandler(QStringLiteral("menu506"), [this, modeless] { modeless(longLived(provisao_)); });
     modalOnDemand<Tfol_funcionario>(QStringLiteral("menu503"));
     modalOnDemand<Tfol_adm_dem>(QStringLiteral("menu504"));

@@ -11,18 +11,18 @@ namespace rh::test {
 // Small builders of the payroll rows the employee tests need.
 struct EmployeeRow {
     QString company = QStringLiteral("001");
-    QString code;
-    QString name;
+    QString code = {};
+    QString name = {};
     QString job = QStringLiteral("020");
     QString condition = QStringLiteral("01");
     QString costCentre = QStringLiteral("2010000");
-    QString pis;
-    QDate admission;
-    QDate birth;
+    QString pis = {};
+    QDate admission = {};
+    QDate birth = {};
     int sex = 0;
-    QString shirt;
-    QString trousers;
-    QString shoes;
+    QString shirt = {};
+    QString trousers = {};
+    QString shoes = {};
     int colour = 0;
 };
 

@@ -108,7 +108,7 @@ void TestEmployeeRecords::lookups()
 
     // Profile rows belong to the company they were saved under.
     ProfileStore profile(db);
-    profile.saveClinical(QStringLiteral("002"), QStringLiteral("001817"), {QDate(2024, 5, 2), QStringLiteral("1,80")});
+    profile.saveClinical(QStringLiteral("002"), QStringLiteral("001817"), {QDate(2024, 5, 2), QStringLiteral("1,80"), {}, {}, {}, {}, {}, {}, {}});
     QCOMPARE(profile.clinicalRows(QStringLiteral("002"), QStringLiteral("001817")).size(), 1);
     QCOMPARE(profile.clinicalRows(QStringLiteral("003"), QStringLiteral("001817")).size(), 0);
 }
@@ -186,9 +186,9 @@ void TestEmployeeRecords::dateSavedTwiceIsReplaced()
     const QString emp = QStringLiteral("001"), cod = QStringLiteral("001817");
     const QDate day(2024, 4, 10);
 
-    store.saveClinical(emp, cod, {day, QStringLiteral("1,70"), QStringLiteral("80")});
-    store.saveClinical(emp, cod, {day, QStringLiteral("1,71")});
-    store.saveClinical(emp, cod, {day.addDays(-30), QStringLiteral("1,69")});
+    store.saveClinical(emp, cod, {day, QStringLiteral("1,70"), QStringLiteral("80"), {}, {}, {}, {}, {}, {}});
+    store.saveClinical(emp, cod, {day, QStringLiteral("1,71"), {}, {}, {}, {}, {}, {}, {}});
+    store.saveClinical(emp, cod, {day.addDays(-30), QStringLiteral("1,69"), {}, {}, {}, {}, {}, {}, {}});
     QList<ClinicalRow> clinical = store.clinicalRows(emp, cod);
     QCOMPARE(clinical.size(), 2);
     QCOMPARE(clinical.at(0).date, day.addDays(-30));  // by date

@@ -2,6 +2,7 @@
 #include "recruitment/candidate.h"
 
 #include "core/config.h"
+#include "tests/support/pdf_text.h"
 
 #include <QDate>
 #include <QString>
@@ -21,11 +22,6 @@ Candidate sampleCandidate(const QString& nome = QStringLiteral("JOSE DA SILVA"))
 // COUNT(*) of a table, optionally with a condition on one bound value.
 int countRows(Database& db, const QString& table, const QString& where = QString(), const QVariant& value = {});
 
-// Report tests: a program's standard output (or "<failed: ...>" with its
-// errors), the text of a PDF (one page, or all with 0) and its page count.
-QString runProgram(const QString& program, const QStringList& args, const QStringList& env = {});
-QString pdfText(const QString& pdf, int page = 0);
-int pdfPages(const QString& pdf);
 // Company "001" named `nomeEmpresa`, user ADMIN (password "admin") and the
 // general parameters, and a configuration file "rh.ini" beside the test
 // database for rh-cli; returns the file's path.

@@ -5,10 +5,9 @@
 #include "recruitment/con_indicador.h"
 #include "recruitment/indicator_store.h"
 #include "tests/recruitment/recruitment_fixtures.h"
-#include "tests/support/scripted_prompter.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
-#include "ui/entry_field_env.h"
 #include "ui/letter_tabs.h"
 
 #include <QApplication>
@@ -35,48 +34,38 @@ private Q_SLOTS:
     void queryFromTheRegistration();
     void jobTitleLookup();
     void jobTitleLookupWithoutTitles();
+    void lookupShowsAReadError();
 
 private:
     void openDb(const QString& backend = QStringLiteral("sqlite"));
     void addIndicator(const QString& nome, const QString& fun = QString(), const QString& par = QString());
     void typeInto(QWidget* form, const char* name, const QString& text);
     template <typename W>
-    static W* w(QWidget* form, const char* name) { return form->findChild<W*>(QLatin1String(name)); }
+    static W* w(QWidget* form, const char* name) { return findWidget<W>(form, name); }
     static QStringList column(QTableWidget* grid, int col);
 
-    std::unique_ptr<TestDatabase> tdb_;
-    Session session_;
-    ScriptedPrompter prompter_;
-    FixedClock clock_{QDate(2024, 3, 10)};
-    std::unique_ptr<AppContext> ctx_;
-    std::unique_ptr<EntryFieldEnv::Scope> env_;
+    std::unique_ptr<FormFixture> f_;
 };
 
 void TestIndicatorForms::init()
 {
-    prompter_.clear();
-    session_ = Session();
-    session_.usuario = QStringLiteral("ANA");
-    env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
 }
 
 void TestIndicatorForms::cleanup()
 {
-    ctx_.reset();
-    env_.reset();
-    tdb_.reset();
+    f_.reset();
 }
 
 void TestIndicatorForms::openDb(const QString& backend)
 {
-    tdb_ = TestDatabase::create(backend);
-    QVERIFY(tdb_);
-    ctx_.reset(new AppContext{session_, tdb_->db(), prompter_, clock_, QString(), QString(), {}});
+    f_ = std::make_unique<FormFixture>(backend);
+    QVERIFY(f_->ok());
+    f_->session.usuario = QStringLiteral("ANA");
 }
 
 void TestIndicatorForms::addIndicator(const QString& nome, const QString& fun, const QString& par)
 {
-    IndicatorStore(tdb_->db()).insert({nome, fun, par});
+    IndicatorStore(f_->db()).insert({nome, fun, par});
 }
 
 void TestIndicatorForms::typeInto(QWidget* form, const char* name, const QString& text)
@@ -104,7 +93,7 @@ void TestIndicatorForms::indicatorListByLetter()
     openDb(backend);
     for (const char* n : {"ZECA", "ANTONIO", "MARIO", "LUIZ", "MANOEL"})
         addIndicator(QString::fromLatin1(n));
-    IndicatorStore store(tdb_->db());
+    IndicatorStore store(f_->db());
     auto names = [](const QList<Indicator>& l) {
         QStringList n;
         for (const Indicator& i : l)
@@ -115,7 +104,7 @@ void TestIndicatorForms::indicatorListByLetter()
              (QStringList{"ANTONIO", "LUIZ", "MANOEL", "MARIO", "ZECA"}));
     QCOMPARE(names(store.listFrom(QStringLiteral("M"))), (QStringList{"MANOEL", "MARIO", "ZECA"}));
 
-    TT_con_indicador query(*ctx_);
+    TT_con_indicador query(f_->ctx());
     query.show();
     QVERIFY(QTest::qWaitForWindowExposed(&query));
     auto* grid = w<QTableWidget>(&query, "grade");
@@ -131,7 +120,7 @@ void TestIndicatorForms::indicatorListByLetter()
 void TestIndicatorForms::registerChangeAndDelete()
 {
     openDb();
-    TCad_indicador form(*ctx_);
+    TCad_indicador form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -143,36 +132,38 @@ void TestIndicatorForms::registerChangeAndDelete()
     typeInto(&form, "Edesc", QStringLiteral("Vereador"));
     typeInto(&form, "parti", QStringLiteral("PXYZ"));
     QTRY_VERIFY(w<QPushButton>(&form, "Incluir")->hasFocus());
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     w<QPushButton>(&form, "Incluir")->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Você Confirma a Inclusão ?"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Você Confirma a Inclusão ?"));
     QCOMPARE(w<QLineEdit>(&form, "Ecodi")->text(), QString());
-    auto stored = IndicatorStore(tdb_->db()).find(QStringLiteral("VER. JOÃO"));
+    auto stored = IndicatorStore(f_->db()).find(QStringLiteral("VER. JOÃO"));
     QVERIFY(stored);
     QCOMPARE(stored->fun, QStringLiteral("Vereador"));
     QCOMPARE(stored->par, QStringLiteral("PXYZ"));
 
     // Recalled, altered without a question.
-    prompter_.clear();
+    f_->prompter.clear();
     typeInto(&form, "Ecodi", QStringLiteral("ver. joão"));
     QCOMPARE(w<QLineEdit>(&form, "Edesc")->text(), QStringLiteral("Vereador"));
     QVERIFY(!w<QPushButton>(&form, "Incluir")->isEnabled());
     QVERIFY(w<QPushButton>(&form, "Excluir")->isEnabled());
     w<QLineEdit>(&form, "parti")->setText(QStringLiteral("ABC"));
     w<QPushButton>(&form, "Alterar")->click();
-    QVERIFY(prompter_.entries.isEmpty());
-    QCOMPARE(IndicatorStore(tdb_->db()).find(QStringLiteral("VER. JOÃO"))->par, QStringLiteral("ABC"));
+    QVERIFY(f_->prompter.entries.isEmpty());
+    QCOMPARE(IndicatorStore(f_->db()).find(QStringLiteral("VER. JOÃO"))->par, QStringLiteral("ABC"));
 
     // A cancelled inclusion still clears the form.
     typeInto(&form, "Ecodi", QStringLiteral("OUTRO"));
-    prompter_.answer(false);
+    f_->prompter.answer(false, QStringLiteral("Você Confirma a Inclusão ?"));
     w<QPushButton>(&form, "Incluir")->click();
     QCOMPARE(w<QLineEdit>(&form, "Ecodi")->text(), QString());
-    QVERIFY(!IndicatorStore(tdb_->db()).find(QStringLiteral("OUTRO")));
+    QVERIFY(!IndicatorStore(f_->db()).find(QStringLiteral("OUTRO")));
 
     typeInto(&form, "Ecodi", QStringLiteral("VER. JOÃO"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Exclusão ?"));
     w<QPushButton>(&form, "Excluir")->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Você Confirma a Exclusão ?"));
-    QVERIFY(!IndicatorStore(tdb_->db()).find(QStringLiteral("VER. JOÃO")));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Você Confirma a Exclusão ?"));
+    QVERIFY(!IndicatorStore(f_->db()).find(QStringLiteral("VER. JOÃO")));
     QVERIFY(!w<QPushButton>(&form, "Excluir")->isEnabled());
 }
 
@@ -183,30 +174,31 @@ void TestIndicatorForms::deletionRefusedWhileNamed()
     Candidate c = sampleCandidate();
     c.numero = 1;
     c.indi = QStringLiteral("DEP. SOUZA");
-    CandidateStore(tdb_->db()).insert(c);
+    CandidateStore(f_->db()).insert(c);
 
-    TCad_indicador form(*ctx_);
+    TCad_indicador form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     typeInto(&form, "Ecodi", QStringLiteral("DEP. SOUZA"));
     w<QPushButton>(&form, "Excluir")->click();
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Existe(m) Candidato(s) associado(s) a este Indicador")});
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Existe(m) Candidato(s) associado(s) a este Indicador")});
     QCOMPARE(w<QLineEdit>(&form, "Ecodi")->text(), QStringLiteral("DEP. SOUZA"));   // left unchanged
-    QVERIFY(IndicatorStore(tdb_->db()).find(QStringLiteral("DEP. SOUZA")));
+    QVERIFY(IndicatorStore(f_->db()).find(QStringLiteral("DEP. SOUZA")));
 
     // The candidate's indicator changes: the deletion goes through.
     c.indi.clear();
-    CandidateStore(tdb_->db()).update(c);
-    prompter_.clear();
+    CandidateStore(f_->db()).update(c);
+    f_->prompter.clear();
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Exclusão ?"));
     w<QPushButton>(&form, "Excluir")->click();
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Você Confirma a Exclusão ?")});
-    QVERIFY(!IndicatorStore(tdb_->db()).find(QStringLiteral("DEP. SOUZA")));
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Você Confirma a Exclusão ?")});
+    QVERIFY(!IndicatorStore(f_->db()).find(QStringLiteral("DEP. SOUZA")));
 }
 
 void TestIndicatorForms::queryHandsTheChosenName()
 {
     openDb();
-    TT_con_indicador empty(*ctx_);
+    TT_con_indicador empty(f_->ctx());
     empty.show();
     QVERIFY(QTest::qWaitForWindowExposed(&empty));
     QVERIFY(!w<QPushButton>(&empty, "Ok")->isEnabled());
@@ -214,8 +206,8 @@ void TestIndicatorForms::queryHandsTheChosenName()
 
     addIndicator(QStringLiteral("ALFA"));
     addIndicator(QStringLiteral("BETA"), QStringLiteral("Prefeito"), QStringLiteral("PQ"));
-    session_.operacao = QStringLiteral("Z");
-    TT_con_indicador query(*ctx_);
+    f_->session.operacao = QStringLiteral("Z");
+    TT_con_indicador query(f_->ctx());
     QTimer::singleShot(0, &query, [&] {
         auto* grid = w<QTableWidget>(&query, "grade");
         QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("Prefeito"));
@@ -236,7 +228,7 @@ void TestIndicatorForms::queryFromTheRegistration()
 {
     openDb();
     addIndicator(QStringLiteral("GAMA"), QStringLiteral("Vereador"), QStringLiteral("XY"));
-    TCad_indicador form(*ctx_);
+    TCad_indicador form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTimer::singleShot(0, &form, [] {
@@ -245,7 +237,7 @@ void TestIndicatorForms::queryFromTheRegistration()
         w<QPushButton>(query, "Ok")->click();
     });
     w<QPushButton>(&form, "consulta")->click();
-    QCOMPARE(session_.operacao.str(), QStringLiteral("A"));
+    QCOMPARE(f_->session.operacao.str(), QStringLiteral("A"));
     QCOMPARE(w<QLineEdit>(&form, "Ecodi")->text(), QStringLiteral("GAMA"));
     QCOMPARE(w<QLineEdit>(&form, "Edesc")->text(), QStringLiteral("Vereador"));
     QVERIFY(w<QPushButton>(&form, "Alterar")->isEnabled());
@@ -255,12 +247,12 @@ void TestIndicatorForms::queryFromTheRegistration()
 void TestIndicatorForms::jobTitleLookup()
 {
     openDb();
-    addJobTitle(tdb_->db(), QStringLiteral("001"), QStringLiteral("010"), QStringLiteral("MOTORISTA"));
-    addJobTitle(tdb_->db(), QStringLiteral("001"), QStringLiteral("020"), QStringLiteral("COBRADOR"));
-    addJobTitle(tdb_->db(), QStringLiteral("001"), QStringLiteral("030"), QStringLiteral("AUXILIAR"));
-    addJobTitle(tdb_->db(), QStringLiteral("001"), QStringLiteral("040"), QStringLiteral("BILHETEIRO"));
-    addJobTitle(tdb_->db(), QStringLiteral("002"), QStringLiteral("050"), QStringLiteral("DESPACHANTE"));
-    TT_con_funcao lookup(*ctx_);
+    addJobTitle(f_->db(), QStringLiteral("001"), QStringLiteral("010"), QStringLiteral("MOTORISTA"));
+    addJobTitle(f_->db(), QStringLiteral("001"), QStringLiteral("020"), QStringLiteral("COBRADOR"));
+    addJobTitle(f_->db(), QStringLiteral("001"), QStringLiteral("030"), QStringLiteral("AUXILIAR"));
+    addJobTitle(f_->db(), QStringLiteral("001"), QStringLiteral("040"), QStringLiteral("BILHETEIRO"));
+    addJobTitle(f_->db(), QStringLiteral("002"), QStringLiteral("050"), QStringLiteral("DESPACHANTE"));
+    TT_con_funcao lookup(f_->ctx());
     lookup.show();
     QVERIFY(QTest::qWaitForWindowExposed(&lookup));
     QCOMPARE(lookup.windowTitle(), QStringLiteral("Consulta de Cargos e Funções"));
@@ -279,14 +271,32 @@ void TestIndicatorForms::jobTitleLookup()
 void TestIndicatorForms::jobTitleLookupWithoutTitles()
 {
     openDb();
-    addJobTitle(tdb_->db(), QStringLiteral("002"), QStringLiteral("050"), QStringLiteral("DESPACHANTE"));
-    TT_con_funcao lookup(*ctx_);
+    addJobTitle(f_->db(), QStringLiteral("002"), QStringLiteral("050"), QStringLiteral("DESPACHANTE"));
+    TT_con_funcao lookup(f_->ctx());
     lookup.show();
     QVERIFY(QTest::qWaitForWindowExposed(&lookup));
     QCOMPARE(w<QTableWidget>(&lookup, "grade")->rowCount(), 0);
     QVERIFY(!w<QPushButton>(&lookup, "Ok")->isEnabled());
     QTest::keyClick(w<QTableWidget>(&lookup, "grade"), Qt::Key_Return);
     QVERIFY(!lookup.chosen());
+}
+
+void TestIndicatorForms::lookupShowsAReadError()
+{
+    // A table the look-up cannot read: the error is shown, the grid stays
+    // empty and "&Ok" takes nothing.
+    openDb();
+    f_->db().execRaw(QStringLiteral("DROP TABLE FOLINDIC"));
+    TT_con_indicador query(f_->ctx());
+    query.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&query));
+    QCOMPARE(f_->prompter.entries.size(), 1);
+    QCOMPARE(f_->prompter.entries.first().kind, QStringLiteral("error"));
+    QCOMPARE(w<QTableWidget>(&query, "grade")->rowCount(), 0);
+    QVERIFY(!w<QPushButton>(&query, "Ok")->isEnabled());
+    w<QPushButton>(&query, "Ok")->click();
+    QVERIFY(!query.chosen());
+    QVERIFY(query.isVisible());
 }
 
 QTEST_MAIN(TestIndicatorForms)

@@ -6,6 +6,7 @@
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -32,17 +33,6 @@ using namespace rh::test;
 namespace {
 
 const QDate kDay(2024, 3, 12);
-
-// The position of the first line matching the pattern, -1 when none does.
-int lineOf(const QString& text, const QString& pattern)
-{
-    const QStringList lines = text.split(u'\n');
-    const QRegularExpression re(pattern);
-    for (int i = 0; i < lines.size(); ++i)
-        if (re.match(lines.at(i)).hasMatch())
-            return i;
-    return -1;
-}
 
 void addCandidate(Database& db, int numero, const QString& nome, const QString& fun)
 {
@@ -106,7 +96,7 @@ private:
 
 void TestQrAgendamento::initTestCase()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    if (!hasPdfTools())
         QSKIP("pdftotext (poppler-utils) is not installed");
 }
 

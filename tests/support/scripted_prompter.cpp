@@ -1,5 +1,7 @@
 #include "tests/support/scripted_prompter.h"
 
+#include <QTest>
+
 namespace rh::test {
 
 void ScriptedPrompter::warning(const QString& text, const QString& title)
@@ -24,14 +26,14 @@ bool ScriptedPrompter::confirm(const QString& text, const QString& title)
 {
     entries << Entry{QStringLiteral("confirm"), text};
     titles << title;
-    return next();
+    return next(text);
 }
 
 bool ScriptedPrompter::question(const QString& text, const QString& title)
 {
     entries << Entry{QStringLiteral("question"), text};
     titles << title;
-    return next();
+    return next(text);
 }
 
 QStringList ScriptedPrompter::texts() const
@@ -42,9 +44,35 @@ QStringList ScriptedPrompter::texts() const
     return t;
 }
 
-bool ScriptedPrompter::next()
+bool ScriptedPrompter::next(const QString& text)
 {
-    return answers_.isEmpty() ? defaultAnswer : answers_.takeFirst();
+    if (answers_.isEmpty()) {
+        if (!strict)
+            return defaultAnswer;
+        QTest::qFail(qPrintable(QStringLiteral("unexpected question: \"%1\"").arg(text)), __FILE__, __LINE__);
+        return false;
+    }
+    const Answer a = answers_.takeFirst();
+    if (strict && !a.expected.isEmpty() && a.expected != text) {
+        QTest::qFail(qPrintable(QStringLiteral("asked \"%1\" where \"%2\" was scripted").arg(text, a.expected)),
+                     __FILE__, __LINE__);
+    }
+    return a.yes;
+}
+
+bool ScriptedPrompter::verifyDone()
+{
+    if (answers_.isEmpty())
+        return true;
+    QStringList left;
+    for (const Answer& a : answers_)
+        left << (a.expected.isEmpty() ? (a.yes ? QStringLiteral("yes") : QStringLiteral("no")) : a.expected);
+    QTest::qFail(qPrintable(QStringLiteral("%1 scripted answer(s) never asked for: %2")
+                                .arg(answers_.size())
+                                .arg(left.join(QStringLiteral("; ")))),
+                 __FILE__, __LINE__);
+    answers_.clear();
+    return false;
 }
 
 }  // namespace rh::test

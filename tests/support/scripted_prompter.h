@@ -9,6 +9,12 @@ namespace rh::test {
 
 // Records every message and answers questions from a script (OK/Yes when
 // the script is empty, unless `defaultAnswer` says otherwise).
+//
+// Strict mode (`strict = true`, what FormFixture sets): a question or
+// confirmation with no scripted answer left fails the running test and is
+// answered no; an answer scripted with its expected text fails the test
+// when the question asked is another; verifyDone() fails it when scripted
+// answers were never asked for.
 class ScriptedPrompter : public Prompter {
 public:
     struct Entry { QString kind; QString text; };
@@ -20,7 +26,12 @@ public:
     bool question(const QString& text, const QString& title = {}) override;
     void beep() override { ++beeps; }
 
-    void answer(bool yes) { answers_ << yes; }
+    // The answer to the next question; with `expected`, the question must
+    // have that text (checked in strict mode).
+    void answer(bool yes, const QString& expected = {}) { answers_ << Answer{yes, expected}; }
+    // Fails the running test when scripted answers are left; true if none.
+    bool verifyDone();
+    int unusedAnswers() const { return int(answers_.size()); }
     QStringList texts() const;
     QString last() const { return entries.isEmpty() ? QString() : entries.last().text; }
     void clear() { entries.clear(); beeps = 0; answers_.clear(); }
@@ -29,10 +40,12 @@ public:
     QStringList titles;
     int beeps = 0;
     bool defaultAnswer = true;
+    bool strict = false;
 
 private:
-    bool next();
-    QList<bool> answers_;
+    struct Answer { bool yes; QString expected; };
+    bool next(const QString& text);
+    QList<Answer> answers_;
 };
 
 }  // namespace rh::test

@@ -1,0 +1,156 @@
+// Both employee exports on a large database against the bare statements
+// that read the same rows, in one process.
+//
+//   bench_exports [--runs N] [FILE]
+//
+// FILE is an SQLite database such as `rh-cli init-demo --employees 100000
+// FILE` makes; without one, $RH_BENCH_DB, or else a 100,000-employee demo
+// database is built in a temporary folder first (about a minute).
+//
+// Spreadsheet: the workbook of each company in turn (every employee once)
+// against the count and the selection of each company, every column read.
+// PeopleNet: the six files against the company, job-title and cost-centre
+// reads and the employee selection twice (once per employee file, as the
+// export runs it).
+#include "core/database.h"
+#include "exports/peoplenet/peoplenet_export.h"
+#include "exports/selection/export_store.h"
+#include "exports/spreadsheet/spreadsheet_export.h"
+#include "schema/demo_data.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+
+using namespace rh;
+
+namespace {
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+double timeMs(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Executes and reads every column of every row.
+qint64 readAll(Database& db, const QString& sql, const QVariantList& params = {})
+{
+    QSqlQuery q = db.stream(sql, params);
+    qint64 n = 0;
+    const int columns = q.record().count();
+    while (q.next()) {
+        for (int c = 0; c < columns; ++c)
+            q.value(c);
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QStringList args = app.arguments().mid(1);
+    int runs = 5;
+    QString file = qEnvironmentVariable("RH_BENCH_DB");
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        if (a == u"--runs" && !args.isEmpty())
+            runs = qMax(1, args.takeFirst().toInt());
+        else
+            file = a;
+    }
+    QTemporaryDir tmp;
+    if (file.isEmpty()) {
+        file = tmp.filePath(QStringLiteral("demo100k.db"));
+        out << "Building a 100,000-employee demo database in " << file << " ..." << Qt::endl;
+        demo::DemoOptions o;
+        o.employeesPerCompany = 100000;
+        o.candidates = 100;
+        const demo::DemoResult r = demo::createDemoDatabase(file, o);
+        if (!r.ok) {
+            out << "demo database failed: " << r.error << Qt::endl;
+            return 1;
+        }
+    }
+    DbSettings settings;
+    settings.protocolo = QStringLiteral("sqlite");
+    settings.banco = QFileInfo(file).absoluteFilePath();
+    QString error;
+    std::unique_ptr<Database> db = Database::open(settings, QString(), &error);
+    if (!db) {
+        out << "cannot open " << file << ": " << error << Qt::endl;
+        return 1;
+    }
+    const int employees = db->scalar(QStringLiteral("SELECT COUNT(*) FROM FOLFUNCI")).toInt();
+    out << "Database: " << file << " (" << employees << " employees), " << runs << " runs, median times" << Qt::endl;
+
+    QStringList companies;
+    for (const ExportCompany& c : ExportStore(*db).companies())
+        companies << c.code;
+    const ExportFilter filter;  // "Registro", "Todos", no ranges
+    const QString folder = tmp.filePath(QStringLiteral("out"));
+    QDir().mkpath(folder);
+
+    QList<double> bareSheet, sheet, barePeople, people;
+    qint64 rowsRead = 0;
+    int rowsWritten = 0;
+    for (int r = 0; r < runs; ++r) {
+        bareSheet << timeMs([&] {
+            rowsRead = 0;
+            for (const QString& c : companies) {
+                const ExportStore::Statement count = ExportStore::countStatement(filter, c);
+                db->scalar(count.sql, count.params);
+                readAll(*db, QStringLiteral("SELECT E_CGC FROM CTBEMPR2 WHERE E_CO = ?"), {c});
+                const ExportStore::Statement s = ExportStore::employeeStatement(filter, c);
+                rowsRead += readAll(*db, s.sql, s.params);
+            }
+        });
+        sheet << timeMs([&] {
+            rowsWritten = 0;
+            for (const QString& c : companies) {
+                QDir().mkpath(folder + u'/' + c);
+                rowsWritten += SpreadsheetExport::run(*db, c, filter, folder + u'/' + c);
+            }
+        });
+        barePeople << timeMs([&] {
+            readAll(*db, QStringLiteral("SELECT E_CO, E_NO, E_FANTASIA, E_CGC FROM CTBEMPR2 ORDER BY E_CO"));
+            readAll(*db, QStringLiteral("SELECT F_CO, F_DE FROM FOLFUNCA ORDER BY F_CO, F_EM"));
+            readAll(*db, QStringLiteral("SELECT C_CO, C_DE FROM FOLCCUST ORDER BY C_CO"));
+            const ExportStore::Statement s = ExportStore::employeeStatement(filter, QString());
+            readAll(*db, s.sql, s.params);
+            readAll(*db, s.sql, s.params);
+        });
+        people << timeMs([&] { PeopleNetExport::run(*db, filter, folder, PeopleNetExport::allFiles()); });
+    }
+    auto line = [&out](const char* what, double bare, double full) {
+        out << QStringLiteral("%1: bare statements %2 ms, export %3 ms, ratio %4")
+                   .arg(QLatin1String(what))
+                   .arg(bare, 0, 'f', 0)
+                   .arg(full, 0, 'f', 0)
+                   .arg(full / qMax(bare, 0.001), 0, 'f', 2)
+            << Qt::endl;
+    };
+    out << "Spreadsheet: " << rowsRead << " rows read, " << rowsWritten << " rows written in " << companies.size()
+        << " workbooks" << Qt::endl;
+    line("Spreadsheet", median(bareSheet), median(sheet));
+    line("PeopleNet", median(barePeople), median(people));
+    return 0;
+}

@@ -1,0 +1,144 @@
+#include "exports/peoplenet/peoplenet_layout.h"
+
+namespace rh::peoplenet {
+
+namespace {
+
+QChar maritalStatus(int value)
+{
+    static const char codes[] = {'S', 'C', 'D', 'I', 'V', 'U'};
+    return QLatin1Char(value >= 0 && value <= 5 ? codes[value] : 'S');
+}
+
+QString bloodGroup(int blood)
+{
+    static const char* const groups[] = {"A ", "A ", "AB", "AB", "O ", "O ", "B ", "B "};
+    return QString::fromLatin1(blood >= 0 && blood <= 7 ? groups[blood] : "  ");
+}
+
+QChar rhFactor(int blood)
+{
+    if (blood < 0 || blood > 7)
+        return u' ';
+    return blood % 2 == 0 ? u'P' : u'N';
+}
+
+// Situation from the condition's state: 0 "2", 1 "3", 2 "1"; a blank for
+// any other state.
+QChar situation(int conditionState)
+{
+    switch (conditionState) {
+    case 0: return u'2';
+    case 1: return u'3';
+    case 2: return u'1';
+    default: return u' ';
+    }
+}
+
+QString schooling(int value)
+{
+    static const char codes[] = {'0', '2', '2', '2', '1', '4', '3', '6', '5', '5', '5', '5', '5'};
+    return QString(QLatin1Char(value >= 0 && value <= 12 ? codes[value] : '0')) + u' ';
+}
+
+// An empty postal code is stored as its bare mask.
+QString postalCode(const QString& stored)
+{
+    const QString t = stored.trimmed();
+    return t == u".   -" ? QString(10, u' ') : padded(t, 10);
+}
+
+}  // namespace
+
+QString padded(const QString& value, int width)
+{
+    const QString t = value.trimmed();
+    return t.size() >= width ? t.left(width) : t + QString(width - t.size(), u' ');
+}
+
+QString date(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
+}
+
+QString staffGroupCode(int group)
+{
+    switch (group) {
+    case 0: return QStringLiteral("1");
+    case 1:
+    case 2:
+    case 3: return QStringLiteral("2");
+    case 4: return QStringLiteral("3");
+    default: return {};
+    }
+}
+
+QString companyLine(const ExportCompany& c)
+{
+    return padded(c.code, 20) + padded(c.code, 20) + padded(c.name, 60) + padded(c.tradeName, 30) +
+           padded(cnpjDigits(c.cnpj), 14) + QString(580, u' ');
+}
+
+QStringList sectorLines(const QString& company)
+{
+    return {padded(company, 20) + padded(QStringLiteral("1"), 30) + padded(QStringLiteral("ADMINISTRACAO"), 70),
+            padded(company, 20) + padded(QStringLiteral("2"), 30) + padded(QStringLiteral("OPERACAO"), 70),
+            padded(company, 20) + padded(QStringLiteral("3"), 30) + padded(QStringLiteral("MANUTENCAO"), 70)};
+}
+
+QString jobTitleLine(const QString& company, const CodeText& job)
+{
+    return padded(company, 20) + padded(job.code, 20) + padded(job.text, 100) + QString(6, u' ');
+}
+
+QString costCentreLine(const QString& company, const CodeText& cc)
+{
+    return padded(company, 20) + padded(cc.code, 20) + padded(cc.text, 70);
+}
+
+QString employeeLine(const ExportEmployee& e)
+{
+    QString l;
+    l.reserve(820);
+    l += padded(e.company, 20);
+    l += padded(e.code, 30);
+    l += padded(e.name, 70);
+    l += e.sex != 0 ? u'F' : u'M';
+    l += padded(staffGroupCode(e.jobGroup), 30);
+    l += padded(e.jobCode, 20);
+    l += padded(e.costCentre, 20);
+    l += padded(e.identity, 15);
+    l += padded(e.cpf, 11);
+    l += padded(e.pis, 11);
+    l += padded(e.workCard, 10);
+    l += padded(e.workCardSeries, 10);
+    l += padded(e.workCardState, 2);
+    l += date(e.birth);
+    l += date(e.admission);
+    l += date(e.dismissal);
+    l += maritalStatus(e.maritalStatus);
+    l += padded(e.father, 70);
+    l += padded(e.mother, 70);
+    l += bloodGroup(e.blood);
+    l += rhFactor(e.blood);
+    l += situation(e.conditionState);
+    l += schooling(e.schooling);
+    l += padded(e.street, 70);
+    l += padded(e.district, 60);
+    l += padded(e.city, 60);
+    l += padded(e.state, 2);
+    l += postalCode(e.postalCode);
+    l += padded(e.telephone, 60);
+    l += padded(e.email, 100);
+    l += QString(31, u' ');
+    return l;
+}
+
+QString historyLine(const ExportEmployee& e)
+{
+    // The CPF as stored, not padded (a shorter one shortens the line).
+    return e.cpf.left(11) + date(e.admission) + date(e.dismissal) + padded(e.company, 20) +
+           padded(staffGroupCode(e.jobGroup), 20) + padded(e.jobCode, 20) + padded(e.costCentre, 20);
+}
+
+}  // namespace rh::peoplenet

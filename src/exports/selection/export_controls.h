@@ -1,0 +1,46 @@
+#pragma once
+#include "exports/selection/export_filter.h"
+
+#include <QObject>
+#include <array>
+
+class QRadioButton;
+class QTreeView;
+class QFileSystemModel;
+
+namespace rh {
+
+class TTextEdit;
+
+// The selection controls the two export forms share: "Ordem" (o1 … o4),
+// the range fields f1 … f8 (only those of the chosen order enabled, the
+// others emptied and greyed), "Condição" (c1 … c4) and the folder tree
+// `diretor` that receives the files.
+class ExportControls : public QObject {
+    Q_OBJECT
+public:
+    struct Widgets {
+        QRadioButton *o1, *o2, *o3, *o4;
+        std::array<TTextEdit*, 8> f;
+        QRadioButton *c1, *c2, *c3, *c4;
+        QTreeView* diretor;
+    };
+    // `conditionClearsFields`: choosing a condition also empties the fields
+    // (the spreadsheet form) or leaves them (the PeopleNet form).
+    ExportControls(const Widgets& w, bool conditionClearsFields, QObject* parent);
+
+    ExportFilter filter() const;
+    ExportOrder order() const;
+    // The folder chosen in the tree; empty when none is.
+    QString folder() const;
+    void setFolder(const QString& path);
+
+    // Empties the eight fields and enables those of the chosen order.
+    void orderChanged();
+
+private:
+    Widgets w_;
+    QFileSystemModel* model_;
+};
+
+}  // namespace rh

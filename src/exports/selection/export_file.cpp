@@ -1,0 +1,43 @@
+#include "exports/selection/export_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace rh {
+
+QString ExportFile::pathIn(const QString& folder, const QString& fileName)
+{
+    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        return folder + fileName;
+    return folder + QDir::separator() + fileName;
+}
+
+ExportFile::ExportFile(const QString& folder, const QString& fileName)
+    : path_(QDir::cleanPath(pathIn(folder, fileName))), fileName_(fileName), file_(path_)
+{
+    // Nothing is written directly over a file of that name.
+    file_.setDirectWriteFallback(false);
+    if (folder.trimmed().isEmpty() || !QDir(folder).exists() || !file_.open(QIODevice::WriteOnly))
+        fail();
+}
+
+void ExportFile::write(const QByteArray& bytes)
+{
+    if (file_.write(bytes) != bytes.size())
+        fail();
+}
+
+void ExportFile::commit()
+{
+    if (!file_.commit())
+        fail();
+}
+
+void ExportFile::fail()
+{
+    file_.cancelWriting();
+    throw ExportFileError(QStringLiteral("Não foi possível gravar o arquivo %1 na pasta %2")
+                              .arg(fileName_, QDir::toNativeSeparators(QFileInfo(path_).absolutePath())));
+}
+
+}  // namespace rh

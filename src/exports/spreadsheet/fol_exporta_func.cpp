@@ -1,0 +1,82 @@
+#include "exports/spreadsheet/fol_exporta_func.h"
+
+#include "core/database.h"
+#include "employees/employee_store.h"
+#include "exports/selection/export_controls.h"
+#include "exports/selection/export_file.h"
+#include "exports/selection/export_messages.h"
+#include "exports/spreadsheet/spreadsheet_export.h"
+#include "ui/company_switch.h"
+#include "ui/enter_moves_focus.h"
+#include "ui_fol_exporta_func.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace rh {
+
+Tfol_exporta_func::Tfol_exporta_func(AppContext& ctx, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint),
+      ctx_(ctx), ui(std::make_unique<Ui::Tfol_exporta_func>())
+{
+    ui->setupUi(this);
+    ui->condicoes->hide();
+    controls_ = new ExportControls({ui->o1, ui->o2, ui->o3, ui->o4,
+                                    {ui->f1, ui->f2, ui->f3, ui->f4, ui->f5, ui->f6, ui->f7, ui->f8},
+                                    ui->c1, ui->c2, ui->c3, ui->c4, ui->diretor},
+                                   true, this);
+    controls_->setFolder(QDir::homePath());
+    if (ctx_.companies)
+        empresas_ = new CompanySwitch(ui->todas_as_empresas, *ctx_.companies, ctx_.session, this);
+    connect(ui->visualizar, &QPushButton::clicked, this, &Tfol_exporta_func::visualizarClick);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    EnterMovesFocus::install(this);
+}
+
+Tfol_exporta_func::~Tfol_exporta_func() = default;
+
+void Tfol_exporta_func::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void Tfol_exporta_func::FormShow()
+{
+    if (empresas_)
+        empresas_->refresh();
+    else if (ui->todas_as_empresas->count() == 0)
+        ui->todas_as_empresas->addItem(ctx_.session.empresa.str() + u' ' + ctx_.session.nome_empresa.str().trimmed());
+    QTimer::singleShot(0, ui->diretor, [this] { ui->diretor->setFocus(); });
+}
+
+void Tfol_exporta_func::visualizarClick()
+{
+    ui->status->setMaximum(100);
+    ui->status->setValue(0);
+    try {
+        // The hidden list of the run: each condition code, a blank, its state.
+        ui->condicoes->clear();
+        for (const Condition& c : EmployeeStore(ctx_.db).conditions())
+            ui->condicoes->addItem(c.code + u' ' + QString::number(c.state));
+        SpreadsheetExport::run(ctx_.db, ctx_.session.empresa.str(), controls_->filter(), controls_->folder(),
+                               [this](int done, int total) {
+                                   ui->status->setMaximum(qMax(total, 1));
+                                   ui->status->setValue(done);
+                                   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                               });
+    } catch (const ExportFileError& e) {
+        ctx_.prompter.warning(e.text(), QStringLiteral("Erro"));
+        return;
+    } catch (const DbError&) {
+        ctx_.prompter.error(exportReadFailedMessage());
+        return;
+    }
+    ctx_.prompter.info(QStringLiteral("Arquivo EXP_FUNC.XLS gerado com sucesso !"));
+}
+
+}  // namespace rh

@@ -1,0 +1,257 @@
+// The two export forms driven by keyboard and clicks: the order choice
+// enables the fields of its order and empties the others, the fields pad
+// what is typed, the run writes the files of the chosen folder and says so
+// with the documented messages; a folder that cannot be written gets a
+// clear message.
+#include "core/clock.h"
+#include "core/database.h"
+#include "core/session.h"
+#include "exports/peoplenet/fol_people.h"
+#include "exports/selection/export_controls.h"
+#include "exports/spreadsheet/fol_exporta_func.h"
+#include "export_fixture.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scripted_prompter.h"
+#include "tests/support/test_database.h"
+#include "tests/support/typing.h"
+#include "ui/entry_field_env.h"
+#include "ui/text_edit.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace rh;
+using namespace rh::test;
+
+class TestExportForms : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestDatabase> tdb_;
+    Session session_;
+    ScriptedPrompter prompter_;
+    FixedClock clock_{QDate(2024, 12, 10)};
+    std::unique_ptr<AppContext> ctx_;
+    std::unique_ptr<EntryFieldEnv::Scope> env_;
+    QTemporaryDir dir_;
+
+    template <typename W>
+    static W* w(QWidget* form, const char* name)
+    {
+        return form->findChild<W*>(QLatin1String(name));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        tdb_ = TestDatabase::create(QStringLiteral("sqlite"));
+        QVERIFY(tdb_);
+        buildExportFixture(tdb_->db());
+        prompter_.clear();
+        session_ = Session();
+        session_.empresa = QStringLiteral("001");
+        session_.nome_empresa = QStringLiteral("EXPRESSO");
+        ctx_.reset(new AppContext{session_, tdb_->db(), prompter_, clock_, {}, {}, {}, nullptr});
+        env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
+        for (const QString& f : QDir(dir_.path()).entryList(QDir::Files))
+            QFile::remove(dir_.filePath(f));
+    }
+
+    void spreadsheetForm()
+    {
+        Tfol_exporta_func form(*ctx_);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
+        QTRY_VERIFY(w<QWidget>(&form, "diretor")->hasFocus());
+        form.controls().setFolder(dir_.path());
+        QCOMPARE(QDir(form.controls().folder()), QDir(dir_.path()));
+
+        // "Registro" by default: f1 and f2 only.
+        QVERIFY(w<QRadioButton>(&form, "o3")->isChecked());
+        QVERIFY(w<QRadioButton>(&form, "c4")->isChecked());
+        QVERIFY(w<TTextEdit>(&form, "f1")->isEnabled());
+        QVERIFY(!w<TTextEdit>(&form, "f3")->isEnabled());
+        TTextEdit* f1 = w<TTextEdit>(&form, "f1");
+        focusOn(f1);
+        typeText(f1, QStringLiteral("2"));
+        pressEnter(f1);
+        QCOMPARE(f1->text(), QStringLiteral("000002"));
+        QVERIFY(w<TTextEdit>(&form, "f2")->hasFocus());
+
+        // "C/Custo e Registro": f3 … f6, the typed registration emptied.
+        w<QRadioButton>(&form, "o1")->click();
+        QVERIFY(f1->text().isEmpty());
+        QVERIFY(!f1->isEnabled());
+        for (const char* n : {"f3", "f4", "f5", "f6"})
+            QVERIFY(w<TTextEdit>(&form, n)->isEnabled());
+        QVERIFY(!w<TTextEdit>(&form, "f7")->isEnabled());
+        TTextEdit* f3 = w<TTextEdit>(&form, "f3");
+        focusOn(f3);
+        typeText(f3, QStringLiteral("201"));
+        pressEnter(f3);
+        QCOMPARE(f3->text(), QStringLiteral("2010000"));
+        // A condition choice empties the fields here.
+        w<QRadioButton>(&form, "c3")->click();
+        QVERIFY(f3->text().isEmpty());
+
+        // "Nome", "Desligado": CARLOS DIAS, EDUARDO FARIAS, IVO JARDIM.
+        w<QRadioButton>(&form, "o4")->click();
+        TTextEdit* f7 = w<TTextEdit>(&form, "f7");
+        focusOn(f7);
+        typeText(f7, QStringLiteral("C"));
+        w<QPushButton>(&form, "visualizar")->click();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Arquivo EXP_FUNC.XLS gerado com sucesso !")});
+        QVERIFY(QFileInfo::exists(dir_.filePath(QStringLiteral("EXP_FUNC.XLS"))));
+        QProgressBar* status = w<QProgressBar>(&form, "status");
+        QCOMPARE(status->value(), status->maximum());
+        QVERIFY(form.isVisible());  // the form stays open
+
+        // The hidden list of conditions: code, a blank, the state.
+        auto* condicoes = w<QWidget>(&form, "condicoes");
+        QVERIFY(condicoes->isHidden());
+    }
+
+    void spreadsheetFolderThatCannotBeWritten()
+    {
+        Tfol_exporta_func form(*ctx_);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.controls().setFolder(dir_.path());
+        QDir(dir_.path()).mkdir(QStringLiteral("sub"));
+        const QString sub = dir_.filePath(QStringLiteral("sub"));
+        form.controls().setFolder(sub);
+        QTRY_COMPARE(QDir(form.controls().folder()), QDir(sub));
+        QDir(sub).removeRecursively();
+        w<QPushButton>(&form, "visualizar")->click();
+        QCOMPARE(prompter_.entries.size(), 1);
+        QCOMPARE(prompter_.entries.first().kind, QStringLiteral("warning"));
+        QVERIFY(prompter_.last().startsWith(QStringLiteral("Não foi possível gravar o arquivo EXP_FUNC.XLS na pasta ")));
+    }
+
+    void peopleNetForm()
+    {
+        Tfol_people form(*ctx_);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.controls().setFolder(dir_.path());
+        QCheckBox* consolida = w<QCheckBox>(&form, "consolida");
+        QVERIFY(consolida->isChecked());
+        QVERIFY(!consolida->isEnabled());
+        QVERIFY(w<QLabel>(&form, "status")->text().isEmpty());
+        // Here a condition choice keeps the fields.
+        TTextEdit* f1 = w<TTextEdit>(&form, "f1");
+        focusOn(f1);
+        typeText(f1, QStringLiteral("1"));
+        pressEnter(f1);
+        w<QRadioButton>(&form, "c1")->click();
+        QCOMPARE(f1->text(), QStringLiteral("000001"));
+        w<QRadioButton>(&form, "c4")->click();
+
+        for (const char* box : {"a2", "a3", "a4"})
+            w<QCheckBox>(&form, box)->setChecked(false);
+        w<QPushButton>(&form, "visualizar")->click();
+        QCOMPARE(prompter_.texts(),
+                 QStringList{QString::fromUtf8("Arquivo gerado com sucesso !\nNome do Arquivo: EMPRESAS.TXT\n\n"
+                                               "Movimento Gerado:\nEmpresas\nFuncionários\nHistórico de Funcionários")});
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("EMPRESAS.TXT"), QStringLiteral("FUNCIONARIOS.TXT"),
+                              QStringLiteral("HISTORICOS.TXT")}));
+        QVERIFY(w<QLabel>(&form, "status")->text().isEmpty());
+        // Registration from 000001: every selected employee of 001 to 004.
+        QFile func(dir_.filePath(QStringLiteral("FUNCIONARIOS.TXT")));
+        QVERIFY(func.open(QIODevice::ReadOnly));
+        QCOMPARE(func.readAll().count("\r\n"), 6);
+
+        // All boxes unchecked: nothing written, the message still whole.
+        for (const QString& f : QDir(dir_.path()).entryList(QDir::Files))
+            QFile::remove(dir_.filePath(f));
+        prompter_.clear();
+        for (const char* box : {"a1", "a2", "a3", "a4", "a5", "a6"})
+            w<QCheckBox>(&form, box)->setChecked(false);
+        w<QPushButton>(&form, "visualizar")->click();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral(
+                                        "Arquivo gerado com sucesso !\nNome do Arquivo: EMPRESAS.TXT\n\nMovimento Gerado:")});
+        QVERIFY(QDir(dir_.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    // rh-cli writes the very bytes the forms write, with the same choices.
+    void cliWritesTheSameFiles()
+    {
+        const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
+        if (!QFile::exists(cli))
+            QSKIP("rh-cli is not built beside the tests");
+        Database& db = tdb_->db();
+        addUser(db, QStringLiteral("ADMIN"), QStringLiteral("Administrador"), QStringLiteral("00000ADMIN"));
+        setGeneralParams(db, QStringLiteral("1"), QString(), QString(), QString());
+        const QString ini = QDir(tdb_->baseDir()).filePath(QStringLiteral("rh.ini"));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Mascaras]\r\nData_gravacao=\r\n[DataBase]\r\nProtocolo=sqlite\r\nBanco_de_Dados=%1\r\n")
+                    .arg(QDir(tdb_->baseDir()).absoluteFilePath(tdb_->settings().banco))
+                    .toUtf8());
+        f.close();
+
+        QTemporaryDir formDir, cliDir;
+        {
+            Tfol_exporta_func form(*ctx_);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            form.controls().setFolder(formDir.path());
+            w<QRadioButton>(&form, "o2")->click();
+            w<QRadioButton>(&form, "c3")->click();
+            w<QPushButton>(&form, "visualizar")->click();
+            Tfol_people people(*ctx_);
+            people.show();
+            QVERIFY(QTest::qWaitForWindowActive(&people));
+            people.controls().setFolder(formDir.path());
+            w<QRadioButton>(&people, "o4")->click();
+            TTextEdit* f7 = w<TTextEdit>(&people, "f7");
+            focusOn(f7);
+            typeText(f7, QStringLiteral("B"));
+            w<QCheckBox>(&people, "a2")->setChecked(false);
+            w<QPushButton>(&people, "visualizar")->click();
+        }
+        QCOMPARE(prompter_.entries.size(), 2);
+
+        auto run = [&](const QStringList& args) {
+            QProcess p;
+            QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+            e.insert(QStringLiteral("RH_PASSWORD"), QStringLiteral("admin"));
+            p.setProcessEnvironment(e);
+            p.start(cli, QStringList{"--config", ini, "--company", "1", "--user", "admin", "export"} + args);
+            p.waitForFinished(60000);
+            return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError()) + u'!';
+        };
+        QCOMPARE(run({"excel", "--dir", cliDir.path(), "--order", "ccnome", "--cond", "desligado"}), QString());
+        QCOMPARE(run({"peoplenet", "--dir", cliDir.path(), "--order", "nome", "--f7", "B", "--files",
+                      "empresas,funcoes,centros,funcionarios,historicos"}),
+                 QString());
+        const QStringList names = QDir(formDir.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(names, (QStringList{"CENTRODECUSTO.TXT", "EMPRESAS.TXT", "EXP_FUNC.XLS", "FUNCIONARIOS.TXT",
+                                     "FUNCOES.TXT", "HISTORICOS.TXT"}));
+        QCOMPARE(QDir(cliDir.path()).entryList(QDir::Files, QDir::Name), names);
+        for (const QString& n : names) {
+            QFile a(QDir(formDir.path()).filePath(n)), b(QDir(cliDir.path()).filePath(n));
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            const QByteArray bytes = a.readAll();
+            QVERIFY2(bytes == b.readAll(), qPrintable(n));
+            QVERIFY(!bytes.isEmpty());
+        }
+
+        // A field the order does not use is refused, and nothing is written.
+        QTemporaryDir none;
+        QVERIFY(!run({"excel", "--dir", none.path(), "--f3", "201"}).isEmpty());
+        QVERIFY(!run({"excel", "--dir", none.path(), "--cond", "todas"}).isEmpty());
+        QVERIFY(QDir(none.path()).entryList(QDir::Files).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestExportForms)
+#include "test_export_forms.moc"

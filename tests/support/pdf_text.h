@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace rh::test {
+
+// Reading a PDF back as text through poppler's tools (pdftotext, pdfinfo).
+// Tests that use them skip in initTestCase when hasPdfTools() is false.
+bool hasPdfTools();
+// The text of one page (1-based), or of every page for 0, laid out as on
+// the page ("-layout"); "<failed: …>" when the tool fails.
+QString pdfText(const QString& pdf, int page = 0);
+// The number of pages; -1 when unreadable.
+int pdfPages(const QString& pdf);
+// The index of the first line matching the regular expression; -1 if none.
+int lineOf(const QString& text, const QString& pattern);
+// Runs a program and gives its standard output ("<failed: …>" on failure).
+QString runProgram(const QString& program, const QStringList& args, const QStringList& env = {});
+
+}  // namespace rh::test
