@@ -1,7 +1,7 @@
 #include "recruitment/referral/con_medico.h"
 
 #include "core/database.h"
-#include "recruitment/field_setup.h"
+#include "ui/grid_setup.h"
 #include "ui/enter_moves_focus.h"
 #include "ui_con_medico.h"
 
@@ -15,7 +15,7 @@ TT_con_medico::TT_con_medico(AppContext& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), ui(std::make_unique<Ui::TT_con_medico>())
 {
     ui->setupUi(this);
-    field_setup::setupGrid(ui->grade, {QStringLiteral("CÓDIGO"), QStringLiteral("NOME"), QStringLiteral("CRM")});
+    grid_setup::setupGrid(ui->grade, {QStringLiteral("CÓDIGO"), QStringLiteral("NOME"), QStringLiteral("CRM")});
     ui->grade->setColumnWidth(0, 70);
     ui->grade->setColumnWidth(1, 330);
     ui->grade->horizontalHeader()->setSectionsClickable(true);
@@ -53,7 +53,7 @@ void TT_con_medico::load(PhysicianStore::Order order)
     QList<QStringList> cells;
     for (const Physician& m : rows_)
         cells << QStringList{m.codigo, m.nome, m.crm};
-    field_setup::fillGrid(ui->grade, cells);
+    grid_setup::fillGrid(ui->grade, cells);
     ui->Ok->setEnabled(!rows_.isEmpty());
 }
 
