@@ -7,6 +7,9 @@
 namespace rh::cli {
 
 int cmdReportProvisao(const QStringList& args, const Options& opt);
+int cmdReportCandidatos(const QStringList& args, const Options& opt);
+int cmdReportEncaminhamento(const QStringList& args, const Options& opt);
+int cmdReportFicha(const QStringList& args, const Options& opt);
 int cmdReportAdmDem(const QStringList& args, const Options& opt);
 int cmdReportFreoco(const QStringList& args, const Options& opt);
 int cmdReportVencimentos(const QStringList& args, const Options& opt);

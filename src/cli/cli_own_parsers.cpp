@@ -41,6 +41,19 @@ const CommandRegistration historico(ownParser(
     QStringLiteral("--employee CODIGO [--consolidate] [--without SECAO,...] [--period SECAO=dd/mm/aaaa..dd/mm/aaaa] --pdf ARQUIVO"),
     QStringLiteral("histórico do funcionário em PDF"), cmdReportHistorico));
 
+const CommandRegistration candidatos(ownParser(
+    QStringLiteral("candidatos"),
+    QStringLiteral("[--order registro|nome|identidade] [filtros] [--normal] (--text ARQUIVO | --pdf ARQUIVO)"),
+    QStringLiteral("relatório de candidatos: listagem RH_<usuario>.001 em texto ou PDF"), cmdReportCandidatos));
+const CommandRegistration encaminhamento(ownParser(
+    QStringLiteral("encaminhamento"),
+    QStringLiteral("--kind TIPO --consulta dd/mm/aaaa --medico COD [--from D --to D] [--numbers N,...] [--candidates] --pdf ARQUIVO"),
+    QStringLiteral("cartas de encaminhamento para exame médico em PDF"), cmdReportEncaminhamento));
+const CommandRegistration ficha(ownParser(
+    QStringLiteral("ficha"),
+    QStringLiteral("(--numero N | --nome NOME) [--layout 1|2] --pdf ARQUIVO"),
+    QStringLiteral("ficha do candidato em PDF"), cmdReportFicha));
+
 }  // namespace
 
 }  // namespace rh::cli

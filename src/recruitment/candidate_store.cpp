@@ -58,7 +58,9 @@ QVariantList trailingValues(const Candidate& c)
     return {dateParam(c.cada), c.fich, text(c.end7), text(c.tel3), text(c.email)};
 }
 
-Candidate fromRecord(const QSqlRecord& r)
+}  // namespace
+
+Candidate candidateFromRecord(const QSqlRecord& r)
 {
     auto s = [&](const char* col) { return r.value(QLatin1String(col)).toString(); };
     auto d = [&](const char* col) { return dateValue(r.value(QLatin1String(col))); };
@@ -124,7 +126,10 @@ Candidate fromRecord(const QSqlRecord& r)
     return c;
 }
 
-}  // namespace
+QString candidateColumns()
+{
+    return QLatin1String(kReadColumns);
+}
 
 int CandidateStore::nextNumber()
 {
@@ -139,7 +144,7 @@ std::optional<Candidate> CandidateStore::readOne(const QString& where, const QVa
     const auto r = db_.first(sql, {QString::fromLatin1(kCandidateCompany), key});
     if (!r)
         return std::nullopt;
-    return fromRecord(*r);
+    return candidateFromRecord(*r);
 }
 
 std::optional<Candidate> CandidateStore::findByNumber(int numero)

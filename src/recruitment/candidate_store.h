@@ -3,9 +3,17 @@
 
 #include <optional>
 
+class QSqlRecord;
+
 namespace rh {
 
 class Database;
+
+// The named FOLCANDI columns in storage order ("C_EMP, C_NOM, ..."), and a
+// candidate read from a record holding them, for the statements of other
+// candidate features that read whole candidates.
+QString candidateColumns();
+Candidate candidateFromRecord(const QSqlRecord& record);
 
 // The candidate rows (FOLCANDI) of the register company "001": numbering,
 // look-ups, inclusion, alteration and deletion with everything attached.

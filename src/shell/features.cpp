@@ -10,6 +10,9 @@
 #include "exports/peoplenet/fol_people.h"
 #include "exports/spreadsheet/fol_exporta_func.h"
 #include "recruitment/agendamento.h"
+#include "recruitment/candidate_list/fol_candidato.h"
+#include "recruitment/record_card/fol_ficha.h"
+#include "recruitment/referral/fol_encaminha.h"
 #include "recruitment/cad_candidato.h"
 #include "recruitment/con_candidato.h"
 #include "recruitment/fol_agendamento.h"
@@ -75,6 +78,9 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
         form.exec();
     });
     modalOnDemand<Tfol_agendamento>(QStringLiteral("AgendamentodeTesteEntrevista1"));
+    window_.setHandler(QStringLiteral("menu501"), [this, modeless] { modeless(longLived(folCandidato_)); });
+    window_.setHandler(QStringLiteral("menu502"), [this] { longLived(folFicha_).exec(); });
+    window_.setHandler(QStringLiteral("menu508"), [this, modeless] { modeless(longLived(folEncaminha_)); });
     modalOnDemand<Tfol_exporta_func>(QStringLiteral("ExportaodeFuncionariosExcel1"));
     modalOnDemand<Tfol_people>(QStringLiteral("E1"));
     window_.setHandler(QStringLiteral("menu506"), [this, modeless] { modeless(longLived(provisao_)); });

@@ -1,6 +1,13 @@
 #include "tests/recruitment/recruitment_fixtures.h"
 
 #include "core/database.h"
+#include "tests/support/fixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 
 namespace rh::test {
 
@@ -83,6 +90,30 @@ int countRows(Database& db, const QString& table, const QString& where, const QV
         params << value;
     }
     return db.scalar(sql, params).toInt();
+}
+
+QString writeCliConfig(Database& db, const QString& baseDir, const DbSettings& settings, const QString& nomeEmpresa)
+{
+    addCompany(db, QStringLiteral("001"), nomeEmpresa);
+    addUser(db, QStringLiteral("ADMIN"), QStringLiteral("Administrador"), QStringLiteral("00000ADMIN"));
+    setGeneralParams(db, QStringLiteral("1"), QStringLiteral("#27+#18"), QStringLiteral("#27+#15"), QString());
+    const QString ini = QDir(baseDir).filePath(QStringLiteral("rh.ini"));
+    QFile f(ini);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    QString text = QStringLiteral("[Mascaras]\r\nData_gravacao=\r\n[DataBase]\r\nProtocolo=%1\r\n").arg(settings.protocolo);
+    if (settings.protocolo.startsWith(QLatin1String("sqlite")))
+        text += QStringLiteral("Banco_de_Dados=%1\r\n").arg(QDir(baseDir).absoluteFilePath(settings.banco));
+    else
+        return {};
+    f.write(text.toUtf8());
+    return ini;
+}
+
+QString cliProgram()
+{
+    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
+    return QFile::exists(cli) ? cli : QString();
 }
 
 }  // namespace rh::test

@@ -1,0 +1,63 @@
+#pragma once
+#include "core/app_context.h"
+#include "recruitment/candidate_list/candidate_list_store.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+namespace Ui { class Tfol_candidato; }
+
+namespace rh {
+
+class CompanySwitch;
+namespace report { class ReportDocument; }
+
+// "Relatório de Candidatos": the candidates chosen by situation, job title,
+// indicator, sex, marital status, schooling and a name to start from, in
+// one of three orders, as the banded report Tqr_candidatos ("Impressão
+// Gráfica") or the 132-column text listing RH_<usuario>.001 ("Impressão
+// Texto"). Long-lived and modeless: the filters stay as they were left
+// from one opening to the next.
+class Tfol_candidato : public QDialog {
+    Q_OBJECT
+public:
+    // What "&Visualizar" (true) and "&Imprimir" (false) do with the banded
+    // report, and with the listing file once written; by default the
+    // preview or printer, and the listing viewer or the character printer.
+    using Output = std::function<bool(report::ReportDocument& doc, bool visualizar)>;
+    using ListingOutput = std::function<bool(const QString& path, bool visualizar)>;
+
+    explicit Tfol_candidato(AppContext& ctx, QWidget* parent = nullptr);
+    ~Tfol_candidato() override;
+
+    void setOutput(Output output) { output_ = std::move(output); }
+    void setListingOutput(ListingOutput output) { listingOutput_ = std::move(output); }
+
+    // The selection and order as the form holds them now.
+    CandidateFilter filter() const;
+    CandidateListOrder order() const;
+
+    // Handlers, named after their component and event.
+    void FormShow();
+    void fun1Exit();
+    void consulta_funcaoClick();
+    void consulta_indicadorClick();
+    void VisualizarClick();
+    void ImprimirClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void imprime(bool visualizar);
+    void F2Press();
+
+    AppContext& ctx_;
+    std::unique_ptr<Ui::Tfol_candidato> ui;
+    CompanySwitch* companies_ = nullptr;
+    Output output_;
+    ListingOutput listingOutput_;
+};
+
+}  // namespace rh
