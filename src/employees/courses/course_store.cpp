@@ -53,7 +53,7 @@ QList<Course> CourseStore::catalogue(Order order)
     }
     QList<Course> out;
     QSqlQuery q = db_.exec(QStringLiteral("SELECT C_COD, C_DES, C_TIP, C_CHO FROM FOLCURSOS ORDER BY ") + by);
-    while (q.next())
+    while (fetchNext(q))
         out << Course{text(q, "C_COD"), text(q, "C_DES"), integer(q, "C_TIP", -1), integer(q, "C_CHO")};
     return out;
 }
@@ -61,7 +61,7 @@ QList<Course> CourseStore::catalogue(Order order)
 std::optional<Course> CourseStore::course(const QString& code)
 {
     QSqlQuery q = db_.exec(QStringLiteral("SELECT C_COD, C_DES, C_TIP, C_CHO FROM FOLCURSOS WHERE C_COD = ?"), {code});
-    if (!q.next())
+    if (!fetchNext(q))
         return std::nullopt;
     return Course{text(q, "C_COD"), text(q, "C_DES"), integer(q, "C_TIP", -1), integer(q, "C_CHO")};
 }
@@ -98,7 +98,7 @@ QList<CourseTaken> CourseStore::coursesOf(const QString& company, const QString&
                                QStringLiteral(", C_DES FROM FOLMOVCURSOS INNER JOIN FOLCURSOS ON C_COD = M_CUR "
                                               "WHERE M_EMP = ? AND M_FUN = ? ORDER BY M_EMP, M_FUN, M_SEQ"),
                            {company, employee});
-    while (q.next()) {
+    while (fetchNext(q)) {
         CourseTaken t = takenFrom(q);
         t.courseName = text(q, "C_DES");
         out << t;
@@ -118,7 +118,7 @@ std::optional<CourseTaken> CourseStore::taken(const QString& company, const QStr
     QSqlQuery q = db_.exec(QStringLiteral("SELECT ") + kTakenColumns +
                                QStringLiteral(" FROM FOLMOVCURSOS WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"),
                            {company, employee, sequence});
-    if (!q.next())
+    if (!fetchNext(q))
         return std::nullopt;
     return takenFrom(q);
 }
@@ -170,7 +170,7 @@ QList<CourseTaken> CourseStore::session(const QString& company, const QString& c
                                               "AND FP_EMP = M_EMP WHERE M_EMP = ? AND M_CUR = ? AND M_DA1 = ? AND M_DA2 = ? "
                                               "ORDER BY M_EMP, M_CUR, M_DA1, M_DA2, M_FUN"),
                            {company, course, first, last});
-    while (q.next()) {
+    while (fetchNext(q)) {
         CourseTaken t = takenFrom(q);
         t.employeeCompany = text(q, "FP_EMP");
         t.employeeName = text(q, "FP_NOM");

@@ -70,7 +70,7 @@ QHash<qint64, Sum> sumsByAccident(Database& db, const QString& table, const QStr
                                          "(SELECT A_NUM FROM MANACIDE WHERE A_EMP = ? AND A_MOT = ?) GROUP BY %2")
                               .arg(table, aci, vlr, emp),
                           {company, company, code});
-    while (q.next())
+    while (fetchNext(q))
         out.insert(q.value(0).toLongLong(), Sum{q.value(1).toInt(), Money::fromVariant(q.value(2))});
     return out;
 }
@@ -84,7 +84,7 @@ QList<Accident> HistoryStore::accidents(const QString& company, const QString& c
     QList<Accident> out;
     QSqlQuery q = db_.exec(QStringLiteral("SELECT * FROM MANACIDE WHERE A_EMP = ? AND A_MOT = ? ORDER BY A_EMP, A_MOT, A_DAT"),
                            {company, code});
-    while (q.next()) {
+    while (fetchNext(q)) {
         Accident a;
         a.date = date(q, "A_DAT");
         a.time = text(q, "A_HOR");
@@ -110,7 +110,7 @@ QList<Damage> HistoryStore::damages(const QString& company, const QString& code)
     QList<Damage> out;
     QSqlQuery q = db_.exec(QStringLiteral("SELECT * FROM RECAVARI WHERE A_EMP = ? AND A_MOT = ? ORDER BY A_EMP, A_MOT, A_DAT"),
                            {company, code});
-    while (q.next()) {
+    while (fetchNext(q)) {
         Damage d;
         d.date = date(q, "A_DAT");
         d.time = text(q, "A_HOR");
@@ -130,7 +130,7 @@ QList<Promotion> HistoryStore::promotions(const QString& company, const QString&
     QList<Promotion> out;
     QSqlQuery q = db_.exec(QStringLiteral("SELECT * FROM FOLPROMO WHERE P_EMP = ? AND P_FUN = ? ORDER BY P_EMP, P_FUN, P_DAT"),
                            {company, code});
-    while (q.next()) {
+    while (fetchNext(q)) {
         Promotion p;
         p.date = date(q, "P_DAT");
         p.promotion1 = text(q, "P_PR1");
@@ -149,7 +149,7 @@ QList<Occurrence> HistoryStore::occurrences(const QString& company, const QStrin
     QSqlQuery q = db_.exec(QStringLiteral("SELECT RECINFMO.*, I_DE FROM RECINFMO INNER JOIN RECINFRA ON I_CO = I_INF "
                                           "WHERE I_EMP = ? AND I_FUN = ? ORDER BY I_EMP, I_FUN, I_DAT"),
                            {company, code});
-    while (q.next()) {
+    while (fetchNext(q)) {
         Occurrence o;
         o.date = date(q, "I_DAT");
         o.vehicle = text(q, "I_CAR");
@@ -172,7 +172,7 @@ QList<Fine> HistoryStore::fines(const QString& company, const QString& code)
     QList<Fine> out;
     QSqlQuery q = db_.exec(QStringLiteral("SELECT * FROM RECMULTA WHERE M_EMP = ? AND M_MOT = ? ORDER BY M_EMP, M_MOT, M_DAT"),
                            {company, code});
-    while (q.next()) {
+    while (fetchNext(q)) {
         Fine f;
         f.date = date(q, "M_DAT");
         f.time = text(q, "M_HOR");
@@ -195,7 +195,7 @@ QList<ServiceRequest> HistoryStore::serviceRequests(const QString& company, cons
     QList<ServiceRequest> out;
     QSqlQuery q = db_.exec(QStringLiteral("SELECT * FROM MANOCORR WHERE B_EMP = ? AND B_MOT = ? ORDER BY B_EMP, B_MOT, B_DAT"),
                            {company, code});
-    while (q.next()) {
+    while (fetchNext(q)) {
         ServiceRequest s;
         s.date = date(q, "B_DAT");
         s.number = digits(q, "B_NUM");
@@ -216,7 +216,7 @@ QList<DoubleShift> HistoryStore::doubleShifts(const QString& company, const QStr
     QList<DoubleShift> out;
     QSqlQuery q = db_.exec(QStringLiteral("SELECT * FROM RECDOBRA WHERE D_EMP = ? AND D_FUN = ? ORDER BY D_EMP, D_FUN, D_DAT"),
                            {company, code});
-    while (q.next()) {
+    while (fetchNext(q)) {
         DoubleShift d;
         d.date = date(q, "D_DAT");
         d.shift = text(q, "D_TUR");
@@ -233,7 +233,7 @@ QList<AttendancePeriod> HistoryStore::attendance(const QString& company, const Q
     QList<AttendancePeriod> out;
     QSqlQuery q = db_.exec(QStringLiteral("SELECT * FROM FREMOVIM WHERE M_EMP = ? AND M_COD = ? ORDER BY M_EMP, M_COD, M_DA1"),
                            {company, code});
-    while (q.next()) {
+    while (fetchNext(q)) {
         AttendancePeriod p;
         p.first = date(q, "M_DA1");
         p.last = date(q, "M_DA2");
@@ -247,7 +247,7 @@ QList<AttendancePeriod> HistoryStore::attendance(const QString& company, const Q
 std::optional<QStringList> HistoryStore::accumulatorTitles(const QString& company)
 {
     QSqlQuery q = db_.exec(QStringLiteral("SELECT * FROM FOLPARAM WHERE P_EMP = ?"), {company});
-    if (!q.next())
+    if (!fetchNext(q))
         return std::nullopt;
     QStringList titles;
     for (int i = 1; i <= kAccumulators; ++i)

@@ -31,7 +31,7 @@ QList<SizeCount> UniformStore::counts(const QString& company, Measure measure, i
     sql += QStringLiteral(" AND FP_FUN IN (") + jobs + QStringLiteral(") GROUP BY %1, FP_C16 ORDER BY %1, FP_C16").arg(column);
     QList<SizeCount> out;
     QSqlQuery q = db_.exec(sql, params);
-    while (q.next())
+    while (fetchNext(q))
         out << SizeCount{trimRight(q.value(0).toString()), q.value(1).isNull() ? 0 : q.value(1).toInt(), q.value(2).toInt()};
     return out;
 }

@@ -25,7 +25,7 @@ QList<CardCandidate> RecordCardStore::select(const QString& condition, const QVa
                                .arg(candidateColumns(), condition),
                            {QString::fromLatin1(kCandidateCompany), value});
     QList<CardCandidate> out;
-    while (q.next()) {
+    while (fetchNext(q)) {
         CardCandidate c;
         const QSqlRecord r = q.record();
         c.candidato = candidateFromRecord(r);
@@ -45,7 +45,7 @@ QList<CardCandidate> RecordCardStore::select(const QString& condition, const QVa
     QSqlQuery p = db_.exec(QStringLiteral("SELECT I_COD, I_IMA FROM CANIMAGE WHERE I_COD IN (%1)").arg(markers.join(u',')),
                            keys);
     QHash<QString, QByteArray> photos;
-    while (p.next())
+    while (fetchNext(p))
         photos.insert(trimRight(p.value(0).toString()), p.value(1).toByteArray());
     for (CardCandidate& c : out) {
         const QByteArray bytes = photos.value(photoKey(c.candidato.numero));
@@ -68,7 +68,7 @@ QList<CardCompany> RecordCardStore::companies()
     QSqlQuery q = db_.exec(QStringLiteral("SELECT E_CO, E_NO, E_CGC, E_FANTASIA, E_LOG, E_NUMERO, E_BAI, E_CID "
                                           "FROM CTBEMPR2 ORDER BY E_CO"));
     QList<CardCompany> out;
-    while (q.next()) {
+    while (fetchNext(q)) {
         auto s = [&q](int i) { return trimRight(q.value(i).toString()); };
         out << CardCompany{s(0), s(1), s(2), s(3), s(4), s(5), s(6), s(7)};
     }

@@ -21,7 +21,7 @@ Physician fromQuery(const QSqlQuery& q)
 std::optional<Physician> PhysicianStore::find(const QString& codigo)
 {
     QSqlQuery q = db_.exec(QLatin1String(kColumns) + QStringLiteral(" WHERE M_COD = ?"), {codigo});
-    if (!q.next())
+    if (!fetchNext(q))
         return std::nullopt;
     return fromQuery(q);
 }
@@ -32,7 +32,7 @@ QList<Physician> PhysicianStore::list(Order order)
                                                                                            : " ORDER BY M_COD";
     QSqlQuery q = db_.exec(QLatin1String(kColumns) + QLatin1String(by));
     QList<Physician> out;
-    while (q.next())
+    while (fetchNext(q))
         out << fromQuery(q);
     return out;
 }

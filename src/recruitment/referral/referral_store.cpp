@@ -28,7 +28,7 @@ std::optional<QString> ReferralStore::candidateName(int numero)
     QSqlQuery q = db_.exec(QStringLiteral("SELECT C_NOM FROM FOLCANDI INNER JOIN FOLFUNCA ON F_EM = C_EMP AND F_CO = C_FUN "
                                           "WHERE C_EMP = ? AND C_NUM = ?"),
                            {QString::fromLatin1(kCandidateCompany), numero});
-    if (!q.next())
+    if (!fetchNext(q))
         return std::nullopt;
     return trimRight(q.value(0).toString());
 }
@@ -38,7 +38,7 @@ std::optional<QString> ReferralStore::employeeName(const QString& empresa, const
     QSqlQuery q = db_.exec(QStringLiteral("SELECT FP_NOM FROM FOLFUNCI INNER JOIN FOLCONDI ON C_CO = FP_CON "
                                           "WHERE FP_EMP = ? AND FP_COD = ?"),
                            {empresa, codigo});
-    if (!q.next())
+    if (!fetchNext(q))
         return std::nullopt;
     return trimRight(q.value(0).toString());
 }
@@ -54,7 +54,7 @@ QList<ReferralPerson> ReferralStore::employeesWhere(const QString& condition, co
                                + condition + QStringLiteral(" ORDER BY FP_COD"),
                            params);
     QList<ReferralPerson> out;
-    while (q.next())
+    while (fetchNext(q))
         out << fromQuery(q);
     return out;
 }
@@ -92,7 +92,7 @@ QList<ReferralPerson> ReferralStore::candidates(const QList<int>& numeros)
                                .arg(markers(numeros.size())),
                            params);
     QList<ReferralPerson> out;
-    while (q.next())
+    while (fetchNext(q))
         out << fromQuery(q);
     return out;
 }
@@ -101,7 +101,7 @@ QStringList ReferralStore::remarks()
 {
     QSqlQuery q = db_.exec(QStringLiteral("SELECT P_OBS1, P_OBS2 FROM FOLPARCA WHERE P_EMP = ?"),
                            {QString::fromLatin1(kCandidateCompany)});
-    if (!q.next())
+    if (!fetchNext(q))
         return {QString(), QString()};
     return {q.value(0).toString(), q.value(1).toString()};
 }
