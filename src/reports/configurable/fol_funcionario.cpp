@@ -62,10 +62,10 @@ Tfol_funcionario::Tfol_funcionario(AppContext& ctx, QWidget* parent)
         consolidar->setEnabled(true);
     const QList<TTextEdit*> filters = filterFields(*ui);
     for (int i = 0; i < filters.size(); ++i) {
-        const FilterSpec spec = filterSpec(i + 1);
-        filters.at(i)->setMaxLength(spec.fill);
-        filters.at(i)->setTag(spec.tag);
-        filters.at(i)->QLineEdit::setMaxLength(spec.maxLength);
+        const FilterSpec filterFormat = filterSpec(i + 1);
+        filters.at(i)->setMaxLength(filterFormat.fill);
+        filters.at(i)->setTag(filterFormat.tag);
+        filters.at(i)->QLineEdit::setMaxLength(filterFormat.maxLength);
     }
     ui->tela2->hide();
     ui->v_zeros->hide();
