@@ -26,7 +26,7 @@ QList<ExportCompany> ExportStore::companies()
 {
     QList<ExportCompany> out;
     DbCursor q = db_.cursor(QStringLiteral("SELECT E_CO, E_NO, E_FANTASIA, E_CGC FROM CTBEMPR2 ORDER BY E_CO"));
-    while (fetchNext(q))
+    while (q.next())
         out.append({trimRight(q.value(0).toString()), trimRight(q.value(1).toString()),
                     trimRight(q.value(2).toString()), trimRight(q.value(3).toString())});
     return out;
@@ -36,7 +36,7 @@ QList<CodeText> ExportStore::jobTitles()
 {
     QList<CodeText> out;
     DbCursor q = db_.cursor(QStringLiteral("SELECT F_CO, F_DE FROM FOLFUNCA ORDER BY F_CO, F_EM"));
-    while (fetchNext(q))
+    while (q.next())
         out.append({trimRight(q.value(0).toString()), trimRight(q.value(1).toString())});
     return out;
 }
@@ -45,7 +45,7 @@ QList<CodeText> ExportStore::costCentres()
 {
     QList<CodeText> out;
     DbCursor q = db_.cursor(QStringLiteral("SELECT C_CO, C_DE FROM FOLCCUST ORDER BY C_CO"));
-    while (fetchNext(q))
+    while (q.next())
         out.append({trimRight(q.value(0).toString()), trimRight(q.value(1).toString())});
     return out;
 }
@@ -115,7 +115,7 @@ void ExportStore::employees(const ExportFilter& filter, const QString& company,
     const Statement s = employeeStatement(filter, company);
     DbCursor q = db_.cursor(s.sql, s.params);
     ExportEmployee e;
-    while (fetchNext(q)) {
+    while (q.next()) {
         int i = 0;
         auto text = [&q, &i]() { return trimRight(q.value(i++).toString()); };
         e.company = text();

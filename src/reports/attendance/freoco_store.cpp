@@ -9,7 +9,7 @@ QList<Occurrence> FreocoStore::occurrences()
 {
     QList<Occurrence> out;
     DbCursor q = db_.cursor(QStringLiteral("SELECT O_COD, O_DE1, O_DE2 FROM FREOCORR ORDER BY O_COD"));
-    while (fetchNext(q))
+    while (q.next())
         out << Occurrence{trimRight(q.value(0).toString()), trimRight(q.value(1).toString()),
                           trimRight(q.value(2).toString())};
     return out;
@@ -45,7 +45,7 @@ QHash<QString, QList<FreocoDay>> FreocoStore::days(const QString& empresa, const
                              params);
     QString lastCode;
     QList<FreocoDay>* list = nullptr;
-    while (fetchNext(q)) {
+    while (q.next()) {
         const QString cod = trimRight(q.value(0).toString());
         if (!list || cod != lastCode) {
             list = &out[cod];

@@ -64,7 +64,7 @@ QHash<QString, QHash<QString, QString>> ProvisionStore::jobTitles()
 {
     QHash<QString, QHash<QString, QString>> out;
     DbCursor q = db_.cursor(QStringLiteral("SELECT F_CO, F_EM, F_DE FROM FOLFUNCA"));
-    while (fetchNext(q))
+    while (q.next())
         out[text(q.value(0))].insert(text(q.value(1)), text(q.value(2)));
     return out;
 }
@@ -73,7 +73,7 @@ QHash<QString, Money> ProvisionStore::costCentreHours()
 {
     QHash<QString, Money> out;
     DbCursor q = db_.cursor(QStringLiteral("SELECT C_CO, C_CH FROM FOLCCUST"));
-    while (fetchNext(q))
+    while (q.next())
         out.insert(text(q.value(0)), Money::fromVariant(q.value(1)));
     return out;
 }
@@ -88,7 +88,7 @@ QHash<QString, QDate> ProvisionStore::lastVacationEnds(const QString& empresa, c
                        "AND v.RF_FUN IN (SELECT f.FP_COD FROM FOLFUNCI f WHERE f.FP_EMP = ?) "
                        "ORDER BY v.RF_FUN, v.RF_AQ1, v.RF_EMP"),
         {dateParam(reference), empresa});
-    while (fetchNext(q))
+    while (q.next())
         out.insert(text(q.value(0)), dateValue(q.value(1)));
     return out;
 }
@@ -99,7 +99,7 @@ QHash<QString, QList<LeaveEvent>> ProvisionStore::leaveEvents(const QString& emp
     DbCursor q = db_.cursor(QStringLiteral("SELECT T_COD, T_DAT, T_TIP FROM FOLTROCA WHERE T_EMP = ? AND T_DAT <= ? "
                                             "ORDER BY T_COD, T_DAT, T_TIP"),
                              {empresa, dateParam(reference)});
-    while (fetchNext(q)) {
+    while (q.next()) {
         const QString type = text(q.value(2)).trimmed();
         out[text(q.value(0))].append({dateValue(q.value(1)), type.isEmpty() ? QChar() : type.at(0)});
     }
@@ -126,7 +126,7 @@ Selection ProvisionStore::select(const QString& empresa, const QString& ccFrom, 
     QList<QString> jobCodes;
     {
         DbCursor q = db_.cursor(sql, params);
-        while (fetchNext(q)) {
+        while (q.next()) {
             EmployeeInput e;
             e.code = text(q.value(0));
             e.name = text(q.value(1));
