@@ -265,7 +265,9 @@ void TestEmployeeRecords::followUpTablesGoTogether()
     for (int k : {1, 2, 3, 4, 6, 7})
         QCOMPARE(count(db, QStringLiteral("FUNC_ACOMP%1").arg(k), QStringLiteral("A%1").arg(k)), 0);
     // A date that is not a date never reaches the tables.
-    QVERIFY_THROWS_EXCEPTION(DbError, store.saveClinical(emp, cod, {QDate()}));
+    ClinicalRow noDate;
+    noDate.date = QDate();
+    QVERIFY_THROWS_EXCEPTION(DbError, store.saveClinical(emp, cod, noDate));
 }
 
 void TestEmployeeRecords::identificationAndUniform()

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/pdf_text.h"
 #include "core/session.h"
 
 #include <QByteArray>
@@ -38,10 +39,6 @@ void addDay(Database& db, const QString& company, const QString& code, const QDa
 Session listingSession(const QString& folder);
 
 QByteArray readFile(const QString& path);
-// Runs a program; its standard output, or "<failed: …>".
-QString runProgram(const QString& program, const QStringList& args, const QStringList& env = {});
-QString pdfText(const QString& pdf, int page = 0);
-int pdfPages(const QString& pdf);
 // Writes an rh.ini for the test database and the login rows of ADMIN;
 // the path of the file.
 QString cliConfig(Database& db, const QString& baseDir, const QString& dbFile);
