@@ -7,6 +7,7 @@
 // --employees 100000 FILE` makes; without one, $RH_BENCH_DB, or else a
 // 100,000-candidate demo database is built in a temporary folder first.
 #include "core/app_context.h"
+#include "bench/support/bench_database.h"
 #include "core/database.h"
 #include "recruitment/candidate_query_model.h"
 #include "recruitment/candidate_query_store.h"
@@ -82,38 +83,17 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    QStringList args = app.arguments().mid(1);
-    int runs = 15;
-    QString file = qEnvironmentVariable("RH_BENCH_DB");
-    while (!args.isEmpty()) {
-        const QString a = args.takeFirst();
-        if (a == u"--runs" && !args.isEmpty())
-            runs = qMax(1, args.takeFirst().toInt());
-        else
-            file = a;
-    }
     QTemporaryDir tmp;
-    if (file.isEmpty()) {
-        file = tmp.filePath(QStringLiteral("demo100k.db"));
-        out << "Building a 100,000-candidate demo database in " << file << " ..." << Qt::endl;
-        demo::DemoOptions o;
-        o.employeesPerCompany = 200;
-        o.candidates = 100000;
-        const demo::DemoResult r = demo::createDemoDatabase(file, o);
-        if (!r.ok) {
-            out << "demo database failed: " << r.error << Qt::endl;
-            return 1;
-        }
-    }
-    DbSettings settings;
-    settings.protocolo = QStringLiteral("sqlite");
-    settings.banco = QFileInfo(file).absoluteFilePath();
-    QString error;
-    std::unique_ptr<Database> db = Database::open(settings, QString(), &error);
-    if (!db) {
-        out << "cannot open " << file << ": " << error << Qt::endl;
+    demo::DemoOptions o;
+    o.employeesPerCompany = 200;
+    o.candidates = 100000;
+    bench::BenchDatabase setup =
+        bench::openBenchDatabase(app.arguments().mid(1), 15, o, QStringLiteral("100,000-candidate"), tmp, out);
+    if (!setup.db)
         return 1;
-    }
+    const int runs = setup.runs;
+    const QString file = setup.file;
+    std::unique_ptr<Database> db = std::move(setup.db);
     Session session;
     session.empresa = QStringLiteral("001");
     session.operacao = QStringLiteral("Z");

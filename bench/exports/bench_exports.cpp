@@ -12,6 +12,7 @@
 // PeopleNet: the six files against the company, job-title and cost-centre
 // reads and the employee selection twice (once per employee file, as the
 // export runs it).
+#include "bench/support/bench_database.h"
 #include "core/database.h"
 #include "exports/peoplenet/peoplenet_export.h"
 #include "exports/selection/export_store.h"
@@ -67,38 +68,17 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    QStringList args = app.arguments().mid(1);
-    int runs = 5;
-    QString file = qEnvironmentVariable("RH_BENCH_DB");
-    while (!args.isEmpty()) {
-        const QString a = args.takeFirst();
-        if (a == u"--runs" && !args.isEmpty())
-            runs = qMax(1, args.takeFirst().toInt());
-        else
-            file = a;
-    }
     QTemporaryDir tmp;
-    if (file.isEmpty()) {
-        file = tmp.filePath(QStringLiteral("demo100k.db"));
-        out << "Building a 100,000-employee demo database in " << file << " ..." << Qt::endl;
-        demo::DemoOptions o;
-        o.employeesPerCompany = 100000;
-        o.candidates = 100;
-        const demo::DemoResult r = demo::createDemoDatabase(file, o);
-        if (!r.ok) {
-            out << "demo database failed: " << r.error << Qt::endl;
-            return 1;
-        }
-    }
-    DbSettings settings;
-    settings.protocolo = QStringLiteral("sqlite");
-    settings.banco = QFileInfo(file).absoluteFilePath();
-    QString error;
-    std::unique_ptr<Database> db = Database::open(settings, QString(), &error);
-    if (!db) {
-        out << "cannot open " << file << ": " << error << Qt::endl;
+    demo::DemoOptions o;
+    o.employeesPerCompany = 100000;
+    o.candidates = 100;
+    bench::BenchDatabase setup =
+        bench::openBenchDatabase(app.arguments().mid(1), 5, o, QStringLiteral("100,000-employee"), tmp, out);
+    if (!setup.db)
         return 1;
-    }
+    const int runs = setup.runs;
+    const QString file = setup.file;
+    std::unique_ptr<Database> db = std::move(setup.db);
     const int employees = db->scalar(QStringLiteral("SELECT COUNT(*) FROM FOLFUNCI")).toInt();
     out << "Database: " << file << " (" << employees << " employees), " << runs << " runs, median times" << Qt::endl;
 

@@ -8,6 +8,7 @@
 // FILE` makes; without one, $RH_BENCH_DB, or else a 100,000-employee demo
 // database is built in a temporary folder first (about a minute).
 #include "core/clock.h"
+#include "bench/support/bench_database.h"
 #include "core/database.h"
 #include "core/session.h"
 #include "reports/admdem/adm_dem_listing.h"
@@ -61,38 +62,17 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    QStringList args = app.arguments().mid(1);
-    int runs = 5;
-    QString file = qEnvironmentVariable("RH_BENCH_DB");
-    while (!args.isEmpty()) {
-        const QString a = args.takeFirst();
-        if (a == u"--runs" && !args.isEmpty())
-            runs = qMax(1, args.takeFirst().toInt());
-        else
-            file = a;
-    }
     QTemporaryDir tmp;
-    if (file.isEmpty()) {
-        file = tmp.filePath(QStringLiteral("demo100k.db"));
-        out << "Building a 100,000-employee demo database in " << file << " ..." << Qt::endl;
-        demo::DemoOptions o;
-        o.employeesPerCompany = 100000;
-        o.candidates = 100;
-        const demo::DemoResult r = demo::createDemoDatabase(file, o);
-        if (!r.ok) {
-            out << "demo database failed: " << r.error << Qt::endl;
-            return 1;
-        }
-    }
-    DbSettings settings;
-    settings.protocolo = QStringLiteral("sqlite");
-    settings.banco = QFileInfo(file).absoluteFilePath();
-    QString error;
-    std::unique_ptr<Database> db = Database::open(settings, QString(), &error);
-    if (!db) {
-        out << "cannot open " << file << ": " << error << Qt::endl;
+    demo::DemoOptions o;
+    o.employeesPerCompany = 100000;
+    o.candidates = 100;
+    bench::BenchDatabase setup =
+        bench::openBenchDatabase(app.arguments().mid(1), 5, o, QStringLiteral("100,000-employee"), tmp, out);
+    if (!setup.db)
         return 1;
-    }
+    const int runs = setup.runs;
+    std::unique_ptr<Database> db = std::move(setup.db);
+    QString error;
     Session session;
     session.empresa = QStringLiteral("001");
     session.nome_empresa = QStringLiteral("EMPRESA");

@@ -1,0 +1,39 @@
+#include "bench/support/bench_database.h"
+
+#include <QFileInfo>
+
+namespace rh::bench {
+
+BenchDatabase openBenchDatabase(QStringList args, int defaultRuns, const demo::DemoOptions& options,
+                                const QString& what, const QTemporaryDir& tmp, QTextStream& out)
+{
+    BenchDatabase b;
+    b.runs = defaultRuns;
+    b.file = qEnvironmentVariable("RH_BENCH_DB");
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        if (a == u"--runs" && !args.isEmpty())
+            b.runs = qMax(1, args.takeFirst().toInt());
+        else
+            b.file = a;
+    }
+    if (b.file.isEmpty()) {
+        b.file = tmp.filePath(QStringLiteral("demo100k.db"));
+        out << "Building a " << what << " demo database in " << b.file << " ..." << Qt::endl;
+        const demo::DemoResult r = demo::createDemoDatabase(b.file, options);
+        if (!r.ok) {
+            out << "demo database failed: " << r.error << Qt::endl;
+            return b;
+        }
+    }
+    DbSettings settings;
+    settings.protocolo = QStringLiteral("sqlite");
+    settings.banco = QFileInfo(b.file).absoluteFilePath();
+    QString error;
+    b.db = Database::open(settings, QString(), &error);
+    if (!b.db)
+        out << "cannot open " << b.file << ": " << error << Qt::endl;
+    return b;
+}
+
+}  // namespace rh::bench

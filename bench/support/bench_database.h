@@ -1,0 +1,25 @@
+#pragma once
+#include "core/database.h"
+#include "schema/demo_data.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <memory>
+
+namespace rh::bench {
+
+// What every benchmark starts from: its runs and an open demo database.
+struct BenchDatabase {
+    std::unique_ptr<Database> db;   // null when it could not be built or opened (said on `out`)
+    QString file;
+    int runs = 1;
+};
+
+// Reads "[--runs N] [FILE]" (FILE may also come from RH_BENCH_DB). Without a
+// file the demo database `options` describes is built in `tmp` first, with
+// `what` ("100,000-employee") in the progress line.
+BenchDatabase openBenchDatabase(QStringList args, int defaultRuns, const demo::DemoOptions& options,
+                                const QString& what, const QTemporaryDir& tmp, QTextStream& out);
+
+}  // namespace rh::bench
