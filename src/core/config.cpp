@@ -41,8 +41,10 @@ ConfigResult readConfig(const QString& path)
     c.db.usuario = ini.value(sec, QStringLiteral("Usuario")).trimmed();
     c.db.senha = ini.value(sec, QStringLiteral("Senha"));
     const QByteArray envSenha = qgetenv("RH_DB_PASSWORD");
-    if (!envSenha.isEmpty())
+    if (!envSenha.isEmpty()) {
         c.db.senha = QString::fromLocal8Bit(envSenha);
+        c.db.passwordFromEnvironment = true;
+    }
     c.rota = ini.value(QStringLiteral("Impressora"), QStringLiteral("Rota")).trimmed();
     r.ok = true;
     return r;

@@ -11,6 +11,14 @@ struct DbSettings {
     QString banco;
     QString usuario;
     QString senha;
+    // The password came from RH_DB_PASSWORD instead of the file.
+    bool passwordFromEnvironment = false;
+    // Seconds to wait for the server to answer a new connection.
+    int connectTimeout = 15;
+    // Seconds a statement of interactive work may run (0: no limit).
+    int statementTimeout = 60;
+    // Open for reading only (a SQLite file another program is writing).
+    bool readOnly = false;
 };
 
 // What start-up reads from the configuration file.

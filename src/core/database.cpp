@@ -1,5 +1,7 @@
 #include "core/database.h"
 
+#include "core/db_observer.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -61,11 +63,29 @@ void DbCursor::close()
     q_.finish();
 }
 
+struct Database::State {
+    QString baseDir;  // folder a relative SQLite file is taken from
+    DbObserver* observer = nullptr;
+};
+
+Database::Database() : state_(std::make_unique<State>()) {}
+
+void Database::setObserver(DbObserver* observer)
+{
+    state_->observer = observer;
+}
+
+DbObserver* Database::observer() const
+{
+    return state_->observer;
+}
+
 std::unique_ptr<Database> Database::open(const DbSettings& settings, const QString& baseDir,
                                          QString* error)
 {
     std::unique_ptr<Database> db(new Database);
     db->settings_ = settings;
+    db->state_->baseDir = baseDir;
     db->dialect_ = Dialect::forProtocol(settings.protocolo);
     db->name_ = QStringLiteral("rh_%1").arg(++g_counter);
     const QString driver = db->dialect_.qtDriver();
@@ -86,7 +106,10 @@ std::unique_ptr<Database> Database::open(const DbSettings& settings, const QStri
             return nullptr;
         }
         c.setDatabaseName(file);
-        c.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+        if (settings.readOnly)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        c.setConnectOptions(options);
     } else {
         c.setHostName(settings.host);
         if (settings.porta > 0)

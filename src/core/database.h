@@ -14,6 +14,8 @@
 
 namespace rh {
 
+class DbObserver;
+
 // A statement that failed; `what()` carries the driver's text.
 class DbError : public std::runtime_error {
 public:
@@ -97,14 +99,25 @@ public:
     void rollback();
     bool inTransaction() const { return depth_ > 0; }
 
+    // Opened for reading only (settings' readOnly).
+    bool isReadOnly() const { return settings_.readOnly; }
+    // Who hears what the connection does on its own (core/db_observer.h);
+    // nullptr for nobody. Not owned.
+    void setObserver(DbObserver* observer);
+    DbObserver* observer() const;
+
 private:
-    Database() = default;
+    Database();
     friend class Transaction;
+    struct State;
     QString name_;
     DbSettings settings_;
     Dialect dialect_;
     int depth_ = 0;
     bool rollbackOnly_ = false;
+    // Whatever else a connection keeps (folder of a relative file, the
+    // observer, counters), defined in database.cpp.
+    std::unique_ptr<State> state_;
 };
 
 // Rolls back unless committed. `Transaction t(db); …; t.commit();`
