@@ -73,13 +73,21 @@ std::unique_ptr<CliSession> CliSession::login(const Options& opt, int rightsPosi
 {
     std::unique_ptr<CliSession> s(new CliSession);
     s->prompter_ = std::make_unique<StreamPrompter>();
+    // A SQLite file another RH program has is read, never written: the
+    // commands that only read run; a write fails with its message.
+    const auto readOnly = [](const QString& who) {
+        err() << who << Qt::endl << QStringLiteral("Aberto somente para consulta.") << Qt::endl;
+        return true;
+    };
     StartupResult start = startSession(opt.config, opt.programDir, s->session_,
-                                       QLocale::system().monthName(1, QLocale::LongFormat));
+                                       QLocale::system().monthName(1, QLocale::LongFormat), QStringLiteral("rh-cli"),
+                                       readOnly);
     if (!start.ok) {
         err() << start.message << Qt::endl;
         return nullptr;
     }
     s->db_ = std::move(start.db);
+    s->ownerLock_ = std::move(start.ownerLock);
     s->ctx_.reset(new AppContext{s->session_, *s->db_, *s->prompter_, s->clock_, opt.programDir,
                                  opt.programDir + QStringLiteral("/rh"), start.config});
     try {

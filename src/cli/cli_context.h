@@ -1,6 +1,7 @@
 #pragma once
 #include "core/app_context.h"
 #include "core/database.h"
+#include "core/sqlite_owner_lock.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,7 @@ private:
     Session session_;
     Clock clock_;
     std::unique_ptr<Prompter> prompter_;
+    std::unique_ptr<SqliteOwnerLock> ownerLock_;  // released after the connection closes
     std::unique_ptr<Database> db_;
     std::unique_ptr<AppContext> ctx_;
 };

@@ -16,6 +16,11 @@ std::atomic<int> g_counter{0};
 
 QString errorText(const QSqlError& e)
 {
+    // SQLITE_READONLY: a file opened for reading only (another RH program
+    // has it) or one the user may not write. PostgreSQL's codes have five
+    // characters, so this never matches there.
+    if (e.nativeErrorCode() == QLatin1String("8") && e.databaseText().contains(QLatin1String("readonly")))
+        return QStringLiteral("O banco de dados está aberto somente para consulta: nada foi gravado.");
     QString t = e.text().trimmed();
     return t.isEmpty() ? QStringLiteral("erro de banco de dados") : t;
 }

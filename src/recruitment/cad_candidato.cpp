@@ -14,13 +14,13 @@
 #include "recruitment/image_source.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
+#include "ui/file_chooser.h"
 #include "ui_cad_candidato.h"
 #include "ui/focused_field.h"
 #include "ui/grid_setup.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QFileDialog>
 #include <QHideEvent>
 #include <QShortcut>
 #include <QShowEvent>
@@ -37,15 +37,13 @@ constexpr int kPaginaAcompanhamento = 6;
 
 QString defaultPhotoChooser(QWidget* parent)
 {
-    // A new dialog each time, so it starts without a file name.
-    QFileDialog dialog(parent, QStringLiteral("Selecione a Foto do Funcionário"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("JPG"));
-    dialog.setNameFilters({QStringLiteral("Formato JPG (*.jpg)"), QStringLiteral("BitMap (*.bmp)")});
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    // A new dialog each time, so it starts without a file name; it starts
+    // in the user's pictures and never opens the files it lists.
+    FileChooser chooser(parent, QStringLiteral("Selecione a Foto do Funcionário"), FileChooser::Mode::Open,
+                        QStandardPaths::PicturesLocation);
+    chooser.setDefaultSuffix(QStringLiteral("JPG"));
+    chooser.setNameFilters({QStringLiteral("Formato JPG (*.jpg)"), QStringLiteral("BitMap (*.bmp)")});
+    return chooser.exec();
 }
 
 void focusLater(QWidget* w)

@@ -3,10 +3,9 @@
 #include "core/prompter.h"
 #include "report/page_view.h"
 #include "report/report_runner.h"
+#include "ui/file_chooser.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -257,9 +256,12 @@ void ReportPreview::savePdf()
     } else {
         QString name = title_.isEmpty() ? QStringLiteral("relatorio") : title_;
         name.replace(QLatin1Char('/'), QLatin1Char('-'));
-        path = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"),
-                                            QDir::home().filePath(name + QStringLiteral(".pdf")),
-                                            QStringLiteral("Documentos PDF (*.pdf)"));
+        FileChooser chooser(this, QStringLiteral("Salvar como PDF"), FileChooser::Mode::Save,
+                            QStandardPaths::DocumentsLocation);
+        chooser.setNameFilters({QStringLiteral("Documentos PDF (*.pdf)")});
+        chooser.setDefaultSuffix(QStringLiteral("pdf"));
+        chooser.suggestName(name + QStringLiteral(".pdf"));
+        path = chooser.exec();
     }
     if (path.isEmpty())
         return;

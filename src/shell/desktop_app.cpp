@@ -56,11 +56,20 @@ int runDesktop(int argc, char** argv)
     Clock clock;
     const QString programPath = QApplication::applicationFilePath();
     const QString programDir = QFileInfo(programPath).absolutePath();
+    // Another RH program has the SQLite file: the clerk may open it for
+    // reading only, or not at all.
+    const auto askReadOnly = [&prompter](const QString& who) {
+        return prompter.question(who + QStringLiteral("\n\nAbrir somente para consulta?"),
+                                 QStringLiteral("Sistema de RH"));
+    };
     StartupResult start = startSession(configPathFor(programPath), programDir, session,
-                                       QLocale::system().monthName(1, QLocale::LongFormat));
+                                       QLocale::system().monthName(1, QLocale::LongFormat), QStringLiteral("rh"),
+                                       askReadOnly);
     if (!start.ok) {
         splash->close();
         delete splash;
+        if (start.message.isEmpty())
+            return 1;
         if (start.title.isEmpty())
             prompter.warning(start.message);
         else

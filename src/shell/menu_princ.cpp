@@ -26,6 +26,9 @@ TMenuPrinc::TMenuPrinc(AppContext& ctx, QWidget* parent)
 {
     ui->setupUi(this);
     resize(800, 570);
+    // Another RH program has the SQLite file: this one only reads it.
+    if (ctx_.db.isReadOnly())
+        setWindowTitle(windowTitle() + QStringLiteral(" - Somente consulta"));
     ui->Image2->setFixedSize(240, 110);
     ui->Image2->setPixmap(artwork::logo(QSize(240, 110)));
     ui->imagem_sistema->setFixedSize(240, 30);

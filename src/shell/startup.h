@@ -1,8 +1,10 @@
 #pragma once
 #include "core/app_context.h"
 #include "core/database.h"
+#include "core/sqlite_owner_lock.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace rh {
@@ -14,14 +16,30 @@ struct StartupResult {
     QString message;   // the message to show when not ok
     QString title;     // its box title ("Sistema de RH" for the connection)
     AppConfig config;
+    // The owner file of a SQLite database, held for the program's run
+    // (empty when opened for reading only, or on a server); released after
+    // the connection closes.
+    std::unique_ptr<SqliteOwnerLock> ownerLock;
     std::unique_ptr<Database> db;
 };
+
+// Asked when another RH program has the SQLite file: `who` names it (see
+// fileInUseText); true opens the file for reading only, false ends start-up
+// without a further message.
+using ReadOnlyQuestion = std::function<bool(const QString& who)>;
 
 // Reads the configuration (`configPath`), opens the connection (relative
 // SQLite files from `programDir`), prepares the session and fills the
 // start-up session fields (`pasta_relatorios`, `acesso_candidato`, …).
+// A SQLite file is taken for `program` ("rh", "rh-cli"); when another
+// program has it, `askReadOnly` decides (none: start-up fails, naming it).
 StartupResult startSession(const QString& configPath, const QString& programDir, Session& session,
-                           const QString& firstLongMonthName);
+                           const QString& firstLongMonthName, const QString& program = QStringLiteral("rh"),
+                           const ReadOnlyQuestion& askReadOnly = {});
+
+// "O banco de dados … está aberto por outro programa RH: usuário …, no
+// computador …, desde …" and that several clerks need a server.
+QString fileInUseText(const QString& databaseFile, const SqliteOwner& owner);
 
 // The program's folder as `pasta_relatorios` starts: without its final
 // separator and not cut.

@@ -2,7 +2,9 @@
 #include "core/short_date.h"
 #include "schema/demo_data.h"
 #include "shell/login_service.h"
+#include "shell/menu_princ.h"
 #include "shell/startup.h"
+#include "tests/support/scripted_prompter.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/test_database.h"
 
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void reportFolderDefault_data();
     void reportFolderDefault();
     void demoDatabaseOpensAndLogsIn();
+    void fileInUseOpensForReadingOnly();
+    void fileInUseDeclinedEnds();
 
 private:
     static void writeIni(const QString& path, const QString& banco);
@@ -114,6 +118,85 @@ void TestStartup::demoDatabaseOpensAndLogsIn()
         const bool refused = l.user == u"JOAO" || l.user == u"PEDRO";
         QCOMPARE(check == LoginService::Check::Ok, !refused);
     }
+}
+
+void TestStartup::fileInUseOpensForReadingOnly()
+{
+    auto tdb = TestDatabase::create(QStringLiteral("sqlite"), TestDatabase::Schema::Base);
+    QVERIFY(tdb);
+    const QString ini = QDir(tdb->baseDir()).filePath(QStringLiteral("rh.ini"));
+    writeIni(ini, tdb->settings().banco);
+    Session s1;
+    auto first = startSession(ini, tdb->baseDir(), s1, QStringLiteral("janeiro"));
+    QVERIFY2(first.ok, qPrintable(first.message));
+    QVERIFY(first.ownerLock && first.ownerLock->isHeld());
+    QVERIFY(!first.db->isReadOnly());
+
+    // A second program is told who has the file and opens it for reading.
+    QString asked;
+    Session s2;
+    auto second = startSession(ini, tdb->baseDir(), s2, QStringLiteral("janeiro"), QStringLiteral("rh"),
+                               [&asked](const QString& who) {
+                                   asked = who;
+                                   return true;
+                               });
+    QVERIFY2(second.ok, qPrintable(second.message));
+    const SqliteOwner me = SqliteOwnerLock::thisProgram(QString());
+    QVERIFY2(asked.contains(me.user) && asked.contains(me.host), qPrintable(asked));
+    QVERIFY(asked.contains(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy"))));
+    QVERIFY(asked.contains(QStringLiteral("PostgreSQL")));
+    QVERIFY(!second.ownerLock);
+    QVERIFY(second.db->isReadOnly());
+    QCOMPARE(second.db->scalar(QStringLiteral("SELECT COUNT(*) FROM CTBEMPR2")).toInt(), 0);
+
+    // A write says why it cannot be made, never the driver's text, and
+    // the first program's writes go on.
+    QString refused;
+    try {
+        Transaction t(*second.db);
+        second.db->exec(QStringLiteral("INSERT INTO CTBEMPR2 (E_CO, E_NO) VALUES (?, ?)"),
+                        {QStringLiteral("001"), QStringLiteral("A")});
+        t.commit();
+    } catch (const DbError& e) {
+        refused = e.text();
+    }
+    QCOMPARE(refused, QStringLiteral("O banco de dados está aberto somente para consulta: nada foi gravado."));
+    first.db->exec(QStringLiteral("INSERT INTO CTBEMPR2 (E_CO, E_NO) VALUES (?, ?)"),
+                   {QStringLiteral("001"), QStringLiteral("A")});
+    QCOMPARE(second.db->scalar(QStringLiteral("SELECT COUNT(*) FROM CTBEMPR2")).toInt(), 1);
+
+    // The main window says it only reads.
+    test::ScriptedPrompter prompter;
+    Clock clock;
+    AppContext ctx{s2, *second.db, prompter, clock, tdb->baseDir(), tdb->baseDir() + QStringLiteral("/rh"), second.config};
+    TMenuPrinc window(ctx);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Sistema de Recursos Humanos (RH) - Somente consulta"));
+}
+
+void TestStartup::fileInUseDeclinedEnds()
+{
+    auto tdb = TestDatabase::create(QStringLiteral("sqlite"), TestDatabase::Schema::Base);
+    QVERIFY(tdb);
+    const QString file = QDir(tdb->baseDir()).filePath(tdb->settings().banco);
+    SqliteOwnerLock other(file);
+    QCOMPARE(other.take(QStringLiteral("rh")), SqliteOwnerLock::Result::Taken);
+    const QString ini = QDir(tdb->baseDir()).filePath(QStringLiteral("rh.ini"));
+    writeIni(ini, tdb->settings().banco);
+    Session s;
+    int asked = 0;
+    auto r = startSession(ini, tdb->baseDir(), s, QStringLiteral("janeiro"), QStringLiteral("rh"),
+                          [&asked](const QString&) {
+                              ++asked;
+                              return false;
+                          });
+    QCOMPARE(asked, 1);
+    QVERIFY(!r.ok);
+    QVERIFY(!r.db);
+    QVERIFY(r.message.isEmpty());
+    // Without anyone to ask, start-up fails naming the holder.
+    auto quiet = startSession(ini, tdb->baseDir(), s, QStringLiteral("janeiro"));
+    QVERIFY(!quiet.ok);
+    QVERIFY(quiet.message.startsWith(QStringLiteral("O banco de dados ")));
 }
 
 QTEST_MAIN(TestStartup)

@@ -13,6 +13,7 @@ ExportControls::ExportControls(const Widgets& w, bool conditionClearsFields, QOb
     : QObject(parent), w_(w), model_(new QFileSystemModel(this))
 {
     // Folders of every drive, without the files.
+    model_->setIconProvider(&icons_);
     model_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     model_->setRootPath(QString());
     w_.diretor->setModel(model_);
@@ -48,6 +49,11 @@ ExportControls::ExportControls(const Widgets& w, bool conditionClearsFields, QOb
     w_.o3->setChecked(true);
     w_.c4->setChecked(true);
     orderChanged();
+}
+
+ExportControls::~ExportControls()
+{
+    delete model_;
 }
 
 ExportOrder ExportControls::order() const

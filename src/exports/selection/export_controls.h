@@ -1,5 +1,6 @@
 #pragma once
 #include "exports/selection/export_filter.h"
+#include "ui/name_only_icon_provider.h"
 
 #include <QObject>
 #include <array>
@@ -28,6 +29,7 @@ public:
     // `conditionClearsFields`: choosing a condition also empties the fields
     // (the spreadsheet form) or leaves them (the PeopleNet form).
     ExportControls(const Widgets& w, bool conditionClearsFields, QObject* parent);
+    ~ExportControls() override;
 
     ExportFilter filter() const;
     ExportOrder order() const;
@@ -40,6 +42,9 @@ public:
 
 private:
     Widgets w_;
+    // Icons by name only: listing a folder never opens its files (see
+    // NameOnlyIconProvider); it outlives the model, deleted first.
+    NameOnlyIconProvider icons_;
     QFileSystemModel* model_;
 };
 
