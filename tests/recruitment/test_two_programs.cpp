@@ -1,6 +1,9 @@
-// Two RH programs on one SQLite file: what each saves stays saved, no
+// RH programs side by side on one SQLite file: what each saves stays saved, no
 // candidate number is given twice, and rh-cli run beside a clerk's program
-// only reads.
+// only reads. The writers list the database's folder as the file dialogs do;
+// when a listing opened the database (Qt's own file icons), the programs
+// lost their SQLite locks, one removed the WAL the other still wrote, and
+// this test saw lost candidates and numbers given twice.
 #include "core/database.h"
 #include "core/sqlite_owner_lock.h"
 #include "tests/recruitment/recruitment_fixtures.h"
@@ -28,26 +31,43 @@ void TestTwoPrograms::concurrentInclusionsAllLand()
     QVERIFY(QFile::exists(writer));
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
-    const QString file = QDir(tdb->baseDir()).filePath(tdb->settings().banco);
-    constexpr int kEach = 40;
-    QProcess a, b;
-    for (QProcess* p : {&a, &b}) {
+    // The two programs are alone on their file, as two clerks would be: the
+    // last to close it checkpoints and removes the WAL when it believes so.
+    const QString file = QDir(tdb->baseDir()).filePath(QStringLiteral("escritorio.db"));
+    QString error;
+    QVERIFY2(tdb->db().execRaw(QStringLiteral("VACUUM INTO '%1'").arg(QString(file).replace(u'\'', QStringLiteral("''"))),
+                               &error),
+             qPrintable(error));
+    // Ana includes a few and leaves while Bruno goes on; Carla starts
+    // after Ana has closed the file, beside Bruno.
+    const QList<std::pair<QString, int>> runs{{QStringLiteral("ANA"), 20}, {QStringLiteral("BRUNO"), 100},
+                                              {QStringLiteral("CARLA"), 40}};
+    QProcess procs[3];
+    const auto start = [&](int i) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p->setProcessEnvironment(env);
+        procs[i].setProcessEnvironment(env);
+        procs[i].start(writer, {file, QString::number(runs[i].second), runs[i].first});
+        QVERIFY(procs[i].waitForStarted(30000));
+    };
+    start(0);
+    start(1);
+    QVERIFY(procs[0].waitForFinished(120000));
+    QVERIFY2(procs[1].state() == QProcess::Running, "Bruno ended before Carla started");
+    start(2);
+    for (QProcess& p : procs) {
+        QVERIFY(p.state() == QProcess::NotRunning || p.waitForFinished(120000));
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAllStandardError().constData());
     }
-    a.start(writer, {file, QString::number(kEach), QStringLiteral("ANA")});
-    b.start(writer, {file, QString::number(kEach + kEach / 2), QStringLiteral("BRUNO")});
-    for (QProcess* p : {&a, &b}) {
-        QVERIFY(p->waitForFinished(120000));
-        QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
-                 p->readAllStandardError().constData());
-    }
+    DbSettings settings = tdb->settings();
+    settings.banco = file;
+    const auto db = Database::open(settings, QString(), &error);
+    QVERIFY2(db, qPrintable(error));
     // Every number a program was given holds that program's candidate.
     QSet<int> given;
     int lines = 0;
-    for (QProcess* p : {&a, &b}) {
-        for (const QByteArray& line : p->readAllStandardOutput().split('\n')) {
+    for (QProcess& p : procs) {
+        for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
             if (line.isEmpty())
                 continue;
             ++lines;
@@ -55,20 +75,20 @@ void TestTwoPrograms::concurrentInclusionsAllLand()
             const int numero = line.left(space).toInt();
             QVERIFY2(!given.contains(numero), line.constData());
             given.insert(numero);
-            const QVariant nome = tdb->db().scalar(QStringLiteral("SELECT C_NOM FROM FOLCANDI WHERE C_NUM = ?"), {numero});
+            const QVariant nome = db->scalar(QStringLiteral("SELECT C_NOM FROM FOLCANDI WHERE C_NUM = ?"), {numero});
             QCOMPARE(nome.toString(), QString::fromUtf8(line.mid(space + 1)));
         }
     }
-    const int total = kEach + kEach + kEach / 2;
+    const int total = 20 + 100 + 40;
     QCOMPARE(lines, total);
-    QCOMPARE(countRows(tdb->db(), QStringLiteral("FOLCANDI")), total);
-    QCOMPARE(tdb->db().scalar(QStringLiteral("SELECT COUNT(DISTINCT C_NUM) FROM FOLCANDI")).toInt(), total);
-    QCOMPARE(countRows(tdb->db(), QStringLiteral("FOLAGENDA_CAND")), total);
-    QCOMPARE(countRows(tdb->db(), QStringLiteral("CANIMAGE")), total);
+    QCOMPARE(countRows(*db, QStringLiteral("FOLCANDI")), total);
+    QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(DISTINCT C_NUM) FROM FOLCANDI")).toInt(), total);
+    QCOMPARE(countRows(*db, QStringLiteral("FOLAGENDA_CAND")), total);
+    QCOMPARE(countRows(*db, QStringLiteral("CANIMAGE")), total);
     // The file came through whole, its WAL included.
-    tdb->db().execRaw(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    QCOMPARE(tdb->db().scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-    QCOMPARE(countRows(tdb->db(), QStringLiteral("FOLCANDI")), total);
+    db->execRaw(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    QCOMPARE(db->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    QCOMPARE(countRows(*db, QStringLiteral("FOLCANDI")), total);
 }
 
 void TestTwoPrograms::cliBesideAClerkOnlyReads()
