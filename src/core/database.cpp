@@ -139,11 +139,11 @@ bool Database::State::connect(Database& db, QString* reason)
         } else if (db.dialect_.isPostgres()) {
             const int limit = db.settings_.connectTimeout;
             *reason = limit > 0 && clock.elapsed() >= qint64(limit) * 1000 - 500
-                          ? QStringLiteral("O servidor %1, porta %2, não respondeu em %3 segundos.")
+                          ? QStringLiteral("O servidor %1, porta %2, não respondeu em %3.")
                                 .arg(db.settings_.host)
                                 .arg(db.settings_.porta > 0 ? db.settings_.porta : 5432)
-                                .arg(limit)
-                          : postgresFailureReason(db.settings_);
+                                .arg(secondsText(limit))
+                          : postgresFailureReason(db.settings_, c.lastError().databaseText());
         } else {
             *reason = QStringLiteral("O servidor de dados não aceitou a conexão.");
         }
@@ -472,6 +472,17 @@ void Database::begin()
         return;
     }
     rollbackOnly_ = false;
+    // Transactions here write. On SQLite a deferred one that reads first
+    // cannot wait for another writer (it fails at once with "database is
+    // locked"); an immediate one takes the write lock up front and queues
+    // on the busy timeout.
+    if (dialect_.isSQLite()) {
+        QString err;
+        if (!execRaw(QStringLiteral("BEGIN IMMEDIATE"), &err))
+            throw DbError(err);
+        depth_ = 1;
+        return;
+    }
     const QSqlError e = State::run(*this, [this] {
         return handle().transaction() ? QSqlError() : handle().lastError();
     });

@@ -87,8 +87,8 @@ QString failureText(Dialect::Kind kind, const QSqlError& error, int statementTim
         return QStringLiteral("A conexão com o Servidor de Dados foi perdida.");
     case DbFailureKind::TimedOut:
         return statementTimeout > 0
-                   ? QStringLiteral("O Servidor de Dados não concluiu o comando em %1 segundos; a operação foi cancelada.")
-                         .arg(statementTimeout)
+                   ? QStringLiteral("O Servidor de Dados não concluiu o comando em %1; a operação foi cancelada.")
+                         .arg(secondsText(statementTimeout))
                    : QStringLiteral("O comando foi cancelado pelo Servidor de Dados.");
     case DbFailureKind::WriteRefused: {
         const int lite = kind == Dialect::Kind::SQLite ? sqliteCode(error) : -1;
@@ -123,6 +123,11 @@ DbFailureKind failureKindOf(const DbError& e)
     if (const auto* f = dynamic_cast<const DbFailure*>(&e))
         return f->kind();
     return DbFailureKind::Statement;
+}
+
+QString secondsText(int seconds)
+{
+    return seconds == 1 ? QStringLiteral("1 segundo") : QStringLiteral("%1 segundos").arg(seconds);
 }
 
 QString connectionLostInTransactionText()

@@ -35,6 +35,9 @@ private:
 // The kind of a caught DbError (Statement for a plain DbError).
 DbFailureKind failureKindOf(const DbError& e);
 
+// "1 segundo", "15 segundos".
+QString secondsText(int seconds);
+
 // Texts of a connection that the server dropped.
 QString connectionLostInTransactionText();
 QString connectionRestoredText();

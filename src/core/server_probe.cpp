@@ -1,5 +1,7 @@
 #include "core/server_probe.h"
 
+#include "core/db_failure.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QHostInfo>
@@ -19,7 +21,7 @@ QString where(const DbSettings& s)
 
 QString noAnswer(const DbSettings& s)
 {
-    return QStringLiteral("O servidor %1 não respondeu em %2 segundos.").arg(where(s)).arg(s.connectTimeout);
+    return QStringLiteral("O servidor %1 não respondeu em %2.").arg(where(s), secondsText(s.connectTimeout));
 }
 
 QString reasonForState(const QString& state, const DbSettings& s)
@@ -113,7 +115,7 @@ QByteArray md5Hex(const QByteArray& b)
 
 }  // namespace
 
-QString postgresFailureReason(const DbSettings& s)
+QString postgresFailureReason(const DbSettings& s, const QString& driverText)
 {
     const QString generic = QStringLiteral("O servidor de dados não aceitou a conexão.");
     // A socket file on this computer (no host): nothing more to ask.
@@ -171,7 +173,15 @@ QString postgresFailureReason(const DbSettings& s)
         } else {
             // A challenge this check does not answer (SCRAM): the server
             // wants the password and turned down the one given, or the
-            // user or the database.
+            // user or the database. Its own words (English or Portuguese
+            // server messages) settle which, when they are known.
+            const QString t = driverText.toLower();
+            if (t.contains(QLatin1String("password authentication failed"))
+                || t.contains(QStringLiteral("autenticação do tipo senha falhou")))
+                return reasonForState(QStringLiteral("28P01"), s);
+            if (t.contains(QStringLiteral("\"%1\" does not exist").arg(s.banco.toLower()))
+                || t.contains(QStringLiteral("\"%1\" não existe").arg(s.banco.toLower())))
+                return reasonForState(QStringLiteral("3D000"), s);
             return QStringLiteral("O servidor recusou o usuário \"%1\", a senha informada ou o banco de dados \"%2\".")
                 .arg(s.usuario, s.banco);
         }

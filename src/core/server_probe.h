@@ -10,7 +10,8 @@ namespace rh {
 // or the server's own refusal by its SQLSTATE (wrong password, unknown
 // user or database, too many connections, starting up). The texts are in
 // the system's words and never hold the password. Waits at most
-// `settings.connectTimeout` seconds in all.
-QString postgresFailureReason(const DbSettings& settings);
+// `settings.connectTimeout` seconds in all. `driverText`, the client
+// library's message, only settles what the server's answers leave open.
+QString postgresFailureReason(const DbSettings& settings, const QString& driverText = {});
 
 }  // namespace rh

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -177,6 +178,7 @@ private Q_SLOTS:
     void droppedConnectionInsideTransaction();
     void readOnlyDatabaseStopsSchemaCheck();
     void statusBarObserver();
+    void cliSaysWhyItCannotConnect();
 };
 
 void TestConnections::timeLimitsFromConfiguration_data()
@@ -364,7 +366,7 @@ void TestConnections::statementTimeLimit()
         QFAIL("the statement ran past its time limit");
     } catch (const DbError& e) {
         QCOMPARE(failureKindOf(e), DbFailureKind::TimedOut);
-        QCOMPARE(e.text(), QStringLiteral("O Servidor de Dados não concluiu o comando em 1 segundos; a operação foi cancelada."));
+        QCOMPARE(e.text(), QStringLiteral("O Servidor de Dados não concluiu o comando em 1 segundo; a operação foi cancelada."));
     }
     // The connection goes on.
     QCOMPARE(db->scalar(QStringLiteral("SELECT 2")).toInt(), 2);
@@ -523,6 +525,27 @@ void TestConnections::statusBarObserver()
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
     observer.waiting(false);  // one too many: no cursor taken from anybody
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestConnections::cliSaysWhyItCannotConnect()
+{
+    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
+    if (!QFile::exists(cli))
+        QSKIP("rh-cli is not built beside the tests");
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("rh.db")), QByteArray("isto não é um banco de dados\r\n").repeated(20));
+    const QString ini = dir.filePath(QStringLiteral("rh.ini"));
+    writeFile(ini, ("[DataBase]\r\nProtocolo=sqlite\r\nBanco_de_Dados=" + dir.filePath(QStringLiteral("rh.db")) + "\r\n")
+                       .toUtf8());
+    QProcess p;
+    p.start(cli, {QStringLiteral("--config"), ini, QStringLiteral("--company"), QStringLiteral("1"), QStringLiteral("--user"),
+                  QStringLiteral("ADMIN"), QStringLiteral("check-schema")});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("Falha em estabelecer conexão com o Servidor de Dados.\n\nO arquivo \"")),
+             qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("não é um banco de dados SQLite.")), qPrintable(err));
 }
 
 QTEST_MAIN(TestConnections)
