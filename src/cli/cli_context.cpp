@@ -80,8 +80,7 @@ std::unique_ptr<CliSession> CliSession::login(const Options& opt, int rightsPosi
         return true;
     };
     StartupResult start = startSession(opt.config, opt.programDir, s->session_,
-                                       QLocale::system().monthName(1, QLocale::LongFormat), QStringLiteral("rh-cli"),
-                                       readOnly);
+                                       QLocale::system().monthName(1, QLocale::LongFormat), true, readOnly);
     if (!start.ok) {
         err() << start.message << Qt::endl;
         return nullptr;

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "core/short_date.h"
+#include "core/sqlite_file_check.h"
 #include "shell/login_store.h"
 
 #include <QDir>
@@ -16,20 +17,6 @@ QString programFolderForReports(const QString& programDir)
     return p;
 }
 
-namespace {
-
-// The database file a SQLite configuration names, as the connection
-// finds it (relative to the program's folder); empty for a server.
-QString sqliteFile(const DbSettings& db, const QString& programDir)
-{
-    if (!Dialect::forProtocol(db.protocolo).isSQLite() || db.banco.isEmpty())
-        return {};
-    const QString file = QDir::isRelativePath(db.banco) ? QDir(programDir).filePath(db.banco) : db.banco;
-    return QFileInfo(file).absoluteFilePath();
-}
-
-}  // namespace
-
 QString fileInUseText(const QString& databaseFile, const SqliteOwner& owner)
 {
     const auto known = [](const QString& s) { return s.isEmpty() ? QStringLiteral("(desconhecido)") : s; };
@@ -43,9 +30,19 @@ QString fileInUseText(const QString& databaseFile, const SqliteOwner& owner)
         .arg(QDir::toNativeSeparators(databaseFile), known(owner.user), known(owner.host), since);
 }
 
+QString connectionFailureMessage(const QString& reason, bool passwordFromEnvironment)
+{
+    QString m = QStringLiteral("Falha em estabelecer conexão com o Servidor de Dados.");
+    if (!reason.isEmpty())
+        m += QStringLiteral("\n\n") + reason;
+    if (passwordFromEnvironment)
+        m += QStringLiteral("\n\nA senha usada veio da variável de ambiente RH_DB_PASSWORD, no lugar da "
+                            "chave \"Senha\" do arquivo de configuração.");
+    return m;
+}
+
 StartupResult startSession(const QString& configPath, const QString& programDir, Session& session,
-                           const QString& firstLongMonthName, const QString& program,
-                           const ReadOnlyQuestion& askReadOnly)
+                           const QString& firstLongMonthName, bool batch, const ReadOnlyQuestion& askReadOnly)
 {
     StartupResult r;
     session.data_gravacao = QStringLiteral("dd/mm/yyyy");
@@ -59,12 +56,19 @@ StartupResult startSession(const QString& configPath, const QString& programDir,
     r.config = cfg.config;
     session.data_gravacao = cfg.config.dataGravacao;
     short_date::setNotation(cfg.config.dataDisplay);
-    // One program at a time writes a SQLite file; another may only read it.
     DbSettings settings = cfg.config.db;
-    const QString file = sqliteFile(settings, programDir);
-    if (!file.isEmpty() && !settings.readOnly && QFileInfo::exists(file)) {
+    if (batch)
+        settings.statementTimeout = 0;  // long batch reads run to their end
+    QString error;
+    // An empty file would open as a new, empty database.
+    const bool sqlite = Dialect::forProtocol(settings.protocolo).isSQLite();
+    if (sqlite)
+        error = sqliteFileProblem(sqliteFilePath(settings, programDir), false);
+    // One program at a time writes a SQLite file; another may only read it.
+    if (sqlite && error.isEmpty() && !settings.readOnly) {
+        const QString file = QFileInfo(sqliteFilePath(settings, programDir)).absoluteFilePath();
         auto lock = std::make_unique<SqliteOwnerLock>(file);
-        const SqliteOwnerLock::Result taken = lock->take(program);
+        const SqliteOwnerLock::Result taken = lock->take(batch ? QStringLiteral("rh-cli") : QStringLiteral("rh"));
         if (taken == SqliteOwnerLock::Result::InUse) {
             const QString who = fileInUseText(file, lock->owner());
             if (!askReadOnly) {
@@ -81,11 +85,12 @@ StartupResult startSession(const QString& configPath, const QString& programDir,
         // No owner file (a folder this user cannot write): SQLite's own
         // locks still guard the file.
     }
-    QString error;
-    r.db = Database::open(settings, programDir, &error);
+    if (error.isEmpty())
+        r.db = Database::open(settings, programDir, &error);
     if (!r.db) {
+        r.ownerLock.reset();
         r.title = QStringLiteral("Sistema de RH");
-        r.message = QStringLiteral("Falha em estabelecer conexão com o Servidor de Dados.");
+        r.message = connectionFailureMessage(error, settings.passwordFromEnvironment);
         return r;
     }
     // A failing session statement is rolled back and start-up goes on.

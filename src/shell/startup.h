@@ -31,11 +31,18 @@ using ReadOnlyQuestion = std::function<bool(const QString& who)>;
 // Reads the configuration (`configPath`), opens the connection (relative
 // SQLite files from `programDir`), prepares the session and fills the
 // start-up session fields (`pasta_relatorios`, `acesso_candidato`, …).
-// A SQLite file is taken for `program` ("rh", "rh-cli"); when another
-// program has it, `askReadOnly` decides (none: start-up fails, naming it).
+// `batch` (rh-cli): statements run without the time limit of interactive
+// work, so long report and export reads are not cut short.
+// A SQLite file is taken for this program ("rh", or "rh-cli" in batch);
+// when another program has it, `askReadOnly` decides (none: start-up
+// fails, naming it).
 StartupResult startSession(const QString& configPath, const QString& programDir, Session& session,
-                           const QString& firstLongMonthName, const QString& program = QStringLiteral("rh"),
+                           const QString& firstLongMonthName, bool batch = false,
                            const ReadOnlyQuestion& askReadOnly = {});
+
+// The start-up message of a connection that failed: the fixed text, the
+// reason underneath and, when RH_DB_PASSWORD gave the password, that too.
+QString connectionFailureMessage(const QString& reason, bool passwordFromEnvironment);
 
 // "O banco de dados … está aberto por outro programa RH: usuário …, no
 // computador …, desde …" and that several clerks need a server.

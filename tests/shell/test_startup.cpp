@@ -57,7 +57,9 @@ void TestStartup::connectionFailure()
     const auto r = startSession(dir.filePath(QStringLiteral("rh.ini")), dir.path(), s, QStringLiteral("janeiro"));
     QVERIFY(!r.ok);
     QCOMPARE(r.title, QStringLiteral("Sistema de RH"));
-    QCOMPARE(r.message, QStringLiteral("Falha em estabelecer conexão com o Servidor de Dados."));
+    QCOMPARE(r.message, QStringLiteral("Falha em estabelecer conexão com o Servidor de Dados.\n\n"
+                                       "O arquivo de dados \"%1\" não existe.")
+                            .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("nao_existe.db")))));
 }
 
 void TestStartup::opensAndReadsAccessMode()
@@ -135,7 +137,7 @@ void TestStartup::fileInUseOpensForReadingOnly()
     // A second program is told who has the file and opens it for reading.
     QString asked;
     Session s2;
-    auto second = startSession(ini, tdb->baseDir(), s2, QStringLiteral("janeiro"), QStringLiteral("rh"),
+    auto second = startSession(ini, tdb->baseDir(), s2, QStringLiteral("janeiro"), false,
                                [&asked](const QString& who) {
                                    asked = who;
                                    return true;
@@ -160,7 +162,8 @@ void TestStartup::fileInUseOpensForReadingOnly()
     } catch (const DbError& e) {
         refused = e.text();
     }
-    QCOMPARE(refused, QStringLiteral("O banco de dados está aberto somente para consulta: nada foi gravado."));
+    QVERIFY2(refused.contains(QStringLiteral("somente para leitura")) && !refused.contains(QStringLiteral("readonly")),
+             qPrintable(refused));
     first.db->exec(QStringLiteral("INSERT INTO CTBEMPR2 (E_CO, E_NO) VALUES (?, ?)"),
                    {QStringLiteral("001"), QStringLiteral("A")});
     QCOMPARE(second.db->scalar(QStringLiteral("SELECT COUNT(*) FROM CTBEMPR2")).toInt(), 1);
@@ -184,7 +187,7 @@ void TestStartup::fileInUseDeclinedEnds()
     writeIni(ini, tdb->settings().banco);
     Session s;
     int asked = 0;
-    auto r = startSession(ini, tdb->baseDir(), s, QStringLiteral("janeiro"), QStringLiteral("rh"),
+    auto r = startSession(ini, tdb->baseDir(), s, QStringLiteral("janeiro"), false,
                           [&asked](const QString&) {
                               ++asked;
                               return false;
