@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <atomic>
+#include <vector>
 
 namespace rh {
 
@@ -66,6 +67,10 @@ void DbCursor::close()
 struct Database::State {
     QString baseDir;  // folder a relative SQLite file is taken from
     DbObserver* observer = nullptr;
+    // Statements that failed inside the open transaction. PostgreSQL
+    // refuses everything in an aborted transaction, the driver's freeing of
+    // a prepared statement included: they are kept until it ends.
+    std::vector<QSqlQuery> failed;
 };
 
 Database::Database() : state_(std::make_unique<State>()) {}
@@ -135,8 +140,10 @@ Database::~Database()
         if (c.isOpen()) {
             if (depth_ > 0)
                 c.rollback();
+            state_->failed.clear();
             c.close();
         }
+        state_->failed.clear();
     }
     QSqlDatabase::removeDatabase(name_);
 }
@@ -169,8 +176,12 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& params)
     if (!q.prepare(sql))
         throw DbError(errorText(q.lastError()));
     bindAll(q, params);
-    if (!q.exec())
-        throw DbError(errorText(q.lastError()));
+    if (!q.exec()) {
+        const QString error = errorText(q.lastError());
+        if (depth_ > 0)
+            state_->failed.push_back(std::move(q));
+        throw DbError(error);
+    }
     return q;
 }
 
@@ -181,8 +192,12 @@ QSqlQuery Database::stream(const QString& sql, const QVariantList& params)
     if (!q.prepare(sql))
         throw DbError(errorText(q.lastError()));
     bindAll(q, params);
-    if (!q.exec())
-        throw DbError(errorText(q.lastError()));
+    if (!q.exec()) {
+        const QString error = errorText(q.lastError());
+        if (depth_ > 0)
+            state_->failed.push_back(std::move(q));
+        throw DbError(error);
+    }
     return q;
 }
 
@@ -272,13 +287,16 @@ void Database::commit()
         return;
     if (rollbackOnly_) {
         handle().rollback();
+        state_->failed.clear();
         throw DbError(QStringLiteral("transação desfeita"));
     }
     if (!handle().commit()) {
         const QString err = errorText(handle().lastError());
         handle().rollback();
+        state_->failed.clear();
         throw DbError(err);
     }
+    state_->failed.clear();
 }
 
 void Database::rollback()
@@ -290,6 +308,7 @@ void Database::rollback()
         return;
     }
     handle().rollback();
+    state_->failed.clear();
 }
 
 Transaction::Transaction(Database& db) : db_(db)
