@@ -1,6 +1,7 @@
 #include "core/database.h"
 
 #include "core/db_observer.h"
+#include "core/write_lock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +26,33 @@ void bindAll(QSqlQuery& q, const QVariantList& params)
 {
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
+}
+
+// SQLite: the write lock is taken when the transaction starts, so that
+// writers queue on the busy timeout instead of failing at once when a
+// read-then-write transaction cannot wait. It is tried without waiting
+// first; a wait for another program's transaction is told to the observer.
+void beginImmediate(const QSqlDatabase& c, const Dialect& dialect, DbObserver* observer)
+{
+    QSqlQuery q(c);
+    int timeout = 0;
+    if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
+        timeout = q.value(0).toInt();
+    q.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const bool now = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    const QSqlError error = q.lastError();
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(timeout));
+    if (now)
+        return;
+    if (!isLockBusy(dialect, error) || timeout <= 0)
+        throw DbError(errorText(error));
+    if (observer)
+        observer->waiting(true);
+    const bool waited = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (observer)
+        observer->waiting(false);
+    if (!waited)
+        throw DbError(errorText(q.lastError()));
 }
 
 }  // namespace
@@ -278,10 +306,11 @@ void Database::begin()
     // locked"); an immediate one takes the write lock up front and queues
     // on the busy timeout.
     if (dialect_.isSQLite()) {
-        QString err;
-        if (!execRaw(QStringLiteral("BEGIN IMMEDIATE"), &err)) {
+        try {
+            beginImmediate(handle(), dialect_, state_->observer);
+        } catch (const DbError&) {
             depth_ = 0;
-            throw DbError(err);
+            throw;
         }
         return;
     }
