@@ -4,7 +4,6 @@
 #include "core/write_lock.h"
 
 #include <QSqlRecord>
-#include <algorithm>
 
 namespace rh {
 
@@ -163,6 +162,13 @@ std::optional<Candidate> CandidateStore::findByIdentity(const QString& cedula)
     return readOne(QStringLiteral("C_DOC7 = ?"), cedula);
 }
 
+bool CandidateStore::numberTaken(int numero)
+{
+    return db_.first(QStringLiteral("SELECT 1 FROM FOLCANDI WHERE C_EMP = ? AND C_NUM = ?"),
+                     {QString::fromLatin1(kCandidateCompany), numero})
+        .has_value();
+}
+
 int CandidateStore::insert(Candidate c)
 {
     // All 79 columns in storage order, the reserved ones as empty text.
@@ -176,7 +182,8 @@ int CandidateStore::insert(Candidate c)
     // that no other clerk reads the same highest before this row is
     // committed; the lock is held until the caller's transaction ends.
     lockNumbering(db_, QStringLiteral("FOLCANDI"));
-    c.numero = std::max(c.numero, nextNumber());
+    if (c.numero <= 0 || numberTaken(c.numero))
+        c.numero = nextNumber();
     QVariantList v{QString::fromLatin1(kCandidateCompany), text(c.nom), c.numero};
     v << leadingValues(c) << text(QString()) << text(QString()) << text(c.exf) << text(c.indi) << text(QString())
       << dependantValues(c) << trailingValues(c);

@@ -54,6 +54,7 @@ public:
     void remove(int numero);
 
 private:
+    bool numberTaken(int numero);
     std::optional<Candidate> readOne(const QString& where, const QVariant& key);
 
     Database& db_;

@@ -4,8 +4,6 @@
 #include "core/write_lock.h"
 #include "reports/configurable/attribute_catalogue.h"
 
-#include <algorithm>
-
 namespace rh::configurable {
 
 QString ModelEntry::item() const
@@ -108,7 +106,8 @@ int ModelStore::insert(ReportModel model)
     // Another clerk may have included a model since the number was offered:
     // the number is read again under the numbering lock.
     lockNumbering(db_, QStringLiteral("FOLRELAT_ADICIONAIS"));
-    model.number = std::max(model.number, nextNumber());
+    if (db_.first(QStringLiteral("SELECT 1 FROM FOLRELAT_ADICIONAIS WHERE AD_NUM = ?"), {model.number}))
+        model.number = nextNumber();
     write(model);
     t.commit();
     return model.number;
