@@ -1,6 +1,7 @@
 #include "core/write_lock.h"
 
 #include "core/database.h"
+#include "core/db_failure.h"
 #include "core/db_observer.h"
 #include "core/dialect.h"
 
@@ -18,10 +19,11 @@ const QString kSavepoint = QStringLiteral("rh_write_lock");
 // numbered table).
 constexpr int kNumberingLockClass = 0x5248;  // "RH"
 
-QString errorText(const QSqlError& e)
+// The failure in the clerk's words, as the connection reports its own.
+[[noreturn]] void fail(Database& db, const QSqlError& e)
 {
-    const QString t = e.text().trimmed();
-    return t.isEmpty() ? QStringLiteral("erro de banco de dados") : t;
+    const Dialect::Kind kind = db.dialect().kind();
+    throw DbFailure(failureText(kind, e, db.settings().statementTimeout), classifyFailure(kind, e));
 }
 
 void raw(Database& db, const QString& sql)
@@ -91,7 +93,7 @@ void lockOrWait(Database& db, const QString& tryNow, const QString& waitFor, con
     if (savepoint)
         raw(db, QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);
     if (!isLockBusy(db.dialect(), error))
-        throw DbError(errorText(error));
+        fail(db, error);
     WaitSignal wait(db);
     db.exec(waitFor, params);
 }
@@ -181,7 +183,7 @@ bool insertUnlessPresent(Database& db, const QString& sql, const QVariantList& p
     }
     if (isUniqueViolation(db.dialect(), error))
         return false;
-    throw DbError(errorText(error));
+    fail(db, error);
 }
 
 }  // namespace rh
