@@ -76,6 +76,9 @@ bool fetchNext(QSqlQuery& query)
         if (kind != DbFailureKind::Statement)
             throw DbFailure(failureText(Dialect::Kind::PostgreSQL, error, 0), kind);
     }
+    // The client library's own failure on a connection it has closed.
+    if (query.driver() && !query.driver()->isOpen())
+        throw DbFailure(QStringLiteral("A conexão com o Servidor de Dados foi perdida."), DbFailureKind::ConnectionLost);
     throw DbError(errorText(error));
 }
 
@@ -172,7 +175,7 @@ bool Database::State::connect(Database& db, QString* reason)
         } else if (db.dialect_.isPostgres()) {
             const int limit = db.settings_.connectTimeout;
             *reason = limit > 0 && clock.elapsed() >= qint64(limit) * 1000 - 500
-                          ? QStringLiteral("O servidor %1, porta %2, não respondeu em %3.")
+                          ? QStringLiteral("O servidor %1 (porta %2) não respondeu em %3.")
                                 .arg(db.settings_.host)
                                 .arg(db.settings_.porta > 0 ? db.settings_.porta : 5432)
                                 .arg(secondsText(limit))
