@@ -16,7 +16,7 @@ constexpr quint16 kDefaultPort = 5432;
 
 QString where(const DbSettings& s)
 {
-    return QStringLiteral("%1, porta %2").arg(s.host).arg(s.porta > 0 ? s.porta : kDefaultPort);
+    return QStringLiteral("%1 (porta %2)").arg(s.host).arg(s.porta > 0 ? s.porta : kDefaultPort);
 }
 
 QString noAnswer(const DbSettings& s)

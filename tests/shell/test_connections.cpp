@@ -302,7 +302,7 @@ void TestConnections::silentServerTimesOut()
     QString error;
     auto db = Database::open(s, QString(), &error);
     QVERIFY(!db);
-    QCOMPARE(error, QStringLiteral("O servidor 127.0.0.1, porta %1, não respondeu em 2 segundos.").arg(silent.serverPort()));
+    QCOMPARE(error, QStringLiteral("O servidor 127.0.0.1 (porta %1) não respondeu em 2 segundos.").arg(silent.serverPort()));
 }
 
 void TestConnections::serverRefusalReasons_data()
