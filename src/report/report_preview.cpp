@@ -255,7 +255,7 @@ void ReportPreview::savePdf()
         path = chooseFile_();
     } else {
         QString name = title_.isEmpty() ? QStringLiteral("relatorio") : title_;
-        name.replace(QLatin1Char('/'), QLatin1Char('-'));
+        name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
         FileChooser chooser(this, QStringLiteral("Salvar como PDF"), FileChooser::Mode::Save,
                             QStandardPaths::DocumentsLocation);
         chooser.setNameFilters({QStringLiteral("Documentos PDF (*.pdf)")});
