@@ -1,6 +1,7 @@
 #include "recruitment/candidate_store.h"
 
 #include "core/database.h"
+#include "core/row_lock.h"
 
 #include <QSqlRecord>
 
@@ -137,10 +138,10 @@ int CandidateStore::nextNumber()
     return v.isNull() ? 1 : v.toInt() + 1;
 }
 
-std::optional<Candidate> CandidateStore::readOne(const QString& where, const QVariant& key)
+std::optional<Candidate> CandidateStore::readOne(const QString& where, const QVariant& key, const QString& lock)
 {
-    const QString sql = QStringLiteral("SELECT %1 FROM FOLCANDI WHERE C_EMP = ? AND %2 ORDER BY C_NUM")
-                            .arg(QLatin1String(kReadColumns), where);
+    const QString sql = QStringLiteral("SELECT %1 FROM FOLCANDI WHERE C_EMP = ? AND %2 ORDER BY C_NUM%3")
+                            .arg(QLatin1String(kReadColumns), where, lock);
     const auto r = db_.first(sql, {QString::fromLatin1(kCandidateCompany), key});
     if (!r)
         return std::nullopt;
@@ -199,7 +200,26 @@ int CandidateStore::insert(Candidate c)
     }
 }
 
-void CandidateStore::update(const Candidate& c)
+CandidateUpdate CandidateStore::update(const Candidate& c, const Candidate& asRead)
+{
+    Transaction t(db_);
+    CandidateUpdate result;
+    // Read back the way the form read it, so padding, dates and amounts
+    // compare alike whatever the database returns them as.
+    const std::optional<Candidate> now = readOne(QStringLiteral("C_NUM = ?"), c.numero, forUpdate(db_.dialect()));
+    if (!now) {
+        result.outcome = SaveOutcome::Gone;
+    } else if (!(*now == asRead)) {
+        result.outcome = SaveOutcome::Changed;
+        result.stored = *now;
+    } else {
+        write(c);
+    }
+    t.commit();
+    return result;
+}
+
+void CandidateStore::write(const Candidate& c)
 {
     const QString sql = QStringLiteral(
         "UPDATE FOLCANDI SET C_NOM = ?, C_SIT = ?, C_DAT = ?, C_CAR1 = ?, C_CAR2 = ?, C_CAR3 = ?, C_CAR4 = ?, "
@@ -216,9 +236,7 @@ void CandidateStore::update(const Candidate& c)
     QVariantList v{text(c.nom)};
     v << leadingValues(c) << text(c.exf) << text(c.indi) << dependantValues(c) << trailingValues(c)
       << QString::fromLatin1(kCandidateCompany) << c.numero;
-    const QSqlQuery q = db_.exec(sql, v);
-    if (q.numRowsAffected() == 0)
-        throw DbError(QStringLiteral("Candidato não encontrado !"));
+    db_.exec(sql, v);
 }
 
 void CandidateStore::remove(int numero)
