@@ -258,6 +258,18 @@ void Database::begin()
     if (depth_++ > 0)
         return;
     rollbackOnly_ = false;
+    // Transactions here write. On SQLite a deferred one that reads first
+    // cannot wait for another writer (it fails at once with "database is
+    // locked"); an immediate one takes the write lock up front and queues
+    // on the busy timeout.
+    if (dialect_.isSQLite()) {
+        QString err;
+        if (!execRaw(QStringLiteral("BEGIN IMMEDIATE"), &err)) {
+            depth_ = 0;
+            throw DbError(err);
+        }
+        return;
+    }
     if (!handle().transaction()) {
         depth_ = 0;
         throw DbError(errorText(handle().lastError()));
