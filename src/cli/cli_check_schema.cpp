@@ -15,6 +15,13 @@ int run(Invocation& in)
           << Qt::endl;
     for (int i = 0; i < 4; ++i)
         out() << QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(rows[i]), -24).arg(c.done[i], 9).arg(c.ok[i], 5) << Qt::endl;
+    if (!c.error.isEmpty()) {
+        err() << QStringLiteral("A verificação foi interrompida em \"%1...\": o banco de dados não gravou o comando.")
+                     .arg(c.failedStatement)
+              << Qt::endl
+              << c.error << Qt::endl;
+        return 1;
+    }
     out() << QStringLiteral("Fim da Verificação") << Qt::endl;
     return 0;
 }

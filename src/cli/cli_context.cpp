@@ -74,7 +74,7 @@ std::unique_ptr<CliSession> CliSession::login(const Options& opt, int rightsPosi
     std::unique_ptr<CliSession> s(new CliSession);
     s->prompter_ = std::make_unique<StreamPrompter>();
     StartupResult start = startSession(opt.config, opt.programDir, s->session_,
-                                       QLocale::system().monthName(1, QLocale::LongFormat));
+                                       QLocale::system().monthName(1, QLocale::LongFormat), true);
     if (!start.ok) {
         err() << start.message << Qt::endl;
         return nullptr;

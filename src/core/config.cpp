@@ -45,6 +45,24 @@ ConfigResult readConfig(const QString& path)
         c.db.senha = QString::fromLocal8Bit(envSenha);
         c.db.passwordFromEnvironment = true;
     }
+    // Optional time limits in seconds (0: no limit); empty keeps the default.
+    const struct {
+        const char* key;
+        int* value;
+    } limits[] = {{"Tempo_Conexao", &c.db.connectTimeout}, {"Tempo_Comando", &c.db.statementTimeout}};
+    for (const auto& l : limits) {
+        const QString text = ini.value(sec, QLatin1String(l.key)).trimmed();
+        if (text.isEmpty())
+            continue;
+        bool ok = false;
+        const int v = text.toInt(&ok);
+        if (!ok || v < 0 || v > 86400) {
+            r.error = QStringLiteral("%1 inválido no arquivo de configuração: \"%2\" (informe os segundos).")
+                          .arg(QLatin1String(l.key), text);
+            return r;
+        }
+        *l.value = v;
+    }
     c.rota = ini.value(QStringLiteral("Impressora"), QStringLiteral("Rota")).trimmed();
     r.ok = true;
     return r;

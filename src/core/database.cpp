@@ -1,9 +1,14 @@
 #include "core/database.h"
 
+#include "core/db_failure.h"
 #include "core/db_observer.h"
+#include "core/server_probe.h"
+#include "core/sqlite_file_check.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <atomic>
@@ -33,9 +38,19 @@ bool fetchNext(QSqlQuery& query)
     if (query.next())
         return true;
     const QSqlError error = query.lastError();
-    if (error.isValid())
-        throw DbError(errorText(error));
-    return false;
+    if (!error.isValid())
+        return false;
+    // A server's SQLSTATE (five characters): the server cancelled the
+    // read or dropped the connection; told in the system's words.
+    if (error.nativeErrorCode().trimmed().size() == 5) {
+        const DbFailureKind kind = classifyFailure(Dialect::Kind::PostgreSQL, error);
+        if (kind != DbFailureKind::Statement)
+            throw DbFailure(failureText(Dialect::Kind::PostgreSQL, error, 0), kind);
+    }
+    // The client library's own failure on a connection it has closed.
+    if (query.driver() && !query.driver()->isOpen())
+        throw DbFailure(QStringLiteral("A conexão com o Servidor de Dados foi perdida."), DbFailureKind::ConnectionLost);
+    throw DbError(errorText(error));
 }
 
 bool DbCursor::next()
@@ -66,7 +81,176 @@ void DbCursor::close()
 struct Database::State {
     QString baseDir;  // folder a relative SQLite file is taken from
     DbObserver* observer = nullptr;
+    // prepareSession's argument, to prepare a new session the same way.
+    std::optional<QString> sessionMonth;
+    // The server dropped the connection inside the open transaction: every
+    // statement fails until that transaction ends.
+    bool lostInTransaction = false;
+    // The connection is to be made again before the next statement.
+    bool reconnectDue = false;
+    bool reconnecting = false;
+
+    // Opens the driver's connection and runs the connect statements;
+    // the reason in the system's words on failure.
+    static bool connect(Database& db, QString* reason);
+    // Closes and opens the connection again, with the session prepared as
+    // before; tells the observer.
+    static bool reconnect(Database& db, QString* reason);
+    // Runs `attempt` (which returns the driver's error, invalid on success).
+    // When the server dropped the connection: outside a transaction the
+    // connection is made again and `attempt` run once more; inside one the
+    // transaction is lost and DbFailure says so.
+    static QSqlError run(Database& db, const std::function<QSqlError()>& attempt);
+    static bool connectionLost(Database& db, const QSqlError& e);
+    [[noreturn]] static void fail(const Database& db, const QSqlError& e);
+    static void reconnectIfDue(Database& db);
 };
+
+namespace {
+
+QString failureReasonSqlite(const QSqlError& e, const QString& file)
+{
+    const QString shown = QDir::toNativeSeparators(file);
+    bool ok = false;
+    const int code = e.nativeErrorCode().trimmed().toInt(&ok) & 0xff;
+    if (ok && code == 26)
+        return QStringLiteral("O arquivo \"%1\" não é um banco de dados SQLite.").arg(shown);
+    if (ok && code == 11)
+        return QStringLiteral("O arquivo de dados \"%1\" está danificado.").arg(shown);
+    if (ok && (code == 14 || code == 8 || code == 3))
+        return QFileInfo(file).isWritable()
+                   ? QStringLiteral("O arquivo de dados \"%1\" não pôde ser aberto.").arg(shown)
+                   : QStringLiteral("O arquivo de dados \"%1\" não pôde ser aberto: sem permissão de gravação no "
+                                    "arquivo ou na sua pasta.").arg(shown);
+    if (ok && (code == 5 || code == 6))
+        return QStringLiteral("O arquivo de dados \"%1\" está bloqueado por outro programa.").arg(shown);
+    return QStringLiteral("O arquivo de dados \"%1\" não pôde ser lido.").arg(shown);
+}
+
+}  // namespace
+
+bool Database::State::connect(Database& db, QString* reason)
+{
+    QSqlDatabase c = db.handle();
+    QElapsedTimer clock;
+    clock.start();
+    if (!c.open()) {
+        if (!reason)
+            return false;
+        if (db.dialect_.isSQLite()) {
+            *reason = failureReasonSqlite(c.lastError(), c.databaseName());
+        } else if (db.dialect_.isPostgres()) {
+            const int limit = db.settings_.connectTimeout;
+            *reason = limit > 0 && clock.elapsed() >= qint64(limit) * 1000 - 500
+                          ? QStringLiteral("O servidor %1 (porta %2) não respondeu em %3.")
+                                .arg(db.settings_.host)
+                                .arg(db.settings_.porta > 0 ? db.settings_.porta : 5432)
+                                .arg(secondsText(limit))
+                          : postgresFailureReason(db.settings_, c.lastError().databaseText());
+        } else {
+            *reason = QStringLiteral("O servidor de dados não aceitou a conexão.");
+        }
+        return false;
+    }
+    if (db.dialect_.isSQLite()) {
+        // SQLite reads the file only at the first statement: read its
+        // catalogue now, so a damaged file is refused here.
+        QSqlQuery q(c);
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !q.next()) {
+            if (reason)
+                *reason = failureReasonSqlite(q.lastError(), c.databaseName());
+            q.finish();
+            c.close();
+            return false;
+        }
+    }
+    QStringList statements = db.dialect_.connectStatements();
+    if (db.dialect_.isPostgres() && db.settings_.statementTimeout > 0)
+        statements << QStringLiteral("SET statement_timeout = %1").arg(qint64(db.settings_.statementTimeout) * 1000);
+    for (const QString& s : statements) {
+        QSqlQuery q(c);
+        q.exec(s);
+    }
+    return true;
+}
+
+bool Database::State::reconnect(Database& db, QString* reason)
+{
+    State& st = *db.state_;
+    st.reconnecting = true;
+    QSqlDatabase c = db.handle();
+    c.close();
+    bool ok = connect(db, reason);
+    if (ok && st.sessionMonth)
+        db.prepareSession(*st.sessionMonth);
+    st.reconnecting = false;
+    if (ok) {
+        st.reconnectDue = false;
+        if (st.observer)
+            st.observer->notice(connectionRestoredText());
+    }
+    return ok;
+}
+
+bool Database::State::connectionLost(Database& db, const QSqlError& e)
+{
+    if (db.dialect_.isSQLite())
+        return false;
+    const DbFailureKind kind = classifyFailure(db.dialect_.kind(), e);
+    if (kind == DbFailureKind::ConnectionLost)
+        return true;
+    // The client library's own failures (the server closed the socket)
+    // carry no code: see whether the connection still answers.
+    if (kind != DbFailureKind::Statement || !e.nativeErrorCode().trimmed().isEmpty())
+        return false;
+    if (!db.handle().isOpen())
+        return true;
+    QSqlQuery probe(db.handle());
+    if (probe.exec(db.dialect_.isOracle() ? QStringLiteral("SELECT 1 FROM DUAL") : QStringLiteral("SELECT 1")))
+        return false;
+    const QSqlError pe = probe.lastError();
+    return pe.nativeErrorCode().trimmed().isEmpty()
+           || classifyFailure(db.dialect_.kind(), pe) == DbFailureKind::ConnectionLost;
+}
+
+void Database::State::fail(const Database& db, const QSqlError& e)
+{
+    throw DbFailure(failureText(db.dialect_.kind(), e, db.settings_.statementTimeout),
+                    classifyFailure(db.dialect_.kind(), e));
+}
+
+void Database::State::reconnectIfDue(Database& db)
+{
+    State& st = *db.state_;
+    if (st.lostInTransaction && db.depth_ > 0)
+        throw DbFailure(connectionLostInTransactionText(), DbFailureKind::ConnectionLost);
+    if (!st.reconnectDue || st.reconnecting || db.depth_ > 0)
+        return;
+    QString why;
+    if (!reconnect(db, &why))
+        throw DbFailure(QStringLiteral("A conexão com o Servidor de Dados foi perdida e não pôde ser "
+                                       "restabelecida.\n%1").arg(why),
+                        DbFailureKind::ConnectionLost);
+}
+
+QSqlError Database::State::run(Database& db, const std::function<QSqlError()>& attempt)
+{
+    reconnectIfDue(db);
+    const QSqlError e = attempt();
+    State& st = *db.state_;
+    if (!e.isValid() || st.reconnecting || !connectionLost(db, e))
+        return e;
+    if (db.depth_ > 0) {
+        // The server has rolled the transaction back with the session.
+        st.lostInTransaction = true;
+        st.reconnectDue = true;
+        db.rollbackOnly_ = true;
+        throw DbFailure(connectionLostInTransactionText(), DbFailureKind::ConnectionLost);
+    }
+    st.reconnectDue = true;
+    reconnectIfDue(db);
+    return attempt();
+}
 
 Database::Database() : state_(std::make_unique<State>()) {}
 
@@ -89,42 +273,57 @@ std::unique_ptr<Database> Database::open(const DbSettings& settings, const QStri
     db->dialect_ = Dialect::forProtocol(settings.protocolo);
     db->name_ = QStringLiteral("rh_%1").arg(++g_counter);
     const QString driver = db->dialect_.qtDriver();
-    if (driver.isEmpty() || !QSqlDatabase::isDriverAvailable(driver)) {
+    if (driver.isEmpty()) {
         if (error)
-            *error = QStringLiteral("driver %1 indisponível").arg(driver.isEmpty() ? settings.protocolo : driver);
+            *error = QStringLiteral("O protocolo \"%1\" do arquivo de configuração não é conhecido.").arg(settings.protocolo);
         return nullptr;
     }
-    QSqlDatabase c = QSqlDatabase::addDatabase(driver, db->name_);
+    if (!QSqlDatabase::isDriverAvailable(driver)) {
+        if (error)
+            *error = QStringLiteral("O driver %1 de acesso ao banco de dados não está instalado.").arg(driver);
+        return nullptr;
+    }
     if (db->dialect_.isSQLite()) {
-        QString file = settings.banco;
-        if (!file.isEmpty() && QDir::isRelativePath(file))
-            file = QDir(baseDir).filePath(file);
-        // A missing file is a failure, not a new empty database.
-        if (!QFileInfo::exists(file)) {
+        // A missing file is a failure, not a new empty database; nor is a
+        // file that is not a SQLite database or one cut short.
+        const QString file = sqliteFilePath(settings, baseDir);
+        const QString problem = sqliteFileProblem(file, true);
+        if (!problem.isEmpty()) {
             if (error)
-                *error = QStringLiteral("arquivo %1 não encontrado").arg(file);
+                *error = problem;
             return nullptr;
         }
+        QSqlDatabase c = QSqlDatabase::addDatabase(driver, db->name_);
         c.setDatabaseName(file);
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
         if (settings.readOnly)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
         c.setConnectOptions(options);
     } else {
+        QSqlDatabase c = QSqlDatabase::addDatabase(driver, db->name_);
         c.setHostName(settings.host);
         if (settings.porta > 0)
             c.setPort(settings.porta);
         c.setDatabaseName(settings.banco);
         c.setUserName(settings.usuario);
         c.setPassword(settings.senha);
+        if (db->dialect_.isPostgres()) {
+            // A server that takes the connection and never answers is given
+            // up after the time limit; keep-alives notice a dead peer.
+            QStringList options;
+            if (settings.connectTimeout > 0)
+                options << QStringLiteral("connect_timeout=%1").arg(settings.connectTimeout);
+            options << QStringLiteral("keepalives=1") << QStringLiteral("keepalives_idle=60")
+                    << QStringLiteral("keepalives_interval=10") << QStringLiteral("keepalives_count=3");
+            c.setConnectOptions(options.join(u';'));
+        }
     }
-    if (!c.open()) {
+    QString reason;
+    if (!State::connect(*db, &reason)) {
         if (error)
-            *error = errorText(c.lastError());
+            *error = reason;
         return nullptr;
     }
-    for (const QString& s : db->dialect_.connectStatements())
-        db->execRaw(s);
     return db;
 }
 
@@ -148,6 +347,7 @@ QSqlDatabase Database::handle() const
 
 bool Database::prepareSession(const QString& firstLongMonthName)
 {
+    state_->sessionMonth = firstLongMonthName;
     const QStringList stmts = dialect_.sessionStatements(firstLongMonthName);
     if (stmts.isEmpty())
         return true;
@@ -165,24 +365,32 @@ bool Database::prepareSession(const QString& firstLongMonthName)
 
 QSqlQuery Database::exec(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q(handle());
-    if (!q.prepare(sql))
-        throw DbError(errorText(q.lastError()));
-    bindAll(q, params);
-    if (!q.exec())
-        throw DbError(errorText(q.lastError()));
+    QSqlQuery q;
+    const QSqlError e = State::run(*this, [&] {
+        q = QSqlQuery(handle());
+        if (!q.prepare(sql))
+            return q.lastError();
+        bindAll(q, params);
+        return q.exec() ? QSqlError() : q.lastError();
+    });
+    if (e.isValid())
+        State::fail(*this, e);
     return q;
 }
 
 QSqlQuery Database::stream(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q(handle());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw DbError(errorText(q.lastError()));
-    bindAll(q, params);
-    if (!q.exec())
-        throw DbError(errorText(q.lastError()));
+    QSqlQuery q;
+    const QSqlError e = State::run(*this, [&] {
+        q = QSqlQuery(handle());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            return q.lastError();
+        bindAll(q, params);
+        return q.exec() ? QSqlError() : q.lastError();
+    });
+    if (e.isValid())
+        State::fail(*this, e);
     return q;
 }
 
@@ -215,13 +423,20 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params)
 
 bool Database::execRaw(const QString& sql, QString* error)
 {
-    QSqlQuery q(handle());
-    if (!q.exec(sql)) {
-        if (error)
-            *error = errorText(q.lastError());
-        return false;
-    }
-    return true;
+    QSqlQuery q;
+    const QSqlError e = State::run(*this, [&] {
+        q = QSqlQuery(handle());
+        return q.exec(sql) ? QSqlError() : q.lastError();
+    });
+    if (!e.isValid())
+        return true;
+    // A database that cannot be written or reached is no failure of this
+    // one statement.
+    if (classifyFailure(dialect_.kind(), e) != DbFailureKind::Statement)
+        State::fail(*this, e);
+    if (error)
+        *error = errorText(e);
+    return false;
 }
 
 void Database::execDdl(const QString& ddl)
@@ -255,8 +470,10 @@ bool Database::tableExists(const QString& table)
 
 void Database::begin()
 {
-    if (depth_++ > 0)
+    if (depth_ > 0) {
+        ++depth_;
         return;
+    }
     rollbackOnly_ = false;
     // Transactions here write. On SQLite a deferred one that reads first
     // cannot wait for another writer (it fails at once with "database is
@@ -264,16 +481,17 @@ void Database::begin()
     // on the busy timeout.
     if (dialect_.isSQLite()) {
         QString err;
-        if (!execRaw(QStringLiteral("BEGIN IMMEDIATE"), &err)) {
-            depth_ = 0;
+        if (!execRaw(QStringLiteral("BEGIN IMMEDIATE"), &err))
             throw DbError(err);
-        }
+        depth_ = 1;
         return;
     }
-    if (!handle().transaction()) {
-        depth_ = 0;
-        throw DbError(errorText(handle().lastError()));
-    }
+    const QSqlError e = State::run(*this, [this] {
+        return handle().transaction() ? QSqlError() : handle().lastError();
+    });
+    if (e.isValid())
+        State::fail(*this, e);
+    depth_ = 1;
 }
 
 void Database::commit()
@@ -282,14 +500,24 @@ void Database::commit()
         return;
     if (--depth_ > 0)
         return;
+    if (state_->lostInTransaction) {
+        state_->lostInTransaction = false;
+        throw DbFailure(connectionLostInTransactionText(), DbFailureKind::ConnectionLost);
+    }
     if (rollbackOnly_) {
         handle().rollback();
         throw DbError(QStringLiteral("transação desfeita"));
     }
     if (!handle().commit()) {
-        const QString err = errorText(handle().lastError());
+        const QSqlError e = handle().lastError();
         handle().rollback();
-        throw DbError(err);
+        if (!state_->reconnecting && State::connectionLost(*this, e)) {
+            state_->reconnectDue = true;
+            throw DbFailure(QStringLiteral("A conexão com o Servidor de Dados foi perdida ao concluir a operação; "
+                                           "confira se ela foi gravada e, se não, repita-a."),
+                            DbFailureKind::ConnectionLost);
+        }
+        State::fail(*this, e);
     }
 }
 
@@ -299,6 +527,11 @@ void Database::rollback()
         return;
     if (--depth_ > 0) {
         rollbackOnly_ = true;
+        return;
+    }
+    if (state_->lostInTransaction) {
+        // Nothing to undo on a connection the server has closed.
+        state_->lostInTransaction = false;
         return;
     }
     handle().rollback();

@@ -95,6 +95,12 @@ void Tcheck_tables::VerificarClick()
         ok[i]->setText(QString::number(counters.ok[i]));
     }
     ui->status->clearMessage();
+    if (!counters.error.isEmpty()) {
+        ctx_.prompter.warning(QStringLiteral("A verificação foi interrompida em \"%1...\": o banco de dados não "
+                                             "gravou o comando.\n\n%2")
+                                  .arg(counters.failedStatement, counters.error));
+        return;
+    }
     ctx_.prompter.info(QStringLiteral("Fim da Verificação"));
 }
 

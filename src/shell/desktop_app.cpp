@@ -6,6 +6,7 @@
 #include "shell/menu_princ.h"
 #include "shell/qt_translations.h"
 #include "shell/startup.h"
+#include "shell/status_bar_observer.h"
 #include "ui/entry_field_env.h"
 #include "ui/guarded_application.h"
 #include "ui/message_box_prompter.h"
@@ -73,10 +74,15 @@ int runDesktop(int argc, char** argv)
     TMenuPrinc window(ctx);
     ctx.companies = &window;
     Features features(window, ctx);
+    // The status bar hears a connection made again, or a write waiting.
+    StatusBarObserver dbObserver(window.statusBar());
+    start.db->setObserver(&dbObserver);
     window.show();
     splash->close();
     delete splash;
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    start.db->setObserver(nullptr);
+    return status;
 }
 
 }  // namespace rh

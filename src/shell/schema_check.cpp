@@ -1,6 +1,7 @@
 #include "shell/schema_check.h"
 
 #include "core/database.h"
+#include "core/db_failure.h"
 
 namespace rh {
 
@@ -74,8 +75,10 @@ SchemaCheck::Counters SchemaCheck::run(const QString& script, const std::functio
             status(buffer.first() + QStringLiteral("..."));
         execute(buffer, c);
         buffer.clear();
+        if (!c.error.isEmpty())
+            break;
     }
-    if (!buffer.isEmpty()) {
+    if (!buffer.isEmpty() && c.error.isEmpty()) {
         if (status)
             status(buffer.first() + QStringLiteral("..."));
         execute(buffer, c);
@@ -102,7 +105,14 @@ void SchemaCheck::execute(QStringList lines, Counters& c)
         succeeded = db_.execRaw(sql);
         if (succeeded)
             t.commit();
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        // A statement whose object exists fails and counts as in place; a
+        // database that takes no writes (or went away) is an error.
+        if (failureKindOf(e) != DbFailureKind::Statement) {
+            c.error = e.text();
+            c.failedStatement = lines.first();
+            return;
+        }
         succeeded = false;
     }
     if (succeeded)

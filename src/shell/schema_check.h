@@ -10,13 +10,20 @@ class Database;
 
 // Runs the schema upgrade script statement by statement and counts, per
 // kind, the statements carried out ("REALIZADA") and those already in
-// place ("OK"). A failing statement is counted, never reported.
+// place ("OK"). A failing statement is counted, never reported, unless
+// the database could not be written at all: then the run stops there and
+// says why (nothing it could not write is counted as in place).
 class SchemaCheck {
 public:
     enum Kind { CreateTable = 0, CreateIndex = 1, AlterTable = 2, Update = 3, Other = -1 };
     struct Counters {
         std::array<int, 4> done{};   // ct1, ci1, at1, up1
         std::array<int, 4> ok{};     // ct2, ci2, at2, up2
+        // Why the run stopped: a statement that could not be written (the
+        // database is read-only, the connection was lost…), in the
+        // system's words; empty when the run went to the end.
+        QString error;
+        QString failedStatement;  // its first line
     };
 
     explicit SchemaCheck(Database& db) : db_(db) {}

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "core/short_date.h"
+#include "core/sqlite_file_check.h"
 #include "shell/login_store.h"
 
 #include <QDir>
@@ -15,8 +16,19 @@ QString programFolderForReports(const QString& programDir)
     return p;
 }
 
+QString connectionFailureMessage(const QString& reason, bool passwordFromEnvironment)
+{
+    QString m = QStringLiteral("Falha em estabelecer conexão com o Servidor de Dados.");
+    if (!reason.isEmpty())
+        m += QStringLiteral("\n\n") + reason;
+    if (passwordFromEnvironment)
+        m += QStringLiteral("\n\nA senha usada veio da variável de ambiente RH_DB_PASSWORD, no lugar da "
+                            "chave \"Senha\" do arquivo de configuração.");
+    return m;
+}
+
 StartupResult startSession(const QString& configPath, const QString& programDir, Session& session,
-                           const QString& firstLongMonthName)
+                           const QString& firstLongMonthName, bool batch)
 {
     StartupResult r;
     session.data_gravacao = QStringLiteral("dd/mm/yyyy");
@@ -30,11 +42,18 @@ StartupResult startSession(const QString& configPath, const QString& programDir,
     r.config = cfg.config;
     session.data_gravacao = cfg.config.dataGravacao;
     short_date::setNotation(cfg.config.dataDisplay);
+    DbSettings settings = cfg.config.db;
+    if (batch)
+        settings.statementTimeout = 0;  // long batch reads run to their end
     QString error;
-    r.db = Database::open(cfg.config.db, programDir, &error);
+    // An empty file would open as a new, empty database.
+    if (Dialect::forProtocol(settings.protocolo).isSQLite())
+        error = sqliteFileProblem(sqliteFilePath(settings, programDir), false);
+    if (error.isEmpty())
+        r.db = Database::open(settings, programDir, &error);
     if (!r.db) {
         r.title = QStringLiteral("Sistema de RH");
-        r.message = QStringLiteral("Falha em estabelecer conexão com o Servidor de Dados.");
+        r.message = connectionFailureMessage(error, settings.passwordFromEnvironment);
         return r;
     }
     // A failing session statement is rolled back and start-up goes on.

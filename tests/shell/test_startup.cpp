@@ -53,7 +53,9 @@ void TestStartup::connectionFailure()
     const auto r = startSession(dir.filePath(QStringLiteral("rh.ini")), dir.path(), s, QStringLiteral("janeiro"));
     QVERIFY(!r.ok);
     QCOMPARE(r.title, QStringLiteral("Sistema de RH"));
-    QCOMPARE(r.message, QStringLiteral("Falha em estabelecer conexão com o Servidor de Dados."));
+    QCOMPARE(r.message, QStringLiteral("Falha em estabelecer conexão com o Servidor de Dados.\n\n"
+                                       "O arquivo de dados \"%1\" não existe.")
+                            .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("nao_existe.db")))));
 }
 
 void TestStartup::opensAndReadsAccessMode()
