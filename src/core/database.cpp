@@ -4,6 +4,7 @@
 #include "core/db_observer.h"
 #include "core/server_probe.h"
 #include "core/sqlite_file_check.h"
+#include "core/write_lock.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <atomic>
+#include <vector>
 
 namespace rh {
 
@@ -29,6 +31,33 @@ void bindAll(QSqlQuery& q, const QVariantList& params)
 {
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
+}
+
+// SQLite: the write lock is taken when the transaction starts, so that
+// writers queue on the busy timeout instead of failing at once when a
+// read-then-write transaction cannot wait. It is tried without waiting
+// first; a wait for another program's transaction is told to the observer.
+// Returns the driver's error, invalid on success.
+QSqlError beginImmediate(const QSqlDatabase& c, const Dialect& dialect, DbObserver* observer)
+{
+    QSqlQuery q(c);
+    int timeout = 0;
+    if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
+        timeout = q.value(0).toInt();
+    q.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const bool now = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    const QSqlError error = q.lastError();
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(timeout));
+    if (now)
+        return {};
+    if (!isLockBusy(dialect, error) || timeout <= 0)
+        return error;
+    if (observer)
+        observer->waiting(true);
+    const bool waited = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (observer)
+        observer->waiting(false);
+    return waited ? QSqlError() : q.lastError();
 }
 
 }  // namespace
@@ -81,6 +110,10 @@ void DbCursor::close()
 struct Database::State {
     QString baseDir;  // folder a relative SQLite file is taken from
     DbObserver* observer = nullptr;
+    // Statements that failed inside the open transaction. PostgreSQL
+    // refuses everything in an aborted transaction, the driver's freeing of
+    // a prepared statement included: they are kept until it ends.
+    std::vector<QSqlQuery> failed;
     // prepareSession's argument, to prepare a new session the same way.
     std::optional<QString> sessionMonth;
     // The server dropped the connection inside the open transaction: every
@@ -334,8 +367,10 @@ Database::~Database()
         if (c.isOpen()) {
             if (depth_ > 0)
                 c.rollback();
+            state_->failed.clear();
             c.close();
         }
+        state_->failed.clear();
     }
     QSqlDatabase::removeDatabase(name_);
 }
@@ -373,8 +408,12 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& params)
         bindAll(q, params);
         return q.exec() ? QSqlError() : q.lastError();
     });
-    if (e.isValid())
+    if (e.isValid()) {
+        // Kept until the transaction ends; see State::failed.
+        if (depth_ > 0)
+            state_->failed.push_back(std::move(q));
         State::fail(*this, e);
+    }
     return q;
 }
 
@@ -389,8 +428,12 @@ QSqlQuery Database::stream(const QString& sql, const QVariantList& params)
         bindAll(q, params);
         return q.exec() ? QSqlError() : q.lastError();
     });
-    if (e.isValid())
+    if (e.isValid()) {
+        // Kept until the transaction ends; see State::failed.
+        if (depth_ > 0)
+            state_->failed.push_back(std::move(q));
         State::fail(*this, e);
+    }
     return q;
 }
 
@@ -480,9 +523,9 @@ void Database::begin()
     // locked"); an immediate one takes the write lock up front and queues
     // on the busy timeout.
     if (dialect_.isSQLite()) {
-        QString err;
-        if (!execRaw(QStringLiteral("BEGIN IMMEDIATE"), &err))
-            throw DbError(err);
+        const QSqlError e = beginImmediate(handle(), dialect_, state_->observer);
+        if (e.isValid())
+            State::fail(*this, e);
         depth_ = 1;
         return;
     }
@@ -502,15 +545,18 @@ void Database::commit()
         return;
     if (state_->lostInTransaction) {
         state_->lostInTransaction = false;
+        state_->failed.clear();
         throw DbFailure(connectionLostInTransactionText(), DbFailureKind::ConnectionLost);
     }
     if (rollbackOnly_) {
         handle().rollback();
+        state_->failed.clear();
         throw DbError(QStringLiteral("transação desfeita"));
     }
     if (!handle().commit()) {
         const QSqlError e = handle().lastError();
         handle().rollback();
+        state_->failed.clear();
         if (!state_->reconnecting && State::connectionLost(*this, e)) {
             state_->reconnectDue = true;
             throw DbFailure(QStringLiteral("A conexão com o Servidor de Dados foi perdida ao concluir a operação; "
@@ -519,6 +565,7 @@ void Database::commit()
         }
         State::fail(*this, e);
     }
+    state_->failed.clear();
 }
 
 void Database::rollback()
@@ -532,9 +579,11 @@ void Database::rollback()
     if (state_->lostInTransaction) {
         // Nothing to undo on a connection the server has closed.
         state_->lostInTransaction = false;
+        state_->failed.clear();
         return;
     }
     handle().rollback();
+    state_->failed.clear();
 }
 
 Transaction::Transaction(Database& db) : db_(db)

@@ -1,6 +1,7 @@
 #include "employees/employee_store.h"
 
 #include "core/database.h"
+#include "core/write_lock.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -145,6 +146,11 @@ void EmployeeStore::updateUniform(const QString& company, const QString& code, c
                             uniform.colour, company, code});
     if (q.numRowsAffected() == 0)
         throw DbError(QStringLiteral("Funcionário %1 não encontrado na empresa %2").arg(code, company));
+}
+
+void EmployeeStore::lock(const QString& company, const QString& code)
+{
+    lockRows(db_, QStringLiteral("SELECT FP_COD FROM FOLFUNCI WHERE FP_EMP = ? AND FP_COD = ?"), {company, code});
 }
 
 QList<Condition> EmployeeStore::conditions()

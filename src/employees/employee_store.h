@@ -41,6 +41,12 @@ public:
     // when the employee is not in that company (nothing is changed).
     void updateUniform(const QString& company, const QString& code, const Uniform& uniform);
 
+    // Locks the employee's FOLFUNCI row until the transaction ends, before
+    // a save deletes and inserts again rows that hang on him: two clerks
+    // saving the same employee then run one after the other and the later
+    // save wins whole.
+    void lock(const QString& company, const QString& code);
+
     // The employee conditions, by code.
     QList<Condition> conditions();
 

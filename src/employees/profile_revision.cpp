@@ -1,7 +1,6 @@
 #include "employees/profile_revision.h"
 
 #include "core/database.h"
-#include "core/row_lock.h"
 #include "employees/employee_store.h"
 #include "employees/profile_store.h"
 
@@ -27,9 +26,9 @@ ProfileRevision::ProfileRevision(Database& db, QString company, QString code)
 
 std::optional<ProfileAsRead> ProfileRevision::readNow(const QDate& date)
 {
+    EmployeeStore(db_).lock(company_, code_);
     const auto employee = db_.first(QStringLiteral("SELECT FP_PD11, FP_PD21, FP_PD31, FP_F21 FROM FOLFUNCI "
-                                                   "WHERE FP_EMP = ? AND FP_COD = ?")
-                                        + forUpdate(db_.dialect()),
+                                                   "WHERE FP_EMP = ? AND FP_COD = ?"),
                                     {company_, code_});
     if (!employee)
         return std::nullopt;

@@ -51,7 +51,9 @@ void ProfileStore::saveIdentification(const QString& company, const QString& cod
                                       const Uniform& uniform)
 {
     Transaction t(db_);
-    EmployeeStore(db_).updateUniform(company, code, uniform);
+    EmployeeStore employees(db_);
+    employees.lock(company, code);
+    employees.updateUniform(company, code, uniform);
     db_.exec(QStringLiteral("DELETE FROM FUNC_TABELA0 WHERE T0_EMP = ? AND T0_COD = ?"), {company, code});
     db_.exec(QStringLiteral("INSERT INTO FUNC_TABELA0 (T0_EMP, T0_COD, T0_LOC, T0_TUR, T0_POS) VALUES (?, ?, ?, ?, ?)"),
              {company, code, id.workplace, id.shift, id.posture});
@@ -86,6 +88,7 @@ void ProfileStore::saveClinical(const QString& company, const QString& code, con
 {
     requireDate(row.date);
     Transaction t(db_);
+    EmployeeStore(db_).lock(company, code);
     deleteClinical(company, code, row.date);
     db_.exec(QStringLiteral("INSERT INTO FUNC_TABELA1 (T1_EMP, T1_COD, T1_DAT, T1_ALT, T1_PES, T1_IMC, T1_PA, T1_GLI, "
                             "T1_TRI, T1_OUT, T1_OBS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -143,6 +146,7 @@ void ProfileStore::saveAnamnesis(const QString& company, const QString& code, co
     }
     const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "));
     Transaction t(db_);
+    EmployeeStore(db_).lock(company, code);
     deleteAnamnesis(company, code, row.date);
     db_.exec(QStringLiteral("INSERT INTO FUNC_TABELA2 (") + columns.join(QStringLiteral(", ")) +
                  QStringLiteral(") VALUES (") + marks + QStringLiteral(")"),
@@ -187,6 +191,7 @@ void ProfileStore::saveFollowUp(const QString& company, const QString& code, con
 {
     requireDate(date);
     Transaction t(db_);
+    EmployeeStore(db_).lock(company, code);
     for (int k = 1; k <= kFollowUpTables; ++k) {
         db_.exec(QStringLiteral("DELETE FROM ") + acomp(k, " WHERE A%1_EMP = ? AND A%1_COD = ? AND A%1_DAT = ?"),
                  {company, code, dateParam(date)});

@@ -13,7 +13,9 @@ class Database;
 // FUNC_ACOMP1 … FUNC_ACOMP7). A save of one key always deletes the row of
 // that key and inserts the new one, all in one transaction, so a row holds
 // the complete set of fields of one save; a failure leaves nothing changed
-// and throws DbError.
+// and throws DbError. Saves of one employee run one after the other (his
+// FOLFUNCI row is locked first): of two clerks saving at once, the later
+// save wins whole.
 class ProfileStore {
 public:
     explicit ProfileStore(Database& db) : db_(db) {}

@@ -1,6 +1,7 @@
 #include "recruitment/appointment_store.h"
 
 #include "core/database.h"
+#include "core/write_lock.h"
 #include "recruitment/candidate.h"
 
 namespace rh {
@@ -60,9 +61,14 @@ bool AppointmentStore::insert(const QDate& dia, const QString& hora, int numero)
     Transaction t(db_);
     if (exists(dia, hora, numero))
         return false;
-    db_.exec(QStringLiteral("INSERT INTO FOLAGENDA_CAND (AC_EMP, AC_DAT, AC_HOR, AC_NUM, AC_STA, AC_OBS) "
-                            "VALUES (?, ?, ?, ?, ?, ?)"),
-             {company(), dateParam(dia), hora, numero, QStringLiteral("A"), QString::fromLatin1("")});
+    // Another clerk may book the same candidate at the same time between
+    // the look-up and the insertion: the key refuses the second row, and
+    // that is the appointment already booked, not a failure.
+    if (!insertUnlessPresent(db_,
+                             QStringLiteral("INSERT INTO FOLAGENDA_CAND (AC_EMP, AC_DAT, AC_HOR, AC_NUM, AC_STA, AC_OBS) "
+                                            "VALUES (?, ?, ?, ?, ?, ?)"),
+                             {company(), dateParam(dia), hora, numero, QStringLiteral("A"), QString::fromLatin1("")}))
+        return false;
     t.commit();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "recruitment/candidate_detail_store.h"
 
 #include "core/database.h"
+#include "recruitment/candidate_store.h"
 
 #include <QSqlRecord>
 
@@ -31,6 +32,7 @@ void CandidateDetailStore::writeHistory(int numero, const QStringList& lines, co
                                         const QString& flag)
 {
     Transaction t(db_);
+    lockCandidate(db_, numero);
     db_.exec(QStringLiteral("DELETE FROM FOLHISCA WHERE H_NUM = ?"), {numero});
     int seq = 0;
     for (const QString& line : lines)
@@ -118,6 +120,7 @@ bool CandidateDetailStore::hasFollowUp(int numero, const QDate& dat)
 void CandidateDetailStore::insert(int numero, const FollowUp& f)
 {
     Transaction t(db_);
+    lockCandidate(db_, numero);
     if (hasFollowUp(numero, f.dat))
         throw DbError(followUpExistsMessage());
     db_.exec(QStringLiteral("INSERT INTO FOLACOMP (A_NUM, A_DAT, A_DES) VALUES (?, ?, ?)"),

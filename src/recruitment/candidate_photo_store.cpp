@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "recruitment/candidate.h"
+#include "recruitment/candidate_store.h"
 
 namespace rh {
 
@@ -14,6 +15,7 @@ QByteArray CandidatePhotoStore::read(int numero)
 void CandidatePhotoStore::write(int numero, const QByteArray& jpeg)
 {
     Transaction t(db_);
+    lockCandidate(db_, numero);
     const QString key = photoKey(numero);
     db_.exec(QStringLiteral("DELETE FROM CANIMAGE WHERE I_COD = ?"), {key});
     const QVariant image = jpeg.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(jpeg);

@@ -1,15 +1,13 @@
 #include "recruitment/candidate_store.h"
 
 #include "core/database.h"
-#include "core/row_lock.h"
+#include "core/write_lock.h"
 
 #include <QSqlRecord>
 
 namespace rh {
 
 namespace {
-
-constexpr int kNumberAttempts = 20;
 
 // Text written as empty text (never null) when nothing was typed.
 QVariant text(const QString& s)
@@ -127,6 +125,12 @@ Candidate candidateFromRecord(const QSqlRecord& r)
     return c;
 }
 
+void lockCandidate(Database& db, int numero)
+{
+    lockRows(db, QStringLiteral("SELECT C_NUM FROM FOLCANDI WHERE C_EMP = ? AND C_NUM = ?"),
+             {QString::fromLatin1(kCandidateCompany), numero});
+}
+
 QString candidateColumns()
 {
     return QLatin1String(kReadColumns);
@@ -138,10 +142,10 @@ int CandidateStore::nextNumber()
     return v.isNull() ? 1 : v.toInt() + 1;
 }
 
-std::optional<Candidate> CandidateStore::readOne(const QString& where, const QVariant& key, const QString& lock)
+std::optional<Candidate> CandidateStore::readOne(const QString& where, const QVariant& key)
 {
-    const QString sql = QStringLiteral("SELECT %1 FROM FOLCANDI WHERE C_EMP = ? AND %2 ORDER BY C_NUM%3")
-                            .arg(QLatin1String(kReadColumns), where, lock);
+    const QString sql = QStringLiteral("SELECT %1 FROM FOLCANDI WHERE C_EMP = ? AND %2 ORDER BY C_NUM")
+                            .arg(QLatin1String(kReadColumns), where);
     const auto r = db_.first(sql, {QString::fromLatin1(kCandidateCompany), key});
     if (!r)
         return std::nullopt;
@@ -172,41 +176,30 @@ int CandidateStore::insert(Candidate c)
     for (int i = 1; i < 79; ++i)
         marks += QStringLiteral(", ?");
     const QString sql = QStringLiteral("INSERT INTO FOLCANDI VALUES (%1)").arg(marks);
-    const bool release = !db_.dialect().isOracle();
 
     Transaction t(db_);
-    for (int attempt = 1;; ++attempt) {
-        QVariantList v{QString::fromLatin1(kCandidateCompany), text(c.nom), c.numero};
-        v << leadingValues(c) << text(QString()) << text(QString()) << text(c.exf) << text(c.indi)
-          << text(QString()) << dependantValues(c) << trailingValues(c);
-        QString err;
-        if (!db_.execRaw(QStringLiteral("SAVEPOINT folcandi_num"), &err))
-            throw DbError(err);
-        try {
-            db_.exec(sql, v);
-            if (release)
-                db_.execRaw(QStringLiteral("RELEASE SAVEPOINT folcandi_num"));
-            t.commit();
-            return c.numero;
-        } catch (const DbError&) {
-            // The failed statement is undone alone; what the transaction
-            // wrote before it stays.
-            if (!db_.execRaw(QStringLiteral("ROLLBACK TO SAVEPOINT folcandi_num"), &err))
-                throw DbError(err);
-            if (attempt >= kNumberAttempts || !numberTaken(c.numero))
-                throw;
-            c.numero = nextNumber();
-        }
-    }
+    // The number is the highest plus one, read under the numbering lock so
+    // that no other clerk reads the same highest before this row is
+    // committed; the lock is held until the caller's transaction ends.
+    lockNumbering(db_, QStringLiteral("FOLCANDI"));
+    if (c.numero <= 0 || numberTaken(c.numero))
+        c.numero = nextNumber();
+    QVariantList v{QString::fromLatin1(kCandidateCompany), text(c.nom), c.numero};
+    v << leadingValues(c) << text(QString()) << text(QString()) << text(c.exf) << text(c.indi) << text(QString())
+      << dependantValues(c) << trailingValues(c);
+    db_.exec(sql, v);
+    t.commit();
+    return c.numero;
 }
 
 CandidateUpdate CandidateStore::update(const Candidate& c, const Candidate& asRead)
 {
     Transaction t(db_);
     CandidateUpdate result;
+    lockCandidate(db_, c.numero);
     // Read back the way the form read it, so padding, dates and amounts
     // compare alike whatever the database returns them as.
-    const std::optional<Candidate> now = readOne(QStringLiteral("C_NUM = ?"), c.numero, forUpdate(db_.dialect()));
+    const std::optional<Candidate> now = readOne(QStringLiteral("C_NUM = ?"), c.numero);
     if (!now) {
         result.outcome = SaveOutcome::Gone;
     } else if (!(*now == asRead)) {

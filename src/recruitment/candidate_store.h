@@ -23,6 +23,11 @@ struct CandidateUpdate {
 
     bool written() const { return outcome == SaveOutcome::Written; }
 };
+// Locks the candidate's row until the transaction ends, before a save
+// deletes and inserts again what hangs on him (history, photo, notes): two
+// clerks saving the same candidate then run one after the other and the
+// later save wins whole.
+void lockCandidate(Database& db, int numero);
 
 // The candidate rows (FOLCANDI) of the register company "001": numbering,
 // look-ups, inclusion, alteration and deletion with everything attached.
@@ -39,10 +44,12 @@ public:
     // number is taken.
     std::optional<Candidate> findByIdentity(const QString& cedula);
 
-    // Inserts the row with all 79 columns, trying `c.numero` first. Another
-    // workstation may have taken that number since it was computed: the
-    // primary key refuses the row, and the next free number is taken and
-    // tried again, inside the same transaction. Returns the number stored.
+    // Inserts the row with all 79 columns under `c.numero` (the number the
+    // clerk was shown), or under the highest number plus one, read again
+    // right before the row is written, when another workstation has taken
+    // that number since (or `c.numero` is 0). Other inclusions wait for the
+    // number until the caller's transaction ends, so no number is given
+    // twice. Returns the number stored.
     int insert(Candidate c);
 
     // Rewrites every column but the company, the number and the reserved
@@ -62,7 +69,7 @@ public:
 private:
     bool numberTaken(int numero);
     void write(const Candidate& c);
-    std::optional<Candidate> readOne(const QString& where, const QVariant& key, const QString& lock = {});
+    std::optional<Candidate> readOne(const QString& where, const QVariant& key);
 
     Database& db_;
 };

@@ -1,7 +1,7 @@
 #include "recruitment/indicator_store.h"
 
 #include "core/database.h"
-#include "core/row_lock.h"
+#include "core/write_lock.h"
 
 #include <QSqlRecord>
 
@@ -56,9 +56,8 @@ void IndicatorStore::insert(const Indicator& i)
 SaveOutcome IndicatorStore::update(const Indicator& i, const Indicator& asRead, Indicator* storedNow)
 {
     Transaction t(db_);
-    QSqlQuery q = db_.stream(QStringLiteral("SELECT I_NOM, I_FUN, I_PAR FROM FOLINDIC WHERE I_NOM = ?")
-                                 + forUpdate(db_.dialect()),
-                             {i.nom});
+    lockRows(db_, QStringLiteral("SELECT I_NOM FROM FOLINDIC WHERE I_NOM = ?"), {i.nom});
+    QSqlQuery q = db_.stream(QStringLiteral("SELECT I_NOM, I_FUN, I_PAR FROM FOLINDIC WHERE I_NOM = ?"), {i.nom});
     if (!fetchNext(q))
         return SaveOutcome::Gone;
     const Indicator now = fromQuery(q);

@@ -1,8 +1,11 @@
 #include "employees/courses/course_store.h"
 
 #include "core/database.h"
+#include "core/write_lock.h"
+#include "employees/employee_store.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace rh {
 
@@ -71,8 +74,10 @@ void CourseStore::insertCourse(const Course& c)
     Transaction t(db_);
     if (db_.first(QStringLiteral("SELECT C_COD FROM FOLCURSOS WHERE C_COD = ?"), {c.code}))
         throw DuplicateKey{duplicateCourseText()};
-    db_.exec(QStringLiteral("INSERT INTO FOLCURSOS (C_COD, C_DES, C_TIP, C_CHO) VALUES (?, ?, ?, ?)"),
-             {c.code, c.description, c.type, c.hours});
+    // Another clerk may include the same code between the check and the row.
+    if (!insertUnlessPresent(db_, QStringLiteral("INSERT INTO FOLCURSOS (C_COD, C_DES, C_TIP, C_CHO) VALUES (?, ?, ?, ?)"),
+                             {c.code, c.description, c.type, c.hours}))
+        throw DuplicateKey{duplicateCourseText()};
     t.commit();
 }
 
@@ -134,6 +139,9 @@ void CourseStore::insertTakenRow(const CourseTaken& t)
 void CourseStore::insertTaken(const CourseTaken& row)
 {
     Transaction t(db_);
+    // The employee's courses are written one clerk at a time, so the check
+    // below holds until the row is in.
+    EmployeeStore(db_).lock(row.company, row.employee);
     if (db_.first(QStringLiteral("SELECT M_SEQ FROM FOLMOVCURSOS WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"),
                   {row.company, row.employee, row.sequence}))
         throw DuplicateKey{duplicateSequenceText()};
@@ -182,6 +190,14 @@ QList<CourseTaken> CourseStore::session(const QString& company, const QString& c
 void CourseStore::insertSession(const CourseTaken& details, const QList<std::pair<QString, QString>>& participants)
 {
     Transaction t(db_);
+    // Each participant's next sequence is the highest plus one: his row is
+    // locked before it is read. Locks are taken in one order (company, code)
+    // so that two sessions sharing participants cannot wait on each other.
+    auto ordered = participants;
+    std::sort(ordered.begin(), ordered.end());
+    EmployeeStore employees(db_);
+    for (const auto& [company, employee] : ordered)
+        employees.lock(company, employee);
     for (const auto& [company, employee] : participants) {
         CourseTaken row = details;
         row.company = company;

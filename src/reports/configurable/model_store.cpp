@@ -1,6 +1,7 @@
 #include "reports/configurable/model_store.h"
 
 #include "core/database.h"
+#include "core/write_lock.h"
 #include "reports/configurable/attribute_catalogue.h"
 
 namespace rh::configurable {
@@ -99,16 +100,24 @@ void ModelStore::erase(int number)
     db_.exec(QStringLiteral("DELETE FROM FOLRELAT_ADICIONAIS WHERE AD_NUM = ?"), {number});
 }
 
-void ModelStore::insert(const ReportModel& model)
+int ModelStore::insert(ReportModel model)
 {
     Transaction t(db_);
+    // Another clerk may have included a model since the number was offered:
+    // the number is read again under the numbering lock.
+    lockNumbering(db_, QStringLiteral("FOLRELAT_ADICIONAIS"));
+    if (db_.first(QStringLiteral("SELECT 1 FROM FOLRELAT_ADICIONAIS WHERE AD_NUM = ?"), {model.number}))
+        model.number = nextNumber();
     write(model);
     t.commit();
+    return model.number;
 }
 
 void ModelStore::replace(const ReportModel& model)
 {
     Transaction t(db_);
+    // Two clerks saving one model: the later save waits and wins whole.
+    lockRows(db_, QStringLiteral("SELECT AD_NUM FROM FOLRELAT_ADICIONAIS WHERE AD_NUM = ?"), {model.number});
     erase(model.number);
     write(model);
     t.commit();

@@ -25,8 +25,10 @@ public:
     std::optional<ReportModel> load(int number);
     // The highest number plus 1 (1 for an empty table).
     int nextNumber();
-    // Writes the model under model.number (rows of a blank column skipped).
-    void insert(const ReportModel& model);
+    // Writes the model under model.number (rows of a blank column skipped),
+    // or under the highest number plus one when another workstation has
+    // taken that number since it was offered. Returns the number used.
+    int insert(ReportModel model);
     // Deletes the rows of the number and writes the model under it, in one
     // transaction.
     void replace(const ReportModel& model);

@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+#include <QVariantList>
+
+class QSqlError;
+
+namespace rh {
+
+class Database;
+class Dialect;
+
+// Locks that serialise clerks writing the same thing at the same time. Each
+// is taken inside the caller's transaction and held until it ends. A lock
+// another clerk holds is first tried without waiting; when it is busy the
+// connection's observer hears waiting(true), the lock is then waited for
+// (up to the statement timeout) and waiting(false) follows.
+//
+// On SQLite every write transaction already holds the file's write lock
+// from its start (immediate transactions), so these locks take nothing
+// more there.
+
+// Locks the rows `select` reads ("SELECT 1 FROM FOLFUNCI WHERE FP_EMP = ?
+// AND FP_COD = ?"): the parent row of what a save deletes and inserts again,
+// so two saves of one employee or candidate run one after the other and the
+// later one wins whole. `select` has no FOR UPDATE of its own.
+void lockRows(Database& db, const QString& select, const QVariantList& params);
+
+// Serialises the numbering of `table` (highest number plus one) until the
+// transaction ends: PostgreSQL an advisory lock of the table's own,
+// Oracle the table itself in exclusive mode. `table` is a name written in
+// the program, never an input.
+void lockNumbering(Database& db, const QString& table);
+
+// Executes an INSERT inside the current transaction. When a row with the
+// same key is already there (another clerk wrote it first), the statement
+// alone is undone and false is returned; any other failure throws DbError.
+bool insertUnlessPresent(Database& db, const QString& sql, const QVariantList& params);
+
+// What a failed statement means, whatever the database.
+bool isUniqueViolation(const Dialect& dialect, const QSqlError& error);
+bool isLockBusy(const Dialect& dialect, const QSqlError& error);
+
+}  // namespace rh

@@ -1,0 +1,39 @@
+#pragma once
+#include "core/db_observer.h"
+
+#include <QStringList>
+#include <functional>
+#include <mutex>
+
+namespace rh {
+class Database;
+}
+
+namespace rh::test {
+
+class TestDatabase;
+
+// Runs `work` on `count` threads at once, each with a connection of its own
+// to the test database, as clerks at their own workstations: all connect
+// first, then start together. Returns what went wrong ("clerk 3: …"), empty
+// when every clerk finished without an error and, on PostgreSQL, left no
+// prepared statement behind on the server.
+QStringList runClerks(TestDatabase& tdb, int count, const std::function<void(int clerk, Database& db)>& work);
+
+// Statements prepared on the server for this connection and not freed
+// (PostgreSQL's pg_prepared_statements; 0 on the other databases).
+int preparedStatements(Database& db);
+
+// Records what a connection's observer hears, from whichever thread.
+class RecordingObserver : public DbObserver {
+public:
+    void notice(const QString& text) override;
+    void waiting(bool waiting) override;
+    QStringList events() const;
+
+private:
+    mutable std::mutex mutex_;
+    QStringList events_;
+};
+
+}  // namespace rh::test
