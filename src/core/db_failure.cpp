@@ -114,6 +114,22 @@ QString failureText(Dialect::Kind kind, const QSqlError& error, int statementTim
     case DbFailureKind::Statement:
         break;
     }
+    // Statements that met another clerk's work or a value the column does
+    // not take: told in the system's words rather than the driver's.
+    const int liteExtended = kind == Dialect::Kind::SQLite ? error.nativeErrorCode().trimmed().toInt() : -1;
+    const QString pg = kind == Dialect::Kind::PostgreSQL ? pgState(error) : QString();
+    const int ora = kind == Dialect::Kind::Oracle ? oracleCode(error) : -1;
+    if (pg == u"40P01" || pg == u"40001" || ora == 60 || ora == 8177)
+        return QStringLiteral("A operação coincidiu com a de outro usuário e foi desfeita; nada foi gravado. "
+                              "Repita a operação.");
+    if (pg == u"23505" || ora == 1 || liteExtended == 2067 || liteExtended == 1555)
+        return QStringLiteral("Já existe um registro com esta chave; outro usuário pode tê-lo gravado agora.");
+    if (pg == u"23503" || ora == 2291 || ora == 2292 || liteExtended == 787)
+        return QStringLiteral("O registro está ligado a outros registros e não pode ser gravado ou excluído assim.");
+    if (pg == u"22001" || ora == 12899)
+        return QStringLiteral("Um valor é maior do que o campo do banco de dados comporta.");
+    if (pg == u"23502" || ora == 1400 || liteExtended == 1299)
+        return QStringLiteral("Falta um valor obrigatório para o banco de dados.");
     const QString t = error.text().trimmed();
     return t.isEmpty() ? QStringLiteral("erro de banco de dados") : t;
 }

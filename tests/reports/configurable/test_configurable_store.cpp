@@ -9,10 +9,13 @@
 #include "reports/configurable/listing_format.h"
 #include "reports/configurable/model_store.h"
 #include "tests/employees/employee_fixtures.h"
+#include "tests/support/clerks.h"
 #include "tests/support/test_database.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <mutex>
 
 using namespace rh;
 using namespace rh::configurable;
@@ -117,6 +120,8 @@ class TestConfigurableStore : public QObject {
 private Q_SLOTS:
     void modelRoundTrip_data() { TestDatabase::addBackendRows(); }
     void modelRoundTrip();
+    void clerksIncludingModels_data() { TestDatabase::addBackendRows(); }
+    void clerksIncludingModels();
     void listingAndSummaryBytes_data() { TestDatabase::addBackendRows(); }
     void listingAndSummaryBytes();
     void selection_data();
@@ -215,6 +220,35 @@ void TestConfigurableStore::modelRoundTrip()
     store.remove(1);
     QVERIFY(!store.load(1));
     QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM FOLRELAT_CAMPOS")).toInt(), 0);
+}
+
+void TestConfigurableStore::clerksIncludingModels()
+{
+    QFETCH(QString, backend);
+    auto tdb = TestDatabase::create(backend);
+    QVERIFY(tdb);
+    // As the form does: the number is offered, the clerk names the model,
+    // then it is written; meanwhile the others include theirs.
+    std::mutex mutex;
+    QList<int> numbers;
+    const QStringList failures = runClerks(*tdb, 6, [&](int clerk, Database& db) {
+        ModelStore store(db);
+        for (int round = 0; round < 3; ++round) {
+            ReportModel m;
+            m.number = store.nextNumber();
+            m.name = QStringLiteral("CLERK %1 ROUND %2").arg(clerk).arg(round);
+            m.fields = {{QStringLiteral("FP_COD"), QStringLiteral("REG"), QStringLiteral("C"), 6, 0, QStringLiteral("C")}};
+            const int n = store.insert(m);
+            std::lock_guard lock(mutex);
+            numbers << n;
+        }
+    });
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    std::sort(numbers.begin(), numbers.end());
+    QCOMPARE(numbers.size(), 18);
+    for (int i = 0; i < numbers.size(); ++i)
+        QCOMPARE(numbers.at(i), i + 1);
+    QCOMPARE(ModelStore(tdb->db()).list().size(), 18);
 }
 
 void TestConfigurableStore::listingAndSummaryBytes()
