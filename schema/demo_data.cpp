@@ -16,6 +16,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <stdexcept>
 
 namespace rh::demo {
@@ -160,6 +162,67 @@ void fillDemoData(Database& db, const DemoOptions& options)
     t.commit();
 }
 
+QStringList schemaTables()
+{
+    QStringList texts;
+    for (const QString& file : schema::baseFiles())
+        texts << schema::resourceText(file);
+    texts << schema::upgradeScript();
+    static const QRegularExpression create(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\\w+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (const QString& text : texts)
+        for (const QString& stmt : schema::splitStatements(text)) {
+            const QRegularExpressionMatch m = create.match(stmt);
+            if (m.hasMatch() && !names.contains(m.captured(1).toUpper()))
+                names << m.captured(1).toUpper();
+        }
+    return names;
+}
+
+DemoResult fillEmptyDatabase(Database& db, const DemoOptions& options)
+{
+    DemoResult result;
+    const QStringList tables = schemaTables();
+    QStringList found;
+    for (const QString& t : tables)
+        if (db.tableExists(t))
+            found << t;
+    if (!found.isEmpty()) {
+        result.notEmpty = true;
+        result.error = QStringLiteral("O banco de dados já tem tabelas do RH (%1%2); a demonstração só é gravada "
+                                      "num banco vazio e nada foi alterado.")
+                           .arg(found.mid(0, 3).join(QStringLiteral(", ")),
+                                found.size() > 3 ? QStringLiteral(", …") : QString());
+        return result;
+    }
+    try {
+        checkOptions(options);
+        Transaction t(db);
+        if (options.beforeUpgrade)
+            schema::createBase(db);
+        else
+            schema::createAll(db);
+        fillDemoData(db, options);
+        t.commit();
+    } catch (const DbError& e) {
+        result.error = QStringLiteral("Erro ao gravar o banco de demonstração: %1").arg(e.text());
+    } catch (const std::exception& e) {
+        result.error = QString::fromStdString(e.what());
+    }
+    if (!result.error.isEmpty()) {
+        // Where DDL is not part of the transaction (Oracle), the tables made
+        // before the failure go too: none of them was there before.
+        for (auto it = tables.crbegin(); it != tables.crend(); ++it)
+            if (db.tableExists(*it))
+                db.execRaw(QStringLiteral("DROP TABLE %1").arg(*it));
+        return result;
+    }
+    result.ok = true;
+    result.logins = demoLogins();
+    return result;
+}
+
 DemoResult createDemoDatabase(const QString& file, const DemoOptions& options)
 {
     DemoResult result;
@@ -167,17 +230,28 @@ DemoResult createDemoDatabase(const QString& file, const DemoOptions& options)
         result.error = QStringLiteral("Informe o nome do arquivo do banco de demonstração.");
         return result;
     }
-    const QString path = QFileInfo(file).absoluteFilePath();
-    if (QFileInfo::exists(path)) {
-        result.error = QStringLiteral("O arquivo %1 já existe; escolha outro nome.").arg(path);
+    const QString target = QFileInfo(file).absoluteFilePath();
+    if (QFileInfo::exists(target)) {
+        result.error = QStringLiteral("O arquivo %1 já existe; escolha outro nome.").arg(target);
         return result;
     }
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            result.error = QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(path, f.errorString());
+    // Built under a name of its own beside the target; it takes the
+    // target's name only when complete.
+    QString path;
+    for (int attempt = 0; attempt < 100 && path.isEmpty(); ++attempt) {
+        const QString candidate = target + QStringLiteral(".parcial-")
+                                  + QString::number(QRandomGenerator::global()->generate(), 36);
+        QFile f(candidate);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            path = candidate;
+        else if (!QFileInfo::exists(candidate)) {
+            result.error = QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(target, f.errorString());
             return result;
         }
+    }
+    if (path.isEmpty()) {
+        result.error = QStringLiteral("Não foi possível criar o arquivo %1").arg(target);
+        return result;
     }
     const auto removeFiles = [&path] {
         for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
@@ -224,6 +298,13 @@ DemoResult createDemoDatabase(const QString& file, const DemoOptions& options)
         result.error = QString::fromStdString(e.what());
     }
     db.reset();
+    // Every connection is closed: the write-ahead log is folded into the
+    // file, which alone now holds the database. The rename never replaces
+    // a file that appeared meanwhile.
+    if (result.error.isEmpty() && !QFile::rename(path, target))
+        result.error = QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                           .arg(target, QFileInfo::exists(target) ? QStringLiteral("o arquivo já existe")
+                                                                  : QStringLiteral("falha ao renomear"));
     if (!result.error.isEmpty()) {
         removeFiles();
         return result;

@@ -40,6 +40,8 @@ struct DemoLogin {
 struct DemoResult {
     bool ok = false;
     QString error;
+    // Refused because the database already holds tables of the system.
+    bool notEmpty = false;
     QList<DemoLogin> logins;
 };
 
@@ -56,8 +58,21 @@ QDate referenceDate();
 QList<DemoLogin> demoLogins();
 
 // Writes a NEW SQLite file (refuses to overwrite an existing file: error).
-// Nothing half-written: on failure the file is removed.
+// The database is built under a temporary name in the same folder and gets
+// its name only when complete, so nobody takes a half-filled file for the
+// demo; on failure the temporary file is removed.
 DemoResult createDemoDatabase(const QString& file, const DemoOptions& options);
+
+// Fills the database of an open connection (a company's own server, any
+// dialect) that holds none of the system's tables: the complete schema
+// (base tables only when `options.beforeUpgrade`) and the demo rows, in one
+// transaction. Refuses (notEmpty) when any of the tables exists already;
+// on failure nothing stays behind.
+DemoResult fillEmptyDatabase(Database& db, const DemoOptions& options);
+
+// Names of the tables the schema creates (base tables, then those of the
+// upgrade script), upper case.
+QStringList schemaTables();
 
 // Fills an already-open database that has the schema (base tables only when
 // `options.beforeUpgrade`), in one transaction. Throws DbError on a database

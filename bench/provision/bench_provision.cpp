@@ -2,12 +2,15 @@
 // against the bare statements that read the same rows (employees, job
 // titles, cost centres, vacation periods, leave events) in one process.
 //
-//   bench_provision [--runs N] [FILE]
+//   bench_provision [--runs N] [--config INI | FILE]
 //
 // FILE is an SQLite database such as `rh-cli init-demo --employees 100000
-// FILE` makes; without one, $RH_BENCH_DB, or else a 100,000-employee demo
-// database is built in a temporary folder first (about a minute). The goal
+// FILE` makes, INI a configuration naming a database (PostgreSQL too) that
+// `rh-cli --config INI init-demo --employees 100000` filled; without one,
+// $RH_BENCH_DB, or else a 100,000-employee demo database is built in a
+// temporary folder first (about a minute). The goal
 // is a run at most twice the bare reads.
+#include "bench/support/bench_database.h"
 #include "core/database.h"
 #include "reports/provision/provision_run.h"
 #include "schema/demo_data.h"
@@ -60,38 +63,16 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    QStringList args = app.arguments().mid(1);
-    int runs = 5;
-    QString file = qEnvironmentVariable("RH_BENCH_DB");
-    while (!args.isEmpty()) {
-        const QString a = args.takeFirst();
-        if (a == u"--runs" && !args.isEmpty())
-            runs = qMax(1, args.takeFirst().toInt());
-        else
-            file = a;
-    }
     QTemporaryDir tmp;
-    if (file.isEmpty()) {
-        file = tmp.filePath(QStringLiteral("bench.db"));
-        demo::DemoOptions o;
-        o.employeesPerCompany = 100000;
-        o.candidates = 10;
-        out << "building a 100,000-employee demo database …" << Qt::endl;
-        const demo::DemoResult r = demo::createDemoDatabase(file, o);
-        if (!r.ok) {
-            out << r.error << Qt::endl;
-            return 1;
-        }
-    }
-    DbSettings settings;
-    settings.protocolo = QStringLiteral("sqlite");
-    settings.banco = QFileInfo(file).absoluteFilePath();
-    QString error;
-    auto db = Database::open(settings, QFileInfo(file).absolutePath(), &error);
-    if (!db) {
-        out << error << Qt::endl;
+    demo::DemoOptions o;
+    o.employeesPerCompany = 100000;
+    o.candidates = 10;
+    bench::BenchDatabase setup =
+        bench::openBenchDatabase(app.arguments().mid(1), 5, o, QStringLiteral("100,000-employee"), tmp, out);
+    if (!setup.db)
         return 1;
-    }
+    const int runs = setup.runs;
+    std::unique_ptr<Database> db = std::move(setup.db);
 
     const QString empresa = QStringLiteral("001");
     const QDate reference = demo::referenceDate();

@@ -10,12 +10,32 @@ BenchDatabase openBenchDatabase(QStringList args, int defaultRuns, const demo::D
     BenchDatabase b;
     b.runs = defaultRuns;
     b.file = qEnvironmentVariable("RH_BENCH_DB");
+    QString config = qEnvironmentVariable("RH_BENCH_CONFIG");
     while (!args.isEmpty()) {
         const QString a = args.takeFirst();
         if (a == u"--runs" && !args.isEmpty())
             b.runs = qMax(1, args.takeFirst().toInt());
+        else if (a == u"--config" && !args.isEmpty())
+            config = args.takeFirst();
         else
             b.file = a;
+    }
+    QString error;
+    if (!config.isEmpty()) {
+        b.file = QFileInfo(config).absoluteFilePath();
+        const ConfigResult cfg = readConfig(b.file);
+        if (!cfg.ok) {
+            out << "cannot read " << b.file << ": " << cfg.error << Qt::endl;
+            return b;
+        }
+        b.db = Database::open(cfg.config.db, QFileInfo(b.file).absolutePath(), &error);
+        if (!b.db) {
+            out << "cannot open the database of " << b.file << ": " << error << Qt::endl;
+            return b;
+        }
+        b.db->prepareSession(QStringLiteral("janeiro"));
+        out << "Database: " << cfg.config.db.protocolo << " " << cfg.config.db.banco << Qt::endl;
+        return b;
     }
     if (b.file.isEmpty()) {
         b.file = tmp.filePath(QStringLiteral("demo100k.db"));
@@ -29,7 +49,6 @@ BenchDatabase openBenchDatabase(QStringList args, int defaultRuns, const demo::D
     DbSettings settings;
     settings.protocolo = QStringLiteral("sqlite");
     settings.banco = QFileInfo(b.file).absoluteFilePath();
-    QString error;
     b.db = Database::open(settings, QString(), &error);
     if (!b.db)
         out << "cannot open " << b.file << ": " << error << Qt::endl;

@@ -12,13 +12,16 @@ namespace rh::bench {
 // What every benchmark starts from: its runs and an open demo database.
 struct BenchDatabase {
     std::unique_ptr<Database> db;   // null when it could not be built or opened (said on `out`)
-    QString file;
+    QString file;   // the SQLite file, or the configuration file
     int runs = 1;
 };
 
-// Reads "[--runs N] [FILE]" (FILE may also come from RH_BENCH_DB). Without a
-// file the demo database `options` describes is built in `tmp` first, with
-// `what` ("100,000-employee") in the progress line.
+// Reads "[--runs N] [--config INI | FILE]" (FILE may also come from
+// RH_BENCH_DB, INI from RH_BENCH_CONFIG). INI is a configuration file of the
+// program naming any database (PostgreSQL included) that
+// `rh-cli --config INI init-demo …` filled. Without either the demo
+// database `options` describes is built in `tmp` first, with `what`
+// ("100,000-employee") in the progress line.
 BenchDatabase openBenchDatabase(QStringList args, int defaultRuns, const demo::DemoOptions& options,
                                 const QString& what, const QTemporaryDir& tmp, QTextStream& out);
 

@@ -11,6 +11,8 @@
 #include <string>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <iterator>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -29,6 +31,23 @@ public:
     bool question(const QString& text, const QString&) override { err() << text << Qt::endl; return false; }
     void beep() override {}
 };
+
+#ifdef Q_OS_UNIX
+// The terminal's settings while the password is typed without echo: a
+// signal that ends the program (Ctrl+C, a hang-up, kill) puts them back
+// first, then ends the program as that signal does.
+termios g_savedTerminal{};
+volatile sig_atomic_t g_echoOff = 0;
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+extern "C" void restoreTerminalAndEnd(int sig)
+{
+    if (g_echoOff)
+        tcsetattr(STDIN_FILENO, TCSANOW, &g_savedTerminal);
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+#endif
 
 }  // namespace
 
@@ -53,7 +72,15 @@ QString readPassword(const QString& prompt)
 #ifdef Q_OS_UNIX
     termios old{};
     const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &old) == 0;
+    struct sigaction previous[std::size(kEndingSignals)] {};
     if (tty) {
+        g_savedTerminal = old;
+        g_echoOff = 1;
+        struct sigaction restore {};
+        restore.sa_handler = restoreTerminalAndEnd;
+        sigemptyset(&restore.sa_mask);
+        for (size_t i = 0; i < std::size(kEndingSignals); ++i)
+            sigaction(kEndingSignals[i], &restore, &previous[i]);
         termios quiet = old;
         quiet.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
@@ -61,6 +88,9 @@ QString readPassword(const QString& prompt)
     std::getline(std::cin, line);
     if (tty) {
         tcsetattr(STDIN_FILENO, TCSANOW, &old);
+        g_echoOff = 0;
+        for (size_t i = 0; i < std::size(kEndingSignals); ++i)
+            sigaction(kEndingSignals[i], &previous[i], nullptr);
         err() << Qt::endl;
     }
 #else

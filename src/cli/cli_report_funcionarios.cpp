@@ -1,6 +1,7 @@
 #include "cli/command.h"
 #include "cli/standard_options.h"
 #include "core/database.h"
+#include "core/safe_file.h"
 #include "report/report_runner.h"
 #include "reports/configurable/employee_listing.h"
 #include "reports/configurable/model_request.h"
@@ -18,12 +19,28 @@ namespace {
 // The menu item's rights position ("Emissão do Cadastro de Funcionários").
 constexpr int kRightsPosition = 103;
 
+// The working file's bytes take the place of `to` only when all are written.
 bool copyFile(const QString& from, const QString& to)
 {
-    QFile::remove(to);
-    if (QFile::copy(from, to))
-        return true;
-    err() << QStringLiteral("Não foi possível gravar o arquivo %1").arg(to) << Qt::endl;
+    QFile in(from);
+    SafeFile out(to);
+    QString error;
+    if (!in.open(QIODevice::ReadOnly)) {
+        err() << QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(from, in.errorString()) << Qt::endl;
+        return false;
+    }
+    if (out.open(&error)) {
+        bool read = true;
+        while (read && !in.atEnd()) {
+            const QByteArray chunk = in.read(1 << 16);
+            read = !chunk.isEmpty() && out.write(chunk);
+        }
+        if (read && out.commit(&error))
+            return true;
+        if (error.isEmpty())
+            error = QStringLiteral("Não foi possível gravar o arquivo %1").arg(to);
+    }
+    err() << error << Qt::endl;
     return false;
 }
 

@@ -60,6 +60,8 @@ QString Command::synopsis() const
     for (const Option& o : options)
         parts << optionSynopsis(o);
     parts << arguments;
+    for (const QString& a : optionalArguments)
+        parts << QLatin1Char('[') + a + QLatin1Char(']');
     return parts.join(QLatin1Char(' '));
 }
 

@@ -78,6 +78,7 @@ struct Command {
     QString summary{};             // one line for rh-cli --help
     std::vector<Option> options{};
     QStringList arguments{};       // names of the plain arguments ("ARQUIVO"), all required
+    QStringList optionalArguments{};  // plain arguments after those, each may be left out
     QString details{};             // more lines for `rh-cli COMMAND --help`
     bool login = true;             // needs --company/--user and a password
     int rightsPosition = 0;        // access-rights position checked after login (0: none)

@@ -130,7 +130,7 @@ bool CommandTable::parse(const Command& command, const QStringList& argsIn, Invo
     while (!args.isEmpty()) {
         const QString a = args.takeFirst();
         if (!a.startsWith(QLatin1String("--"))) {
-            if (into.arguments().size() >= command.arguments.size()) {
+            if (into.arguments().size() >= command.arguments.size() + command.optionalArguments.size()) {
                 *error = QStringLiteral("Argumento inesperado: %1").arg(a);
                 return false;
             }

@@ -1,16 +1,14 @@
 #include "cli/command_table.h"
 #include "cli/cli_context.h"
+#include "cli/runtime_dir.h"
 #include "core/ini_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFile>
 #include <QGuiApplication>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
+#include <QTemporaryDir>
+#include <memory>
 
 using namespace rh::cli;
 
@@ -37,12 +35,21 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef Q_OS_UNIX
-    // Without a desktop session there is no runtime folder; give Qt one.
+    // Without a desktop session there is no runtime folder; give Qt a
+    // private one. When its name under /tmp is taken by a link or another
+    // user's folder, a fresh folder of a unique name serves this run.
+    std::unique_ptr<QTemporaryDir> fresh;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QByteArray dir = QDir::tempPath().toLocal8Bit() + "/rh-runtime-" + QByteArray::number(getuid());
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        QFile::setPermissions(QString::fromLocal8Bit(dir), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", dir);
+        QString why;
+        QString dir = privateRuntimeDir(QDir::tempPath(), &why);
+        if (dir.isEmpty()) {
+            err() << why << Qt::endl;
+            fresh = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/rh-runtime-XXXXXX"));
+            if (fresh->isValid())
+                dir = fresh->path();
+        }
+        if (!dir.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
     }
 #endif
     QGuiApplication app(argc, argv);

@@ -3,19 +3,18 @@
 #include "core/cp1252.h"
 #include "core/session.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 namespace rh::report {
 
 namespace {
 const QByteArray kLineEnd("\r\n");
 }
 
-ListingWriter::ListingWriter(QString path, int pageLimit) : path_(std::move(path)), limit_(pageLimit) {}
+ListingWriter::ListingWriter(QString path, int pageLimit) : path_(std::move(path)), limit_(pageLimit), file_(path_) {}
 
-ListingWriter::~ListingWriter()
-{
-    if (file_.isOpen())
-        file_.close();
-}
+ListingWriter::~ListingWriter() = default;
 
 QString ListingWriter::fileName(const QString& pasta, const QString& prefix, const QString& usuario,
                                 const QString& numero)
@@ -27,10 +26,22 @@ QString ListingWriter::fileName(const QString& pasta, const QString& prefix, con
     // Folders typed as on Windows ("C:\RH") still name a folder here.
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QChar sep = QLatin1Char('/');
+    // No report folder: the user's documents, not the root of the disk.
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty())
+            folder = QDir::homePath();
+        QDir().mkpath(folder);
+    }
 #endif
     if (folder.endsWith(sep))
         folder.chop(1);
-    return folder + sep + prefix + QLatin1Char('_') + usuario.trimmed() + QLatin1Char('.') + numero;
+    // The user code comes from the database: it names a file, never a folder.
+    QString user = usuario.trimmed();
+    for (QChar& c : user)
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32)
+            c = u'_';
+    return folder + sep + prefix + QLatin1Char('_') + user + QLatin1Char('.') + numero;
 }
 
 QString ListingWriter::fileName(const Session& session, const QString& prefix, const QString& numero)
@@ -40,13 +51,8 @@ QString ListingWriter::fileName(const Session& session, const QString& prefix, c
 
 bool ListingWriter::open(QString* error, int firstPage)
 {
-    file_.setFileName(path_);
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (error)
-            *error = QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(path_, file_.errorString());
+    if (!file_.open(error))
         return false;
-    }
-    failed_ = false;
     page_ = firstPage;
     startPage();
     return true;
@@ -94,10 +100,7 @@ void ListingWriter::writeLine(const QString& line)
 
 void ListingWriter::writeBytes(const QByteArray& bytes)
 {
-    if (failed_ || !file_.isOpen())
-        return;
-    if (file_.write(bytes) != bytes.size())
-        failed_ = true;
+    file_.write(bytes);
 }
 
 bool ListingWriter::close(const QString& closingRule, QString* error)
@@ -105,15 +108,7 @@ bool ListingWriter::close(const QString& closingRule, QString* error)
     if (!closingRule.isEmpty())
         writeLine(closingRule);
     writeBytes(QByteArray("\f") + kLineEnd);
-    const bool flushed = file_.flush();
-    const QString reason = file_.errorString();
-    file_.close();
-    if (failed_ || !flushed || file_.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path_, reason);
-        return false;
-    }
-    return true;
+    return file_.commit(error);
 }
 
 }  // namespace rh::report

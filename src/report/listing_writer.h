@@ -1,8 +1,8 @@
 #pragma once
+#include "core/safe_file.h"
 #include "report/fixed_line.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -39,7 +39,10 @@ public:
     ListingWriter& operator=(const ListingWriter&) = delete;
 
     // The report folder, a separator, prefix, "_", user, ".", number
-    // (C:\RH\RH_ABC.001). An empty folder means the root folder.
+    // (C:\RH\RH_ABC.001). An empty folder means the root folder on
+    // Windows and the user's documents folder elsewhere (made when
+    // missing). Separators, ":" and control characters of the user code
+    // become "_", so the name never leaves the report folder.
     static QString fileName(const QString& pasta, const QString& prefix, const QString& usuario,
                             const QString& numero);
     static QString fileName(const Session& session, const QString& prefix, const QString& numero);
@@ -54,8 +57,11 @@ public:
     // Told the page number at each new page (the form's `pagi`).
     void setPageCallback(PageFn fn) { onPage_ = std::move(fn); }
 
-    // Creates (or overwrites) the file and starts page `firstPage`;
-    // false and the reason when the file cannot be created.
+    // Starts the file under a temporary name beside `path` and starts page
+    // `firstPage`; false and the reason when it cannot be created. The
+    // listing takes the place of a previous file of that name only when
+    // close() succeeds; a writer destroyed before (a run that threw half-way)
+    // leaves the previous file as it was and no temporary file.
     bool open(QString* error, int firstPage = 1);
     // Breaks the page when the counter is above the limit, then writes
     // the record's lines and adds `counted` to the counter.
@@ -69,8 +75,9 @@ public:
     // A line written as it stands, without counting.
     void writeLine(const QString& line);
     void advance(int counted) { counter_ += counted; }
-    // The closing rule (when not empty) and a form-feed line; closes the
-    // file. False and the reason when any write failed.
+    // The closing rule (when not empty) and a form-feed line; puts the file
+    // in place. False and the reason when any write failed (the previous
+    // file then stays).
     bool close(const QString& closingRule, QString* error);
 
     const QString& path() const { return path_; }
@@ -85,14 +92,13 @@ private:
 
     QString path_;
     int limit_;
-    QFile file_;
+    SafeFile file_;
     QByteArray codes_;
     HeaderFn header_;
     PageFn onPage_;
     int page_ = 0;
     int counter_ = kCounterAfterHeader;
     int lineWidth_ = 0;
-    bool failed_ = false;
 };
 
 }  // namespace rh::report

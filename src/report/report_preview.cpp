@@ -256,7 +256,7 @@ void ReportPreview::savePdf()
         path = chooseFile_();
     } else {
         QString name = title_.isEmpty() ? QStringLiteral("relatorio") : title_;
-        name.replace(QLatin1Char('/'), QLatin1Char('-'));
+        name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
         path = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"),
                                             QDir::home().filePath(name + QStringLiteral(".pdf")),
                                             QStringLiteral("Documentos PDF (*.pdf)"));

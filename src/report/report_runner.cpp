@@ -7,7 +7,8 @@
 #include "report/report_document.h"
 #include "report/report_preview.h"
 
-#include <QFile>
+#include "core/safe_file.h"
+
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,15 +18,6 @@
 namespace rh::report {
 
 namespace {
-
-bool openPdf(QFile& file, QString* error)
-{
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return true;
-    if (error)
-        *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(file.fileName(), file.errorString());
-    return false;
-}
 
 void preparePdf(QPdfWriter& writer, const QString& title)
 {
@@ -126,39 +118,24 @@ bool ReportRunner::toPdf(ReportDocument& doc, const QString& path, const RenderP
 bool ReportRunner::writePdf(ReportDocument& doc, const QString& path, QString* error,
                             const RenderProgress& progress)
 {
-    QFile file(path);
-    if (!openPdf(file, error))
+    // Written beside `path` and put in place only when complete: a run that
+    // fails or is cancelled leaves a previous file of that name as it was.
+    SafeFile file(path);
+    if (!file.open(error))
         return false;
-    bool cancelled = false;
     bool ok = false;
     {
-        // The writer ends its document before the file closes, also when
-        // the run stops half-way.
-        QPdfWriter writer(&file);
+        // The writer ends its document before the file is put in place.
+        QPdfWriter writer(&file.device());
         preparePdf(writer, doc.documentTitle());
         PainterSink sink(writer);
         ProgressSink counted(sink, progress);
         ok = guarded([&] {
-            try {
-                doc.render(counted);
-            } catch (const RenderCancelled&) {
-                cancelled = true;
-                throw;
-            }
+            doc.render(counted);
             return sink.finish(error);
         }, error);
     }
-    file.close();
-    if (cancelled) {
-        file.remove();
-        return false;
-    }
-    if (ok && file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return ok;
+    return ok && file.commit(error);
 }
 
 bool ReportRunner::printTo(ReportDocument& doc, QPrinter& printer, QString* error, const RenderProgress& progress)
@@ -180,19 +157,21 @@ bool ReportRunner::printTo(ReportDocument& doc, QPrinter& printer, QString* erro
 bool ReportRunner::writePdf(const std::vector<Page>& pages, const QString& title, const QString& path,
                             QString* error)
 {
-    QFile file(path);
-    if (!openPdf(file, error))
+    SafeFile file(path);
+    if (!file.open(error))
         return false;
-    QPdfWriter writer(&file);
-    preparePdf(writer, title);
-    PainterSink sink(writer);
-    const bool ok = guarded([&] {
-        for (const Page& p : pages)
-            sink.addPage(Page(p));
-        return sink.finish(error);
-    }, error);
-    file.close();
-    return ok && file.error() == QFileDevice::NoError;
+    bool ok = false;
+    {
+        QPdfWriter writer(&file.device());
+        preparePdf(writer, title);
+        PainterSink sink(writer);
+        ok = guarded([&] {
+            for (const Page& p : pages)
+                sink.addPage(Page(p));
+            return sink.finish(error);
+        }, error);
+    }
+    return ok && file.commit(error);
 }
 
 bool ReportRunner::printTo(const std::vector<Page>& pages, QPrinter& printer, QString* error)

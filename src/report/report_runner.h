@@ -37,8 +37,9 @@ public:
     bool toPdf(ReportDocument& doc, const QString& path, const RenderProgress& progress = {});
 
     // The same without messages, for batch runs and tests. Pages are
-    // streamed to the file or printer as they are laid out. A cancelled
-    // run answers false with an empty error.
+    // streamed to the file or printer as they are laid out; a PDF is
+    // written under a temporary name and takes the place of a previous file
+    // only when complete. A cancelled run answers false with an empty error.
     static bool writePdf(ReportDocument& doc, const QString& path, QString* error,
                          const RenderProgress& progress = {});
     static bool printTo(ReportDocument& doc, QPrinter& printer, QString* error,

@@ -116,7 +116,10 @@ void TestCommandTable::helpListsEveryCommand()
         last = at;
     }
     QVERIFY(help.contains(QStringLiteral("report agendamento --date dd/mm/aaaa [--time hh:mm] --pdf ARQUIVO")));
-    QVERIFY(help.contains(QStringLiteral("cria um banco SQLite de demonstração (não exige login)")));
+    QVERIFY(help.contains(QStringLiteral("cria o banco de demonstração (um arquivo SQLite novo, ou o banco vazio da "
+                                         "configuração) (não exige login)")));
+    QVERIFY(help.contains(QStringLiteral("init-demo [--employees N] [--candidates M] [--seed S] [--before-upgrade] "
+                                         "[ARQUIVO]")));
 
     const Command c = sample();
     const QString usage = c.usage();

@@ -12,6 +12,8 @@
 #include "report/text_metrics.h"
 #include "tests/report/sample_reports.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -438,9 +440,22 @@ void TestBandedReport::failuresAreReported()
             throw std::runtime_error("conexão perdida");
     });
     r.setRowSource(numbers(5));
+    // A good file of that name stays byte for byte, and nothing else is
+    // left in the folder.
+    QTemporaryDir own;
+    const QString path = own.filePath("falha.pdf");
     QString error;
-    QVERIFY(!ReportRunner::writePdf(r, dir_.filePath("falha.pdf"), &error));
+    QVERIFY2(ReportRunner::writePdf(*numberList(40), path, &error), qPrintable(error));
+    QFile good(path);
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray before = good.readAll();
+    good.close();
+    QVERIFY(before.startsWith("%PDF"));
+    QVERIFY(!ReportRunner::writePdf(r, path, &error));
     QCOMPARE(error, QStringLiteral("conexão perdida"));
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    QCOMPARE(good.readAll(), before);
+    QCOMPARE(QDir(own.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"falha.pdf"});
 
     // A field the rows do not have.
     BandedReport wrong("Campo");
@@ -452,7 +467,7 @@ void TestBandedReport::failuresAreReported()
     // A file that cannot be written.
     auto ok = numberList(1);
     QVERIFY(!ReportRunner::writePdf(*ok, dir_.filePath("nao/existe/x.pdf"), &error));
-    QVERIFY(error.startsWith("Não foi possível gravar o arquivo"));
+    QVERIFY2(error.startsWith("Não foi possível criar o arquivo"), qPrintable(error));
 }
 
 QTEST_MAIN(TestBandedReport)

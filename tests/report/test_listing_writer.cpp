@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <stdexcept>
 
 using namespace rh;
 using namespace rh::report;
@@ -78,8 +80,13 @@ void TestListingWriter::fileName_data()
     QTest::newRow("folder") << "/srv/rh" << "ABC" << "/srv/rh/RH_ABC.001";
     QTest::newRow("trailing separator") << "/srv/rh/" << "ABC" << "/srv/rh/RH_ABC.001";
     QTest::newRow("windows folder") << "C:\\RH" << "ABC" << "C:/RH/RH_ABC.001";
-    QTest::newRow("empty folder: root") << "" << "ABC" << "/RH_ABC.001";
+    // No report folder: the documents folder of the user, made when missing.
+    QTest::newRow("empty folder: documents") << "" << "ABC" << "<docs>/RH_ABC.001";
+    QTest::newRow("blank folder: documents") << "   " << "ABC" << "<docs>/RH_ABC.001";
+    QTest::newRow("user code with separators") << "/srv/rh" << "../../ETC" << "/srv/rh/RH_.._.._ETC.001";
+    QTest::newRow("user code with backslashes") << "/srv/rh" << "..\\..\\X" << "/srv/rh/RH_.._.._X.001";
 #endif
+    QTest::newRow("user code with a drive") << "x" << "C:X" << (QString("x") + QDir::separator() + "RH_C_X.001");
     QTest::newRow("user trimmed") << "x" << "ABC   " << (QString("x") + QDir::separator() + "RH_ABC.001");
 }
 
@@ -88,10 +95,24 @@ void TestListingWriter::fileName()
     QFETCH(QString, pasta);
     QFETCH(QString, usuario);
     QFETCH(QString, expected);
+    // A home of its own, so the documents folder is made where the test sees it.
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(".config").toLocal8Bit());
     Session s;
     s.pasta_relatorios = pasta;
     s.usuario = usuario;
-    QCOMPARE(ListingWriter::fileName(s, "RH", "001"), expected);
+    const QString name = ListingWriter::fileName(s, "RH", "001");
+    qputenv("HOME", oldHome);
+    if (oldConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    QCOMPARE(name, QString(expected).replace("<docs>", home.filePath("Documents")));
+    if (expected.startsWith("<docs>"))
+        QVERIFY(QFileInfo(home.filePath("Documents")).isDir());
 }
 
 void TestListingWriter::pageBreaks_data()
@@ -210,7 +231,40 @@ void TestListingWriter::failuresAndOverwrite()
             w.record("LINHA");
         QVERIFY(w.close("-", &error));
     }
-    QCOMPARE(readAll(path), QByteArray("\r\nH\r\nLINHA\r\n-\r\n\f\r\n"));   // the second run replaced the first
+    const QByteArray good("\r\nH\r\nLINHA\r\n-\r\n\f\r\n");
+    QCOMPARE(readAll(path), good);   // the second run replaced the first
+
+    // A run that stops half-way (its rows threw) leaves the previous file
+    // byte for byte and no temporary file beside it.
+    QTemporaryDir own;
+    const QString kept = own.filePath("RH_ABC.001");
+    QVERIFY(QFile::copy(path, kept));
+    try {
+        ListingWriter w(kept, 60);
+        w.setHeader([](int) { return QStringList{"H"}; });
+        QVERIFY(w.open(&error));
+        for (int i = 0; i < 5000; ++i) {
+            if (i == 4000)
+                throw std::runtime_error("falha na leitura");
+            w.record("OUTRA LINHA");
+        }
+        QFAIL("the rows did not throw");
+    } catch (const std::runtime_error&) {
+    }
+    QCOMPARE(readAll(kept), good);
+    QCOMPARE(QDir(own.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"RH_ABC.001"});
+
+    // A target that cannot be written leaves nothing behind either.
+    QVERIFY(QFile::rename(kept, own.filePath("guardado")));
+    QVERIFY(QDir(own.path()).mkdir("RH_ABC.001"));   // a folder where the file should go
+    ListingWriter blocked(kept, 60);
+    if (blocked.open(&error)) {
+        blocked.record("X");
+        QVERIFY(!blocked.close("-", &error));
+    }
+    QVERIFY(error.startsWith("Não foi possível"));
+    QVERIFY(QFileInfo(kept).isDir());
+    QCOMPARE(QDir(own.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"guardado"});
 }
 
 void TestListingWriter::withoutHeader()

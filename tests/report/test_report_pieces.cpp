@@ -14,6 +14,7 @@
 #include "report/page_collector.h"
 #include "report/report_units.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -335,6 +336,15 @@ void TestReportPieces::progressCountsAndCancels()
     QVERIFY(error.isEmpty());
     QCOMPARE(seen, QList<int>({1, 2}));
     QVERIFY(!QFile::exists(cancelled));
+
+    // Cancelled over an earlier file: that file stays as it was.
+    QVERIFY(QFile::copy(dir.filePath("todo.pdf"), cancelled));
+    r = numbers();
+    QVERIFY(!ReportRunner::writePdf(*r, cancelled, &error, [&](int page) { return page < 2; }));
+    QFile before(dir.filePath("todo.pdf")), after(cancelled);
+    QVERIFY(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before.readAll());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"cancelado.pdf", "todo.pdf"}));
 }
 
 QTEST_MAIN(TestReportPieces)

@@ -112,7 +112,7 @@ void TestReportPreview::saveAndPrintFromKeyboard()
     // A file that cannot be written is reported.
     view.setSaveFileChooser([&] { return dir.filePath("nao/existe.pdf"); });
     QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(prompter.last().startsWith("Não foi possível gravar o arquivo"));
+    QVERIFY2(prompter.last().startsWith("Não foi possível criar o arquivo"), qPrintable(prompter.last()));
 }
 
 void TestReportPreview::directPrintWithoutPrinter()

@@ -134,6 +134,8 @@ private Q_SLOTS:
     void valuesFitTheirColumns();
     void newFileOnly();
     void failureLeavesNoFile();
+    void emptyDatabaseOnly_data() { TestDatabase::addBackendRows(); }
+    void emptyDatabaseOnly();
 };
 
 void TestDemoData::sameSeedSameData()
@@ -390,6 +392,48 @@ void TestDemoData::failureLeavesNoFile()
     QVERIFY(!r.error.isEmpty());
     r = demo::createDemoDatabase(QString(), small(1));
     QVERIFY(!r.ok);
+}
+
+// A company's own database is filled only while it holds none of the
+// system's tables; a run that fails half-way leaves none of them.
+void TestDemoData::emptyDatabaseOnly()
+{
+    QFETCH(QString, backend);
+    auto t = TestDatabase::create(backend, TestDatabase::Schema::None);
+    QVERIFY(t);
+    Database& db = t->db();
+    const QStringList tables = demo::schemaTables();
+    QVERIFY(tables.contains("USUARIOS") && tables.contains("FOLCANDI") && tables.contains("ESCSEMAN"));
+
+    // A name taken by an index of another table makes a late CREATE TABLE fail.
+    QVERIFY(db.execRaw("CREATE TABLE OUTRA_APLICACAO (A INTEGER)"));
+    db.exec("INSERT INTO OUTRA_APLICACAO (A) VALUES (7)");
+    QVERIFY(db.execRaw("CREATE INDEX ESCSEMAN ON OUTRA_APLICACAO (A)"));
+    demo::DemoResult r = demo::fillEmptyDatabase(db, small(2));
+    QVERIFY(!r.ok);
+    QVERIFY(!r.notEmpty);
+    for (const QString& table : tables)
+        QVERIFY2(!db.tableExists(table), qPrintable(table));
+    QCOMPARE(db.scalar("SELECT A FROM OUTRA_APLICACAO").toInt(), 7);
+    QVERIFY(db.execRaw("DROP INDEX ESCSEMAN"));
+
+    r = demo::fillEmptyDatabase(db, small(2));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.logins.size(), 5);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM USUARIOS").toInt(), 5);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM FOLCANDI").toInt(), 20);
+    // The same rows as a database filled by the program's connection.
+    auto reference = TestDatabase::create(backend);
+    QVERIFY(reference);
+    demo::fillDemoData(reference->db(), small(2));
+    QCOMPARE(dumpAll(db), dumpAll(reference->db()));
+
+    const int employees = db.scalar("SELECT COUNT(*) FROM FOLFUNCI").toInt();
+    r = demo::fillEmptyDatabase(db, small(3));
+    QVERIFY(!r.ok);
+    QVERIFY(r.notEmpty);
+    QVERIFY2(r.error.contains(QString::fromUtf8("já tem tabelas do RH")), qPrintable(r.error));
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM FOLFUNCI").toInt(), employees);
 }
 
 QTEST_GUILESS_MAIN(TestDemoData)

@@ -15,27 +15,25 @@ QString ExportFile::pathIn(const QString& folder, const QString& fileName)
 ExportFile::ExportFile(const QString& folder, const QString& fileName)
     : path_(QDir::cleanPath(pathIn(folder, fileName))), fileName_(fileName), file_(path_)
 {
-    // Nothing is written directly over a file of that name.
-    file_.setDirectWriteFallback(false);
-    if (folder.trimmed().isEmpty() || !QDir(folder).exists() || !file_.open(QIODevice::WriteOnly))
+    if (folder.trimmed().isEmpty() || !QDir(folder).exists() || !file_.open(nullptr))
         fail();
 }
 
 void ExportFile::write(const QByteArray& bytes)
 {
-    if (file_.write(bytes) != bytes.size())
+    if (!file_.write(bytes))
         fail();
 }
 
 void ExportFile::commit()
 {
-    if (!file_.commit())
+    if (!file_.commit(nullptr))
         fail();
 }
 
 void ExportFile::fail()
 {
-    file_.cancelWriting();
+    file_.discard();
     throw ExportFileError(QStringLiteral("Não foi possível gravar o arquivo %1 na pasta %2")
                               .arg(fileName_, QDir::toNativeSeparators(QFileInfo(path_).absolutePath())));
 }

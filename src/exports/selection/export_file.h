@@ -1,6 +1,7 @@
 #pragma once
+#include "core/safe_file.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <stdexcept>
 
@@ -27,7 +28,7 @@ public:
 
     // Throws ExportFileError when the folder cannot be written.
     ExportFile(const QString& folder, const QString& fileName);
-    QIODevice& device() { return file_; }
+    QIODevice& device() { return file_.device(); }
     void write(const QByteArray& bytes);
     // Puts the file in place; throws ExportFileError on failure.
     void commit();
@@ -37,7 +38,7 @@ private:
     [[noreturn]] void fail();
     QString path_;
     QString fileName_;
-    QSaveFile file_;
+    SafeFile file_;
 };
 
 }  // namespace rh

@@ -3,13 +3,13 @@
 #include "core/cp1252.h"
 #include "core/database.h"
 #include "core/routines.h"
+#include "core/safe_file.h"
 #include "core/session.h"
 #include "employees/employee_codes.h"
 #include "report/listing_writer.h"
 #include "reports/configurable/attribute_line.h"
 #include "reports/configurable/listing_format.h"
 
-#include <QFile>
 #include <map>
 
 namespace rh::configurable {
@@ -18,17 +18,12 @@ namespace {
 
 constexpr int kPageLimit = 60;
 
-// A working file: Windows-1252 lines ended by CR LF.
+// A working file: Windows-1252 lines ended by CR LF, put in place of the
+// previous run's file only when closed after a complete run.
 class WorkingFile {
 public:
     explicit WorkingFile(QString path) : file_(std::move(path)) {}
-    bool open(QString* error)
-    {
-        if (file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return true;
-        *error = QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(file_.fileName(), file_.errorString());
-        return false;
-    }
+    bool open(QString* error) { return file_.open(error); }
     void bytes(const QByteArray& b)
     {
         buffer_ += b;
@@ -41,24 +36,20 @@ public:
     bool close(QString* error)
     {
         flush();
-        file_.close();
-        if (failed_) {
-            *error = QStringLiteral("Não foi possível gravar o arquivo %1").arg(file_.fileName());
-            return false;
-        }
-        return true;
+        return file_.commit(error);
     }
+    // Drops what was written: the previous file stays.
+    void discard() { file_.discard(); }
 
 private:
     void flush()
     {
-        if (!buffer_.isEmpty() && file_.write(buffer_) != buffer_.size())
-            failed_ = true;
+        if (!buffer_.isEmpty())
+            file_.write(buffer_);
         buffer_.clear();
     }
-    QFile file_;
+    SafeFile file_;
     QByteArray buffer_;
-    bool failed_ = false;
 };
 
 QVariant dateOrText(const QVariant& v, QChar type)
@@ -316,8 +307,7 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
             result.summary = true;
         }
     } catch (const DbError& e) {
-        QString ignored;
-        out.close(&ignored);
+        out.discard();
         qWarning("%s", qPrintable(e.text()));
         result.error = QStringLiteral("Não foi possível ler os funcionários no banco de dados; nada foi emitido.");
         return result;

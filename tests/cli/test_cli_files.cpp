@@ -1,0 +1,308 @@
+#include "cli/runtime_dir.h"
+#include "core/database.h"
+#include "schema/demo_data.h"
+#include "tests/support/test_database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace rh;
+
+namespace {
+
+QString cliPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
+}
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run runCli(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(cliPath(), args);
+    Run r;
+    if (!p.waitForFinished(300000)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = QStringLiteral("timed out");
+        return r;
+    }
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QString writeConfig(const QString& dir, const DbSettings& db)
+{
+    const QString path = QDir(dir).filePath(QStringLiteral("rh.ini"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(QStringLiteral("[Mascaras]\r\nData_gravacao=dd/mm/yyyy\r\n[DataBase]\r\nProtocolo=%1\r\nHost=%2\r\n"
+                           "Porta=%3\r\nBanco_de_Dados=%4\r\nUsuario=%5\r\nSenha=%6\r\n")
+                .arg(db.protocolo, db.host, db.porta ? QString::number(db.porta) : QString(), db.banco, db.usuario,
+                     db.senha)
+                .toUtf8());
+    return path;
+}
+
+QStringList leftovers(const QString& dir, const QString& name)
+{
+    QStringList names = QDir(dir).entryList({name + QStringLiteral("*")}, QDir::Files | QDir::Hidden);
+    names.removeAll(name);
+    return names;
+}
+
+}  // namespace
+
+class TestCliFiles : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void runtimeFolder();
+    void runtimeFolderOfTheProgram();
+    void passwordPromptInterrupted();
+    void demoFileIsCompleteOrAbsent();
+    void demoIntoTheConfiguredDatabase();
+    void demoOnPostgreSql();
+};
+
+void TestCliFiles::initTestCase()
+{
+    if (!QFileInfo(cliPath()).isExecutable())
+        QSKIP("rh-cli is not built beside the tests");
+}
+
+void TestCliFiles::runtimeFolder()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX runtime folders only");
+#else
+    QTemporaryDir base;
+    const QString own = base.filePath(QStringLiteral("rh-runtime-%1").arg(getuid()));
+    QString why;
+
+    // Made private.
+    QCOMPARE(cli::privateRuntimeDir(base.path(), &why), own);
+    struct stat st {};
+    QCOMPARE(lstat(own.toLocal8Bit().constData(), &st), 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+    QCOMPARE(int(st.st_mode & 0777), 0700);
+
+    // An own folder left open to others is narrowed.
+    chmod(own.toLocal8Bit().constData(), 0777);
+    QCOMPARE(cli::privateRuntimeDir(base.path(), &why), own);
+    QCOMPARE(stat(own.toLocal8Bit().constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0700);
+    QVERIFY(QDir(own).removeRecursively());
+
+    // A planted link is refused, and what it points at is not touched.
+    const QString elsewhere = base.filePath(QStringLiteral("alheia"));
+    QVERIFY(QDir().mkdir(elsewhere));
+    chmod(elsewhere.toLocal8Bit().constData(), 0755);
+    QVERIFY(QFile::link(elsewhere, own));
+    QVERIFY(cli::privateRuntimeDir(base.path(), &why).isEmpty());
+    QVERIFY2(why.contains(own), qPrintable(why));
+    QCOMPARE(stat(elsewhere.toLocal8Bit().constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0755);
+    QVERIFY(QFile::remove(own));
+
+    // A plain file of that name is refused.
+    QFile plain(own);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(cli::privateRuntimeDir(base.path(), &why).isEmpty());
+    QVERIFY(QFile::remove(own));
+
+    // Another user's folder is refused (the test can hand one over only as root).
+    if (getuid() != 0)
+        QSKIP("making a folder of another user needs root");
+    QVERIFY(QDir().mkdir(own));
+    chmod(own.toLocal8Bit().constData(), 0700);
+    QCOMPARE(chown(own.toLocal8Bit().constData(), 65534, 65534), 0);
+    QVERIFY(cli::privateRuntimeDir(base.path(), &why).isEmpty());
+    QVERIFY2(why.contains(QStringLiteral("outro usuário")), qPrintable(why));
+#endif
+}
+
+void TestCliFiles::runtimeFolderOfTheProgram()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX runtime folders only");
+#else
+    // rh-cli started without XDG_RUNTIME_DIR, its folder name under the
+    // temporary folder taken by a link: it works in a folder of its own and
+    // leaves the link's target alone.
+    QTemporaryDir base;
+    const QString elsewhere = base.filePath(QStringLiteral("alheia"));
+    QVERIFY(QDir().mkdir(elsewhere));
+    chmod(elsewhere.toLocal8Bit().constData(), 0755);
+    QVERIFY(QFile::link(elsewhere, base.filePath(QStringLiteral("rh-runtime-%1").arg(getuid()))));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), base.path());
+    const Run r = runCli({QStringLiteral("--version")}, env);
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.err.contains(QStringLiteral("recusada")), qPrintable(r.err));
+    QVERIFY(QDir(elsewhere).isEmpty());
+    struct stat st {};
+    QCOMPARE(stat(elsewhere.toLocal8Bit().constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0755);
+    // The fresh folder of the run is gone with it.
+    QCOMPARE(QDir(base.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System),
+             QStringList({QStringLiteral("alheia"), QStringLiteral("rh-runtime-%1").arg(getuid())}));
+#endif
+}
+
+void TestCliFiles::passwordPromptInterrupted()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("terminal echo is a POSIX matter here");
+#else
+    const QString python = QStringLiteral("/usr/bin/python3");
+    const QString script = QDir(qEnvironmentVariable("RH_SOURCE_DIR")).filePath(QStringLiteral("tests/cli/password_interrupt.py"));
+    if (!QFileInfo(python).isExecutable() || !QFileInfo(script).isFile())
+        QSKIP("python3 or the pseudo-terminal script is missing");
+    QTemporaryDir dir;
+    demo::DemoOptions o;
+    o.employeesPerCompany = 10;
+    o.candidates = 5;
+    const demo::DemoResult demo = demo::createDemoDatabase(dir.filePath(QStringLiteral("rh.db")), o);
+    QVERIFY2(demo.ok, qPrintable(demo.error));
+    DbSettings s;
+    s.protocolo = QStringLiteral("sqlite");
+    s.banco = dir.filePath(QStringLiteral("rh.db"));
+    const QString config = writeConfig(dir.path(), s);
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("RH_PASSWORD"));
+    p.setProcessEnvironment(env);
+    p.start(python, {script, cliPath(), QStringLiteral("--config"), config, QStringLiteral("--company"),
+                     QStringLiteral("1"), QStringLiteral("--user"), QStringLiteral("ADMIN"),
+                     QStringLiteral("check-schema")});
+    QVERIFY(p.waitForFinished(120000));
+    const QString result = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    // Echo off while asked, back on after Ctrl+C, ended by the interrupt.
+    QCOMPARE(result, QStringLiteral("during=0 after=1 signal=2"));
+#endif
+}
+
+void TestCliFiles::demoFileIsCompleteOrAbsent()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("rh-demo.db"));
+
+    // A run killed half-way leaves no file of that name (only its own
+    // partial file), and a later run builds the whole database.
+    QProcess p;
+    p.start(cliPath(), {QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("200000"), file});
+    QVERIFY(p.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!leftovers(dir.path(), QStringLiteral("rh-demo.db")).isEmpty(), 30000);
+    QThread::msleep(300);
+    p.kill();
+    p.waitForFinished();
+    QVERIFY2(!QFileInfo::exists(file), "a killed run left a file that looks complete");
+
+    const QStringList before = leftovers(dir.path(), QStringLiteral("rh-demo.db"));
+    Run r = runCli({QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("30"),
+                    QStringLiteral("--candidates"), QStringLiteral("10"), file});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QVERIFY(QFileInfo(file).size() > 0);
+    QCOMPARE(leftovers(dir.path(), QStringLiteral("rh-demo.db")), before);   // nothing more beside it
+
+    // An existing file is never replaced.
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    r = runCli({QStringLiteral("init-demo"), file});
+    QCOMPARE(r.status, 1);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+    QCOMPARE(leftovers(dir.path(), QStringLiteral("rh-demo.db")), before);
+}
+
+void TestCliFiles::demoIntoTheConfiguredDatabase()
+{
+    // Without FILE the configuration's database is used: a SQLite file that
+    // does not exist yet is made; one that holds the tables is refused.
+    QTemporaryDir dir;
+    DbSettings s;
+    s.protocolo = QStringLiteral("sqlite");
+    s.banco = dir.filePath(QStringLiteral("empresa.db"));
+    const QString config = writeConfig(dir.path(), s);
+    const QStringList args{QStringLiteral("--config"), config, QStringLiteral("init-demo"), QStringLiteral("--employees"),
+                           QStringLiteral("30"), QStringLiteral("--candidates"), QStringLiteral("10")};
+    Run r = runCli(args);
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QVERIFY(r.out.contains(QStringLiteral("ADMIN")));
+    QFile f(s.banco);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    r = runCli(args);
+    QCOMPARE(r.status, 3);
+    QVERIFY2(r.err.contains(QStringLiteral("já tem tabelas do RH")), qPrintable(r.err));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+}
+
+void TestCliFiles::demoOnPostgreSql()
+{
+    if (qEnvironmentVariableIsEmpty("RH_TEST_PG"))
+        QSKIP("RH_TEST_PG names no PostgreSQL server");
+    const DbSettings server = test::pgSettingsFromEnv();
+    QString error;
+    auto admin = Database::open(server, QString(), &error);
+    QVERIFY2(admin, qPrintable(error));
+    const QString name = QStringLiteral("rh_demo_t%1").arg(QCoreApplication::applicationPid());
+    admin->execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
+    QVERIFY(admin->execRaw(QStringLiteral("CREATE DATABASE %1").arg(name), &error));
+    DbSettings target = server;
+    target.banco = name;
+    QTemporaryDir dir;
+    const QString config = writeConfig(dir.path(), target);
+    const QStringList args{QStringLiteral("--config"), config, QStringLiteral("init-demo"), QStringLiteral("--employees"),
+                           QStringLiteral("60"), QStringLiteral("--candidates"), QStringLiteral("15")};
+    const Run first = runCli(args);
+    const Run second = runCli(args);
+    int users = -1, employees = -1, candidates = -1;
+    {
+        auto db = Database::open(target, QString(), &error);
+        if (db) {
+            users = db->scalar(QStringLiteral("SELECT COUNT(*) FROM USUARIOS")).toInt();
+            employees = db->scalar(QStringLiteral("SELECT COUNT(*) FROM FOLFUNCI")).toInt();
+            candidates = db->scalar(QStringLiteral("SELECT COUNT(*) FROM FOLCANDI")).toInt();
+        }
+    }
+    admin->execRaw(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    QVERIFY2(first.status == 0, qPrintable(first.err));
+    QCOMPARE(users, 5);
+    QVERIFY(employees >= 60);
+    QCOMPARE(candidates, 15);
+    // A second run finds the tables and changes nothing.
+    QCOMPARE(second.status, 3);
+    QVERIFY2(second.err.contains(QStringLiteral("já tem tabelas do RH")), qPrintable(second.err));
+}
+
+QTEST_GUILESS_MAIN(TestCliFiles)
+#include "test_cli_files.moc"
