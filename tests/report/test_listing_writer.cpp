@@ -265,6 +265,15 @@ void TestListingWriter::failuresAndOverwrite()
     QVERIFY(error.startsWith("Não foi possível"));
     QVERIFY(QFileInfo(kept).isDir());
     QCOMPARE(QDir(own.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"guardado"});
+
+#ifdef Q_OS_UNIX
+    // A device (rh-cli --text /dev/stdout) takes the bytes directly.
+    ListingWriter device("/dev/null", 60);
+    QVERIFY2(device.open(&error), qPrintable(error));
+    device.record("X");
+    QVERIFY2(device.close("-", &error), qPrintable(error));
+    QVERIFY(QFileInfo("/dev/null").exists() && !QFileInfo("/dev/null").isFile());
+#endif
 }
 
 void TestListingWriter::withoutHeader()
