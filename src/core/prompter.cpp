@@ -2,6 +2,11 @@
 
 namespace rh {
 
+Prompter::Reply Prompter::questionOrCancel(const QString& text, const QString& title)
+{
+    return question(text, title) ? Reply::Yes : Reply::No;
+}
+
 QString textoConfirma(char operacao)
 {
     switch (operacao) {

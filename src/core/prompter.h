@@ -7,6 +7,9 @@ namespace rh {
 // script the answers and record the texts.
 class Prompter {
 public:
+    // The answer to a question that can also be left unanswered.
+    enum class Reply { Yes, No, Cancel };
+
     virtual ~Prompter() = default;
     // Warning box with the single button OK.
     virtual void warning(const QString& text, const QString& title = {}) = 0;
@@ -18,6 +21,9 @@ public:
     virtual bool confirm(const QString& text, const QString& title = {}) = 0;
     // Question with Yes and No; true only for Yes.
     virtual bool question(const QString& text, const QString& title = {}) = 0;
+    // Question with Yes, No and Cancel; closing the box cancels. A Prompter
+    // without such a box asks the Yes/No question instead.
+    virtual Reply questionOrCancel(const QString& text, const QString& title = {});
     // Audible beep of refused input.
     virtual void beep() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "core/short_date.h"
 #include "core/database.h"
+#include "core/stale_record.h"
 #include "employees/anamnesis_fields.h"
 #include "employees/con_funcionarios.h"
 #include "employees/employee_codes.h"
@@ -272,7 +273,13 @@ void TT_cad_funcionario::carrega_funcionario()
         if (pagina() != Identificacao)
             ui->Novo->setEnabled(true);
         ui->escala_fun->setText(store.rosterName(e->company, e->code).value_or(QString()));
-        if (const auto id = ProfileStore(ctx_.db).identification(e->company, e->code)) {
+        lido_ = ProfileAsRead();
+        lido_.shirt = e->shirtSize;
+        lido_.trousers = e->trousersSize;
+        lido_.shoes = e->shoeSize;
+        lido_.colour = e->uniformColour;
+        lido_.identification = ProfileStore(ctx_.db).identification(e->company, e->code);
+        if (const auto& id = lido_.identification) {
             ui->id_local->setText(id->workplace);
             ui->id_turno->setCurrentIndex(qBound(-1, id->shift, ui->id_turno->count() - 1));
             ui->id_posicao->setCurrentIndex(qBound(-1, id->posture, ui->id_posicao->count() - 1));
@@ -307,6 +314,10 @@ void TT_cad_funcionario::abreGrades(const QString& company, const QString& code)
     clinicos_ = store.clinicalRows(company, code);
     anamneses_ = store.anamnesisRows(company, code);
     acompanhamentos_ = store.followUpDates(company, code);
+    lido_.clinical = clinicos_;
+    lido_.anamnesis = anamneses_;
+    lido_.followUpDates = acompanhamentos_;
+    lido_.followUpShown.reset();
     auto fill = [](QTableWidget* g, const QList<QDate>& dates) {
         g->setRowCount(int(dates.size()));
         for (int i = 0; i < dates.size(); ++i)
@@ -352,9 +363,12 @@ void TT_cad_funcionario::carrega_paginas()
         t->clear();
     const int f = linhaAtual(Acompanhamento);
     ui->ac_dat->setDate(f >= 0 ? acompanhamentos_.at(f) : QDate());
+    lido_.followUpShown.reset();
     if (f >= 0 && mostrado_) {
         const FollowUpTexts textos = ProfileStore(ctx_.db).followUp(mostrado_->company, mostrado_->code,
                                                                    acompanhamentos_.at(f));
+        lido_.followUpShown = acompanhamentos_.at(f);
+        lido_.followUpTexts = textos;
         for (int k = 1; k <= kFollowUpTables; ++k)
             le_texto_longo(textos[k - 1], ui->ac_pilha->findChild<QPlainTextEdit*>(QStringLiteral("ac_txt%1").arg(k)));
     }
@@ -531,8 +545,7 @@ bool TT_cad_funcionario::grava(Pagina p)
                 return false;
             Identification id{ui->id_local->text(), ui->id_turno->currentIndex(), ui->id_posicao->currentIndex()};
             Uniform u{ui->medida1->currentText(), ui->medida2->value(), ui->medida3->value(), categoria_};
-            store.saveIdentification(empresa, codigo, id, u);
-            return true;
+            return gravaSeNaoMudou(p, QDate(), [&] { store.saveIdentification(empresa, codigo, id, u); });
         }
         TDataEdit* campo = dataDa(p);
         const std::optional<QDate> data = dataDoCampo(campo);
@@ -545,25 +558,76 @@ bool TT_cad_funcionario::grava(Pagina p)
             ClinicalRow r{*data,           ui->dc_alt->text(), ui->dc_pes->text(), ui->dc_imc->text(),
                           ui->dc_pa->text(), ui->dc_gli->text(), ui->dc_tri->text(), ui->dc_out->text(),
                           grava_texto_longo(ui->dc_txt)};
-            store.saveClinical(empresa, codigo, r);
+            return gravaSeNaoMudou(p, *data, [&] { store.saveClinical(empresa, codigo, r); });
         } else if (p == Anamnese) {
             if (!ctx_.prompter.confirm(QStringLiteral("Você confirma os NOVOS Dados - Anamnese") + em))
                 return false;
             AnamnesisRow r = anamnese_->read();
             r.date = *data;
-            store.saveAnamnesis(empresa, codigo, r);
+            return gravaSeNaoMudou(p, *data, [&] { store.saveAnamnesis(empresa, codigo, r); });
         } else {
             if (!ctx_.prompter.confirm(QStringLiteral("Você confirma os NOVOS Acompanhamentos") + em))
                 return false;
             FollowUpTexts textos;
             for (int k = 1; k <= kFollowUpTables; ++k)
                 textos[k - 1] = grava_texto_longo(ui->ac_pilha->findChild<QPlainTextEdit*>(QStringLiteral("ac_txt%1").arg(k)));
-            store.saveFollowUp(empresa, codigo, *data, textos);
+            return gravaSeNaoMudou(p, *data, [&] { store.saveFollowUp(empresa, codigo, *data, textos); });
         }
-        return true;
     } catch (const DbError& e) {
         ctx_.prompter.error(QStringLiteral("Os dados não foram gravados; nada foi alterado.\n") + e.text());
         return false;
+    }
+}
+
+bool TT_cad_funcionario::gravaSeNaoMudou(Pagina p, const QDate& data, const std::function<void()>& write)
+{
+    static const ProfileRevision::Part partes[] = {ProfileRevision::Part::Identification,
+                                                   ProfileRevision::Part::Clinical,
+                                                   ProfileRevision::Part::Anamnesis,
+                                                   ProfileRevision::Part::FollowUp};
+    const ProfileRevision::Part parte = partes[p];
+    for (;;) {
+        std::optional<ProfileAsRead> agora;
+        {
+            Transaction t(ctx_.db);
+            ProfileRevision revisao(ctx_.db, mostrado_->company, mostrado_->code);
+            agora = revisao.readNow(p == Acompanhamento ? data : QDate());
+            if (agora && !ProfileRevision::changed(parte, data, lido_, *agora)) {
+                write();
+                t.commit();
+                return true;
+            }
+        }   // nothing is held while the clerk answers
+        if (!agora) {
+            ctx_.prompter.warning(deletedRecordMessage());
+            return false;
+        }
+        switch (ctx_.prompter.questionOrCancel(staleRecordQuestion())) {
+        case Prompter::Reply::Yes:
+            lido_ = *agora;   // over what is stored now, and no further
+            continue;
+        case Prompter::Reply::No:
+            carrega_funcionario();
+            posicionaNaData(p, data);
+            return false;
+        case Prompter::Reply::Cancel:
+            return false;
+        }
+    }
+}
+
+void TT_cad_funcionario::posicionaNaData(Pagina p, const QDate& data)
+{
+    QTableWidget* grade = gradeDa(p);
+    if (!grade || !data.isValid() || pagina() != p)
+        return;
+    for (int i = 0; i < grade->rowCount(); ++i) {
+        if (grade->item(i, 0) && grade->item(i, 0)->text() == mostraData(data)) {
+            grade->setCurrentCell(i, 0);
+            gradeClick(p, i);
+            regraDaPagina();
+            return;
+        }
     }
 }
 

@@ -2,10 +2,12 @@
 #include "core/app_context.h"
 #include "employees/employee.h"
 #include "employees/profile.h"
+#include "employees/profile_revision.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -73,6 +75,11 @@ private:
     // text is not a date.
     std::optional<QDate> dataDoCampo(TDataEdit* campo);
     bool grava(Pagina pagina);
+    // Runs `write` in one transaction when the part of the profile it
+    // writes is still as this form read it; otherwise asks the clerk
+    // whether to overwrite, reload or go back. True when written.
+    bool gravaSeNaoMudou(Pagina pagina, const QDate& data, const std::function<void()>& write);
+    void posicionaNaData(Pagina pagina, const QDate& data);
     bool exclui(Pagina pagina);
     void bloqueia(bool bloqueado);
     QColor corJanela() const;
@@ -85,6 +92,8 @@ private:
     QList<ClinicalRow> clinicos_;
     QList<AnamnesisRow> anamneses_;
     QList<QDate> acompanhamentos_;
+    // The shown employee's profile as read, to find other clerks' saves.
+    ProfileAsRead lido_;
     bool gradesAbertas_ = false;
     int categoria_ = 0;
 };

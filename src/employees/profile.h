@@ -12,6 +12,7 @@ struct Identification {
     QString workplace;  // T0_LOC
     int shift = -1;     // T0_TUR: 0 Manhã, 1 Tarde, 2 Noite, -1 none chosen
     int posture = -1;   // T0_POS: 0 Em pé, 1 Sentado, 2 misto, -1 none chosen
+    bool operator==(const Identification&) const = default;
 };
 
 // Clinical data of one collection date (FUNC_TABELA1). Texts as typed.
@@ -25,6 +26,7 @@ struct ClinicalRow {
     QString triglycerides;  // T1_TRI
     QString other;          // T1_OUT
     QByteArray notes;       // T1_OBS, text blob
+    bool operator==(const ClinicalRow&) const = default;
 };
 
 // Anamnesis of one collection date (FUNC_TABELA2); members are named after
@@ -49,6 +51,7 @@ struct AnamnesisRow {
     QString exa2;
     int vist = -1;
     QString pre1, med1, med2, aco1, aco2, ton1, pro1, pro2, dia1;
+    bool operator==(const AnamnesisRow&) const = default;
 
     // The text columns (yes/no answers, the shift and the remarks) and the
     // list columns, by column name, for the store and the form.

@@ -1,6 +1,7 @@
 #include "recruitment/cad_candidato.h"
 
 #include "core/database.h"
+#include "core/stale_record.h"
 #include "employees/job_title_store.h"
 #include "recruitment/candidate_detail_lists.h"
 #include "recruitment/candidate_fields.h"
@@ -222,6 +223,8 @@ void TCad_candidato::setFlags(bool incluir, bool excluir, bool alterar)
     ui->Incluir->setEnabled(incluir);
     ui->Excluir->setEnabled(excluir);
     ui->Alterar->setEnabled(alterar);
+    if (!alterar)
+        asRead_.reset();
     for (int page : {kPaginaReferencias, kPaginaExperiencia, kPaginaAcompanhamento})
         ui->paginas->setTabEnabled(page, alterar);
     closeLists();
@@ -285,10 +288,16 @@ void TCad_candidato::recall()
         }
         return;
     }
+    showFound(*found);
+}
+
+void TCad_candidato::showFound(const Candidate& found)
+{
     setFlags(false, true, true);
-    candidate_fields::show(*ui, *found);
-    loadPhoto(found->numero);
-    loadHistory(found->numero);
+    candidate_fields::show(*ui, found);
+    QByteArray photo = loadPhoto(found.numero);
+    QList<HistoryLine> history = loadHistory(found.numero);
+    asRead_ = CandidateAsRead{found, std::move(history), std::move(photo)};
     lookUpJobTitle();
     openLists();
 }
@@ -423,7 +432,8 @@ void TCad_candidato::IncluirClick()
         photo = ui->foto->photo().storedBytes();
         Transaction t(ctx_.db);
         c.numero = store.insert(c);   // another clerk may have taken the number
-        saveHistory(c.numero);
+        if (const auto history = historyToSave())
+            CandidateDetailStore(ctx_.db).writeHistory(c.numero, history->lines, history->usuario, history->flag);
         CandidatePhotoStore(ctx_.db).write(c.numero, photo);
         t.commit();
     } catch (const DbError& e) {
@@ -463,18 +473,42 @@ void TCad_candidato::AlterarClick()
 {
     if (!ui->Alterar->isEnabled() || !commitFocusedField() || !checkRequired())
         return;
-    Candidate c = candidate_fields::read(*ui);
-    c.dat = ctx_.clock.today();
-    try {
-        const QByteArray photo = ui->foto->photo().storedBytes();
-        Transaction t(ctx_.db);
-        CandidateStore(ctx_.db).update(c);
-        saveHistory(c.numero);
-        CandidatePhotoStore(ctx_.db).write(c.numero, photo);
-        t.commit();
-    } catch (const DbError& e) {
-        ctx_.prompter.error(QStringLiteral("Não foi possível alterar o candidato: %1").arg(e.text()));
+    if (!asRead_)
         return;
+    CandidateChange change{candidate_fields::read(*ui), historyToSave(), ui->foto->photo().storedBytes()};
+    change.row.dat = ctx_.clock.today();
+    CandidateAlteration alteration(ctx_.db);
+    for (;;) {
+        CandidateAsRead stored;
+        SaveOutcome outcome;
+        try {
+            outcome = alteration.save(change, *asRead_, &stored);
+        } catch (const DbError& e) {
+            ctx_.prompter.error(QStringLiteral("Não foi possível alterar o candidato: %1").arg(e.text()));
+            return;
+        }
+        if (outcome == SaveOutcome::Written)
+            break;
+        if (outcome == SaveOutcome::Gone) {
+            // What was typed stays on the screen and may be included anew.
+            ctx_.prompter.warning(deletedRecordMessage());
+            asRead_.reset();
+            setFlags(true, false, false);
+            return;
+        }
+        // Nothing is held while the clerk answers.
+        switch (ctx_.prompter.questionOrCancel(staleRecordQuestion())) {
+        case Prompter::Reply::Yes:
+            asRead_ = std::move(stored);   // over what is stored now, and no further
+            continue;
+        case Prompter::Reply::No:
+            ui->paginas->setCurrentIndex(0);
+            showFound(stored.row);
+            focusLater(ui->nom);
+            return;
+        case Prompter::Reply::Cancel:
+            return;
+        }
     }
     LimparClick();
 }
@@ -517,7 +551,7 @@ void TCad_candidato::LimparClick()
 
 // --- history ---------------------------------------------------------------
 
-void TCad_candidato::loadHistory(int numero)
+QList<HistoryLine> TCad_candidato::loadHistory(int numero)
 {
     ui->pertence->clear();
     ui->hist->clear();
@@ -537,16 +571,16 @@ void TCad_candidato::loadHistory(int numero)
     ui->rest2->setEnabled(shown.escolhaLivre);
     ui->hist->setPlainText(shown.linhas.join(u'\n'));
     ui->hist->showRestricted(shown.restrito);
+    return rows;
 }
 
-void TCad_candidato::saveHistory(int numero)
+std::optional<HistoryText> TCad_candidato::historyToSave() const
 {
     const bool restrito = ui->rest1->isChecked();
     if (!history_rule::writable(restrito, ui->pertence->text(), ctx_.session.usuario))
-        return;
-    CandidateDetailStore(ctx_.db).writeHistory(numero, history_rule::linesToStore(ui->hist->toPlainText()),
-                                               ctx_.session.usuario.str().trimmed(),
-                                               restrito ? QStringLiteral("S") : QStringLiteral("N"));
+        return std::nullopt;
+    return HistoryText{history_rule::linesToStore(ui->hist->toPlainText()), ctx_.session.usuario.str().trimmed(),
+                       restrito ? QStringLiteral("S") : QStringLiteral("N")};
 }
 
 void TCad_candidato::rest1Click()
@@ -561,13 +595,16 @@ void TCad_candidato::rest2Click()
 
 // --- photo -----------------------------------------------------------------
 
-void TCad_candidato::loadPhoto(int numero)
+QByteArray TCad_candidato::loadPhoto(int numero)
 {
     try {
-        ui->foto->setPhoto(CandidatePhoto::fromJpeg(CandidatePhotoStore(ctx_.db).read(numero)));
+        QByteArray bytes = CandidatePhotoStore(ctx_.db).read(numero);
+        ui->foto->setPhoto(CandidatePhoto::fromJpeg(bytes));
+        return bytes;
     } catch (const DbError& e) {
         ui->foto->clearPhoto();
         ctx_.prompter.error(e.text());
+        return {};
     }
 }
 
@@ -701,39 +738,13 @@ int TCad_candidato::viewCandidate(int numero, const QString& cedula)
 void TCad_candidato::setReadOnlyView(bool on)
 {
     if (!on) {
-        for (QWidget* w : std::as_const(lockedForView_)) {
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                e->setReadOnly(false);
-            else if (auto* t = qobject_cast<QTextEdit*>(w))
-                t->setReadOnly(false);
-            else
-                w->setEnabled(true);
-        }
-        lockedForView_.clear();
+        viewLock_.unlock();
         ui->BitBtn2->setEnabled(bool(candidateQuery_));
         ui->Limpar->setEnabled(true);
         return;
     }
     // Every page read-only: texts can still be read and scrolled.
-    const QList<QWidget*> all = ui->identificacao->findChildren<QWidget*>() + ui->paginas->findChildren<QWidget*>();
-    for (QWidget* w : all) {
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (!e->isReadOnly()) {
-                e->setReadOnly(true);
-                lockedForView_ << w;
-            }
-        } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-            if (!t->isReadOnly()) {
-                t->setReadOnly(true);
-                lockedForView_ << w;
-            }
-        } else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)) {
-            if (w->isEnabled()) {
-                w->setEnabled(false);
-                lockedForView_ << w;
-            }
-        }
-    }
+    viewLock_.lock(ui->identificacao->findChildren<QWidget*>() + ui->paginas->findChildren<QWidget*>());
     for (QPushButton* b : {ui->Incluir, ui->Excluir, ui->Alterar, ui->Limpar})
         b->setEnabled(false);
 }

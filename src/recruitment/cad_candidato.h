@@ -1,6 +1,8 @@
 #pragma once
 #include "core/app_context.h"
 #include "recruitment/candidate.h"
+#include "recruitment/candidate_alteration.h"
+#include "recruitment/read_only_lock.h"
 
 #include <QDialog>
 #include <QList>
@@ -90,11 +92,12 @@ private:
     void closeLists();
     void openLists();
     void recall();
+    void showFound(const Candidate& found);
     bool findCandidate(std::optional<Candidate>& found);
     bool lookUpJobTitle();
-    void loadHistory(int numero);
-    void saveHistory(int numero);
-    void loadPhoto(int numero);
+    QList<HistoryLine> loadHistory(int numero);
+    std::optional<HistoryText> historyToSave() const;
+    QByteArray loadPhoto(int numero);
     bool checkRequired();
     bool commitFocusedField();
     void showIncluded(int numero);
@@ -109,12 +112,15 @@ private:
     std::function<void(TCad_candidato&)> candidateQuery_;
 
     CandidateDetailLists* lists_ = nullptr;
+    // The stored candidate shown, as read: an alteration writes only over
+    // him, or asks (another clerk may have saved since).
+    std::optional<CandidateAsRead> asRead_;
 
     bool viewMode_ = false;
     bool switchingPage_ = false;
     int viewNumero_ = 0;
     QString viewCedula_;
-    QList<QWidget*> lockedForView_;
+    ReadOnlyLock viewLock_;
 };
 
 }  // namespace rh

@@ -1,6 +1,7 @@
 #include "recruitment/cad_indicador.h"
 
 #include "core/database.h"
+#include "core/stale_record.h"
 #include "recruitment/con_indicador.h"
 #include "recruitment/field_setup.h"
 #include "recruitment/indicator_store.h"
@@ -60,6 +61,8 @@ void TCad_indicador::setButtons(bool incluir, bool excluir, bool alterar)
     ui->Incluir->setEnabled(incluir);
     ui->Excluir->setEnabled(excluir);
     ui->Alterar->setEnabled(alterar);
+    if (!alterar)
+        asRead_.reset();
 }
 
 void TCad_indicador::EcodiExit()
@@ -80,6 +83,7 @@ void TCad_indicador::EcodiExit()
         ui->Edesc->setText(found->fun);
         ui->parti->setText(found->par);
         setButtons(false, true, true);
+        asRead_ = found;
     } else {
         setButtons(true, false, false);
     }
@@ -123,13 +127,37 @@ void TCad_indicador::IncluirClick()
 
 void TCad_indicador::AlterarClick()
 {
-    if (!ui->Alterar->isEnabled())
+    if (!ui->Alterar->isEnabled() || !asRead_)
         return;
-    try {
-        IndicatorStore(ctx_.db).update({ui->Ecodi->text().trimmed(), ui->Edesc->text(), ui->parti->text()});
-    } catch (const DbError& e) {
-        ctx_.prompter.error(QStringLiteral("Não foi possível alterar o indicador: %1").arg(e.text()));
-        return;
+    const Indicator change{ui->Ecodi->text().trimmed(), ui->Edesc->text(), ui->parti->text()};
+    for (;;) {
+        Indicator stored;
+        SaveOutcome outcome;
+        try {
+            outcome = IndicatorStore(ctx_.db).update(change, *asRead_, &stored);
+        } catch (const DbError& e) {
+            ctx_.prompter.error(QStringLiteral("Não foi possível alterar o indicador: %1").arg(e.text()));
+            return;
+        }
+        if (outcome == SaveOutcome::Written)
+            break;
+        if (outcome == SaveOutcome::Gone) {
+            ctx_.prompter.warning(deletedRecordMessage());
+            setButtons(true, false, false);   // what was typed may be included anew
+            return;
+        }
+        switch (ctx_.prompter.questionOrCancel(staleRecordQuestion())) {
+        case Prompter::Reply::Yes:
+            asRead_ = stored;
+            continue;
+        case Prompter::Reply::No:
+            ui->Edesc->setText(stored.fun);
+            ui->parti->setText(stored.par);
+            asRead_ = stored;
+            return;
+        case Prompter::Reply::Cancel:
+            return;
+        }
     }
     LimparClick();
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include "core/app_context.h"
+#include "recruitment/indicator_store.h"
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 namespace Ui { class TCad_indicador; }
 
@@ -34,6 +36,8 @@ private:
 
     AppContext& ctx_;
     std::unique_ptr<Ui::TCad_indicador> ui;
+    // The indicator shown, as read: "&Alterar" writes only over him, or asks.
+    std::optional<Indicator> asRead_;
 };
 
 }  // namespace rh

@@ -71,6 +71,7 @@ struct HistoryLine {
     QString texto;     // H_EMP
     QString usuario;   // H_USU
     QString flag;      // H_FLA "S" restricted, "N" open
+    bool operator==(const HistoryLine&) const = default;
 };
 
 // A reference in the company (FOLREFEM).

@@ -192,7 +192,27 @@ int CandidateStore::insert(Candidate c)
     return c.numero;
 }
 
-void CandidateStore::update(const Candidate& c)
+CandidateUpdate CandidateStore::update(const Candidate& c, const Candidate& asRead)
+{
+    Transaction t(db_);
+    CandidateUpdate result;
+    lockCandidate(db_, c.numero);
+    // Read back the way the form read it, so padding, dates and amounts
+    // compare alike whatever the database returns them as.
+    const std::optional<Candidate> now = readOne(QStringLiteral("C_NUM = ?"), c.numero);
+    if (!now) {
+        result.outcome = SaveOutcome::Gone;
+    } else if (!(*now == asRead)) {
+        result.outcome = SaveOutcome::Changed;
+        result.stored = *now;
+    } else {
+        write(c);
+    }
+    t.commit();
+    return result;
+}
+
+void CandidateStore::write(const Candidate& c)
 {
     const QString sql = QStringLiteral(
         "UPDATE FOLCANDI SET C_NOM = ?, C_SIT = ?, C_DAT = ?, C_CAR1 = ?, C_CAR2 = ?, C_CAR3 = ?, C_CAR4 = ?, "
@@ -209,9 +229,7 @@ void CandidateStore::update(const Candidate& c)
     QVariantList v{text(c.nom)};
     v << leadingValues(c) << text(c.exf) << text(c.indi) << dependantValues(c) << trailingValues(c)
       << QString::fromLatin1(kCandidateCompany) << c.numero;
-    const QSqlQuery q = db_.exec(sql, v);
-    if (q.numRowsAffected() == 0)
-        throw DbError(QStringLiteral("Candidato não encontrado !"));
+    db_.exec(sql, v);
 }
 
 void CandidateStore::remove(int numero)

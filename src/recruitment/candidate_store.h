@@ -1,4 +1,5 @@
 #pragma once
+#include "core/stale_record.h"
 #include "recruitment/candidate.h"
 
 #include <optional>
@@ -15,6 +16,13 @@ class Database;
 QString candidateColumns();
 Candidate candidateFromRecord(const QSqlRecord& record);
 
+// What an alteration found when it came to write.
+struct CandidateUpdate {
+    SaveOutcome outcome = SaveOutcome::Written;
+    Candidate stored;   // the row as stored now, when Changed
+
+    bool written() const { return outcome == SaveOutcome::Written; }
+};
 // Locks the candidate's row until the transaction ends, before a save
 // deletes and inserts again what hangs on him (history, photo, notes): two
 // clerks saving the same candidate then run one after the other and the
@@ -45,8 +53,13 @@ public:
     int insert(Candidate c);
 
     // Rewrites every column but the company, the number and the reserved
-    // ones. Throws DbError when the candidate is no longer in the register.
-    void update(const Candidate& c);
+    // ones, provided the row still holds `asRead`, the candidate as the
+    // clerk's form read him. Nothing is locked while a form is open: the
+    // row is read again here, locked for the rest of the transaction, and
+    // compared; a row another clerk changed or deleted meanwhile is left
+    // as it is and the outcome says so. To overwrite another clerk's
+    // change, pass the row this returned as stored.
+    CandidateUpdate update(const Candidate& c, const Candidate& asRead);
 
     // Deletes the row, then its experience, history, references, personal
     // references, follow-up notes and photo, in one transaction. The test
@@ -55,6 +68,7 @@ public:
 
 private:
     bool numberTaken(int numero);
+    void write(const Candidate& c);
     std::optional<Candidate> readOne(const QString& where, const QVariant& key);
 
     Database& db_;

@@ -1,6 +1,7 @@
 #include "recruitment/indicator_store.h"
 
 #include "core/database.h"
+#include "core/write_lock.h"
 
 #include <QSqlRecord>
 
@@ -52,14 +53,23 @@ void IndicatorStore::insert(const Indicator& i)
     t.commit();
 }
 
-void IndicatorStore::update(const Indicator& i)
+SaveOutcome IndicatorStore::update(const Indicator& i, const Indicator& asRead, Indicator* storedNow)
 {
     Transaction t(db_);
-    const QSqlQuery q = db_.exec(QStringLiteral("UPDATE FOLINDIC SET I_FUN = ?, I_PAR = ? WHERE I_NOM = ?"),
-                                 {text(i.fun), text(i.par), i.nom});
-    if (q.numRowsAffected() == 0)
-        throw DbError(QStringLiteral("Indicador não encontrado"));
+    lockRows(db_, QStringLiteral("SELECT I_NOM FROM FOLINDIC WHERE I_NOM = ?"), {i.nom});
+    QSqlQuery q = db_.stream(QStringLiteral("SELECT I_NOM, I_FUN, I_PAR FROM FOLINDIC WHERE I_NOM = ?"), {i.nom});
+    if (!fetchNext(q))
+        return SaveOutcome::Gone;
+    const Indicator now = fromQuery(q);
+    q.finish();
+    if (!(now == asRead)) {
+        if (storedNow)
+            *storedNow = now;
+        return SaveOutcome::Changed;
+    }
+    db_.exec(QStringLiteral("UPDATE FOLINDIC SET I_FUN = ?, I_PAR = ? WHERE I_NOM = ?"), {text(i.fun), text(i.par), i.nom});
     t.commit();
+    return SaveOutcome::Written;
 }
 
 bool IndicatorStore::inUse(const QString& nom)

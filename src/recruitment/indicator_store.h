@@ -1,4 +1,6 @@
 #pragma once
+#include "core/stale_record.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -12,6 +14,7 @@ struct Indicator {
     QString nom;   // I_NOM, upper case, trimmed; the key
     QString fun;   // I_FUN title or office
     QString par;   // I_PAR political party
+    bool operator==(const Indicator&) const = default;
 };
 
 class IndicatorStore {
@@ -24,8 +27,10 @@ public:
 
     // Each in its own transaction.
     void insert(const Indicator& i);
-    // Throws DbError when there is no such indicator.
-    void update(const Indicator& i);
+    // Sets the title and the party, provided the row is still `asRead` (as
+    // the form read it); otherwise writes nothing, and on Changed gives the
+    // row as stored now in `storedNow`.
+    SaveOutcome update(const Indicator& i, const Indicator& asRead, Indicator* storedNow = nullptr);
     // Refused (DbError with inUseMessage()) while a candidate names him.
     void remove(const QString& nom);
     // True when some candidate names the indicator (C_INDI).

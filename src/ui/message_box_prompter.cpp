@@ -53,6 +53,19 @@ bool MessageBoxPrompter::question(const QString& text, const QString& title)
     return box.exec() == QMessageBox::Yes;
 }
 
+Prompter::Reply MessageBoxPrompter::questionOrCancel(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, titleOr(title), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parentFor(parent_));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Reply::Yes;
+    case QMessageBox::No: return Reply::No;
+    default: return Reply::Cancel;
+    }
+}
+
 void MessageBoxPrompter::beep()
 {
     QApplication::beep();

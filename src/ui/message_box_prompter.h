@@ -15,6 +15,7 @@ public:
     void error(const QString& text, const QString& title = {}) override;
     bool confirm(const QString& text, const QString& title = {}) override;
     bool question(const QString& text, const QString& title = {}) override;
+    Reply questionOrCancel(const QString& text, const QString& title = {}) override;
     void beep() override;
 
 private:

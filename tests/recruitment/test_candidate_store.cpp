@@ -22,8 +22,8 @@ private Q_SLOTS:
     void roundTrip();
     void identityTakesLowestNumber_data() { TestDatabase::addBackendRows(); }
     void identityTakesLowestNumber();
-    void updateOfMissingCandidateFails_data() { TestDatabase::addBackendRows(); }
-    void updateOfMissingCandidateFails();
+    void updateOfMissingCandidateWritesNothing_data() { TestDatabase::addBackendRows(); }
+    void updateOfMissingCandidateWritesNothing();
     void deleteKeepsAppointments_data() { TestDatabase::addBackendRows(); }
     void deleteKeepsAppointments();
     void concurrentInclusionTakesNextNumber_data() { TestDatabase::addBackendRows(); }
@@ -109,7 +109,7 @@ void TestCandidateStore::roundTrip()
     changed.dependentes[0] = {};
     changed.doc7a = QStringLiteral("IFP");
     changed.sal = Money::fromString(QStringLiteral("0.5"));
-    store.update(changed);
+    QVERIFY(store.update(changed, *store.findByNumber(1)).written());
     QCOMPARE(*store.findByNumber(1), changed);
     QVERIFY(!store.findByNumber(3));
     QVERIFY(!store.findByIdentity(QStringLiteral("NAOEXISTE")));
@@ -132,14 +132,15 @@ void TestCandidateStore::identityTakesLowestNumber()
     QCOMPARE(found->numero, 3);
 }
 
-void TestCandidateStore::updateOfMissingCandidateFails()
+void TestCandidateStore::updateOfMissingCandidateWritesNothing()
 {
     QFETCH(QString, backend);
     auto tdb = TestDatabase::create(backend);
     QVERIFY(tdb);
     Candidate c = sampleCandidate();
     c.numero = 4;
-    QVERIFY_THROWS_EXCEPTION(DbError, CandidateStore(tdb->db()).update(c));
+    QCOMPARE(CandidateStore(tdb->db()).update(c, c).outcome, SaveOutcome::Gone);
+    QCOMPARE(countRows(tdb->db(), QStringLiteral("FOLCANDI")), 0);
 }
 
 void TestCandidateStore::deleteKeepsAppointments()

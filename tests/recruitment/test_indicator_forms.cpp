@@ -186,8 +186,9 @@ void TestIndicatorForms::deletionRefusedWhileNamed()
     QVERIFY(IndicatorStore(f_->db()).find(QStringLiteral("DEP. SOUZA")));
 
     // The candidate's indicator changes: the deletion goes through.
+    const Candidate asRead = c;
     c.indi.clear();
-    CandidateStore(f_->db()).update(c);
+    QVERIFY(CandidateStore(f_->db()).update(c, asRead).written());
     f_->prompter.clear();
     f_->prompter.answer(true, QStringLiteral("Você Confirma a Exclusão ?"));
     w<QPushButton>(&form, "Excluir")->click();

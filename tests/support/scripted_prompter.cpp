@@ -26,14 +26,22 @@ bool ScriptedPrompter::confirm(const QString& text, const QString& title)
 {
     entries << Entry{QStringLiteral("confirm"), text};
     titles << title;
-    return next(text);
+    return next(text).yes;
 }
 
 bool ScriptedPrompter::question(const QString& text, const QString& title)
 {
     entries << Entry{QStringLiteral("question"), text};
     titles << title;
-    return next(text);
+    return next(text).yes;
+}
+
+Prompter::Reply ScriptedPrompter::questionOrCancel(const QString& text, const QString& title)
+{
+    entries << Entry{QStringLiteral("question"), text};
+    titles << title;
+    const Answer a = next(text);
+    return a.cancel ? Reply::Cancel : a.yes ? Reply::Yes : Reply::No;
 }
 
 QStringList ScriptedPrompter::texts() const
@@ -44,20 +52,20 @@ QStringList ScriptedPrompter::texts() const
     return t;
 }
 
-bool ScriptedPrompter::next(const QString& text)
+ScriptedPrompter::Answer ScriptedPrompter::next(const QString& text)
 {
     if (answers_.isEmpty()) {
         if (!strict)
-            return defaultAnswer;
+            return Answer{defaultAnswer, {}, false};
         QTest::qFail(qPrintable(QStringLiteral("unexpected question: \"%1\"").arg(text)), __FILE__, __LINE__);
-        return false;
+        return Answer{false, {}, false};
     }
     const Answer a = answers_.takeFirst();
     if (strict && !a.expected.isEmpty() && a.expected != text) {
         QTest::qFail(qPrintable(QStringLiteral("asked \"%1\" where \"%2\" was scripted").arg(text, a.expected)),
                      __FILE__, __LINE__);
     }
-    return a.yes;
+    return a;
 }
 
 bool ScriptedPrompter::verifyDone()
@@ -66,7 +74,10 @@ bool ScriptedPrompter::verifyDone()
         return true;
     QStringList left;
     for (const Answer& a : answers_)
-        left << (a.expected.isEmpty() ? (a.yes ? QStringLiteral("yes") : QStringLiteral("no")) : a.expected);
+        left << (!a.expected.isEmpty() ? a.expected
+                 : a.cancel           ? QStringLiteral("cancel")
+                 : a.yes              ? QStringLiteral("yes")
+                                      : QStringLiteral("no"));
     QTest::qFail(qPrintable(QStringLiteral("%1 scripted answer(s) never asked for: %2")
                                 .arg(answers_.size())
                                 .arg(left.join(QStringLiteral("; ")))),

@@ -24,11 +24,15 @@ public:
     void error(const QString& text, const QString& title = {}) override;
     bool confirm(const QString& text, const QString& title = {}) override;
     bool question(const QString& text, const QString& title = {}) override;
+    // Recorded as "question"; a yes/no answer scripted for it gives Yes or No.
+    Reply questionOrCancel(const QString& text, const QString& title = {}) override;
     void beep() override { ++beeps; }
 
     // The answer to the next question; with `expected`, the question must
     // have that text (checked in strict mode).
-    void answer(bool yes, const QString& expected = {}) { answers_ << Answer{yes, expected}; }
+    void answer(bool yes, const QString& expected = {}) { answers_ << Answer{yes, expected, false}; }
+    // Cancel as the answer to the next question (No where only Yes/No is asked).
+    void cancel(const QString& expected = {}) { answers_ << Answer{false, expected, true}; }
     // Fails the running test when scripted answers are left; true if none.
     bool verifyDone();
     int unusedAnswers() const { return int(answers_.size()); }
@@ -43,8 +47,8 @@ public:
     bool strict = false;
 
 private:
-    struct Answer { bool yes; QString expected; };
-    bool next(const QString& text);
+    struct Answer { bool yes; QString expected; bool cancel; };
+    Answer next(const QString& text);
     QList<Answer> answers_;
 };
 

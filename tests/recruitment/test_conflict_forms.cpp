@@ -1,0 +1,211 @@
+#include "core/database.h"
+#include "core/stale_record.h"
+#include "recruitment/cad_candidato.h"
+#include "recruitment/cad_indicador.h"
+#include "recruitment/candidate_store.h"
+#include "recruitment/indicator_store.h"
+#include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/typing.h"
+#include "ui/int_edit.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace rh;
+using namespace rh::test;
+
+// "&Alterar" on a candidate or an indicator another clerk saved after this
+// form read him: the clerk is asked, and each answer does what it says.
+class TestConflictForms : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void answers_data();
+    void answers();
+    void deletedMeanwhile();
+    void indicatorAnswers_data() { answers_data(); }
+    void indicatorAnswers();
+};
+
+namespace {
+
+const QString kOriginalStreet = QStringLiteral("RUA DAS FLORES, 10");
+const QString kTheirName = QStringLiteral("JOSE DA SILVA NETO");
+const QString kMyStreet = QStringLiteral("AVENIDA BRASIL, 500");
+
+// The form with candidate 3 recalled, as clerk ANA has it open.
+struct OpenForm {
+    explicit OpenForm(FormFixture& f) : f(f)
+    {
+        f.session.usuario = QStringLiteral("ANA");
+        f.session.empresa = QStringLiteral("001");
+        f.session.acesso_candidato = QStringLiteral("1");
+        addJobTitle(f.db(), QStringLiteral("001"), QStringLiteral("005"), QStringLiteral("MOTORISTA"));
+        Candidate c = sampleCandidate();
+        c.numero = 3;
+        CandidateStore(f.db()).insert(c);
+        form = std::make_unique<TCad_candidato>(f.ctx());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* numero = findWidget<TIntEdit>(form.get(), "numero");
+        QVERIFY(numero);
+        numero->clear();
+        focusOn(numero);
+        typeText(numero, QStringLiteral("3"));
+        leave(numero);
+        QVERIFY(button("Alterar")->isEnabled());
+        ready = true;
+    }
+    QPushButton* button(const char* name) { return findWidget<QPushButton>(form.get(), name); }
+    QLineEdit* field(const char* name) { return findWidget<QLineEdit>(form.get(), name); }
+    FormFixture& f;
+    std::unique_ptr<TCad_candidato> form;
+    bool ready = false;
+};
+
+// Another clerk, on his own connection, renames candidate 3.
+void renameElsewhere(FormFixture& f)
+{
+    auto other = f.database().openAnother();
+    QVERIFY(other);
+    CandidateStore store(*other);
+    const Candidate read = *store.findByNumber(3);
+    Candidate renamed = read;
+    renamed.nom = kTheirName;
+    QVERIFY(store.update(renamed, read).written());
+}
+
+}  // namespace
+
+void TestConflictForms::answers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Sim overwrites") << QStringLiteral("yes");
+    QTest::newRow("Não shows the stored row") << QStringLiteral("no");
+    QTest::newRow("Cancelar keeps the screen") << QStringLiteral("cancel");
+}
+
+void TestConflictForms::answers()
+{
+    QFETCH(QString, answer);
+    FormFixture f;
+    QVERIFY(f.ok());
+    OpenForm o(f);
+    QVERIFY(o.ready);
+    renameElsewhere(f);
+    o.field("end1")->setText(kMyStreet);
+
+    if (answer == u"yes")
+        f.prompter.answer(true, staleRecordQuestion());
+    else if (answer == u"no")
+        f.prompter.answer(false, staleRecordQuestion());
+    else
+        f.prompter.cancel(staleRecordQuestion());
+    o.button("Alterar")->click();
+    QCOMPARE(f.prompter.texts(), QStringList{staleRecordQuestion()});
+    const Candidate stored = *CandidateStore(f.db()).findByNumber(3);
+
+    if (answer == u"yes") {
+        // The screen is written whole, the name as this clerk had it.
+        QCOMPARE(stored.nom, QStringLiteral("JOSE DA SILVA"));
+        QCOMPARE(stored.end1, kMyStreet);
+        QCOMPARE(findWidget<TIntEdit>(o.form.get(), "numero")->value(), 0);   // cleared, as after any alteration
+        return;
+    }
+    // Nothing of this clerk's was written.
+    QCOMPARE(stored.nom, kTheirName);
+    QCOMPARE(stored.end1, kOriginalStreet);
+    QVERIFY(o.button("Alterar")->isEnabled());
+    if (answer == u"no") {
+        // The form shows what is stored now, and saving it asks nothing more.
+        QCOMPARE(o.field("nom")->text(), kTheirName);
+        QCOMPARE(o.field("end1")->text(), kOriginalStreet);
+        o.field("end2")->setText(QStringLiteral("ICARAÍ"));
+        o.button("Alterar")->click();
+        QCOMPARE(f.prompter.entries.size(), 1);
+        const Candidate after = *CandidateStore(f.db()).findByNumber(3);
+        QCOMPARE(after.nom, kTheirName);
+        QCOMPARE(after.end2, QStringLiteral("ICARAÍ"));
+        return;
+    }
+    // Cancelar: the screen keeps what was typed; saving again asks again.
+    QCOMPARE(o.field("nom")->text(), QStringLiteral("JOSE DA SILVA"));
+    QCOMPARE(o.field("end1")->text(), kMyStreet);
+    f.prompter.answer(true, staleRecordQuestion());
+    o.button("Alterar")->click();
+    QCOMPARE(f.prompter.entries.size(), 2);
+    QCOMPARE(CandidateStore(f.db()).findByNumber(3)->end1, kMyStreet);
+}
+
+void TestConflictForms::deletedMeanwhile()
+{
+    FormFixture f;
+    QVERIFY(f.ok());
+    OpenForm o(f);
+    QVERIFY(o.ready);
+    CandidateStore(f.db()).remove(3);
+    o.field("end1")->setText(kMyStreet);
+    o.button("Alterar")->click();
+    QCOMPARE(f.prompter.texts(), QStringList{deletedRecordMessage()});
+    QCOMPARE(o.field("end1")->text(), kMyStreet);   // what was typed stays
+    QVERIFY(!o.button("Alterar")->isEnabled());
+    QVERIFY(o.button("Incluir")->isEnabled());
+    QCOMPARE(countRows(f.db(), QStringLiteral("FOLCANDI")), 0);
+}
+
+void TestConflictForms::indicatorAnswers()
+{
+    QFETCH(QString, answer);
+    FormFixture f;
+    QVERIFY(f.ok());
+    IndicatorStore(f.db()).insert({QStringLiteral("DEP. SOUZA"), QStringLiteral("DEPUTADO"), QStringLiteral("PXX")});
+    TCad_indicador form(f.ctx());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    RH_FIND(nome, QLineEdit, &form, "Ecodi");
+    RH_FIND(titulo, QLineEdit, &form, "Edesc");
+    RH_FIND(partido, QLineEdit, &form, "parti");
+    RH_FIND(alterar, QPushButton, &form, "Alterar");
+    focusOn(nome);
+    typeText(nome, QStringLiteral("DEP. SOUZA"));
+    leave(nome);
+    QCOMPARE(titulo->text(), QStringLiteral("DEPUTADO"));
+    partido->setText(QStringLiteral("PYY"));
+
+    // Another clerk gives him a new title meanwhile.
+    auto other = f.database().openAnother();
+    QVERIFY(other);
+    const Indicator read = *IndicatorStore(*other).find(QStringLiteral("DEP. SOUZA"));
+    QCOMPARE(IndicatorStore(*other).update({read.nom, QStringLiteral("SENADOR"), read.par}, read), SaveOutcome::Written);
+
+    if (answer == u"yes")
+        f.prompter.answer(true, staleRecordQuestion());
+    else if (answer == u"no")
+        f.prompter.answer(false, staleRecordQuestion());
+    else
+        f.prompter.cancel(staleRecordQuestion());
+    alterar->click();
+    QCOMPARE(f.prompter.texts(), QStringList{staleRecordQuestion()});
+    const Indicator stored = *IndicatorStore(f.db()).find(QStringLiteral("DEP. SOUZA"));
+    if (answer == u"yes") {
+        QCOMPARE(stored, (Indicator{QStringLiteral("DEP. SOUZA"), QStringLiteral("DEPUTADO"), QStringLiteral("PYY")}));
+        QCOMPARE(nome->text(), QString());   // cleared, as after any alteration
+    } else if (answer == u"no") {
+        QCOMPARE(stored.fun, QStringLiteral("SENADOR"));
+        QCOMPARE(stored.par, QStringLiteral("PXX"));
+        QCOMPARE(titulo->text(), QStringLiteral("SENADOR"));
+        QCOMPARE(partido->text(), QStringLiteral("PXX"));
+        // Saving what is shown now asks nothing more.
+        partido->setText(QStringLiteral("PZZ"));
+        alterar->click();
+        QCOMPARE(f.prompter.entries.size(), 1);
+        QCOMPARE(IndicatorStore(f.db()).find(QStringLiteral("DEP. SOUZA"))->par, QStringLiteral("PZZ"));
+    } else {
+        QCOMPARE(stored.fun, QStringLiteral("SENADOR"));
+        QCOMPARE(partido->text(), QStringLiteral("PYY"));
+        QVERIFY(alterar->isEnabled());
+    }
+}
+
+QTEST_MAIN(TestConflictForms)
+#include "test_conflict_forms.moc"
