@@ -1,5 +1,8 @@
 #pragma once
+#include "core/prompter.h"
+
 #include <QString>
+#include <utility>
 
 namespace rh {
 
@@ -29,6 +32,39 @@ inline QString staleRecordQuestion()
 inline QString deletedRecordMessage()
 {
     return QStringLiteral("Este registro foi excluído por outro usuário depois de aberto. Nada foi gravado.");
+}
+
+// How a form saves a record it read earlier. `save(asRead, storedNow)`
+// writes over `asRead` and says what it found (filling `storedNow` when
+// Changed). When another clerk changed the record, the clerk is asked:
+// Yes saves again over what is stored now (and no further: a third
+// clerk's save is found again), No hands what is stored to `reload`, Cancel
+// leaves the form as it is. A deleted record is reported. Returns Written
+// only when the record was written; DbError from `save` passes through.
+template <typename Record, typename Save, typename Reload>
+SaveOutcome saveOverRead(Prompter& prompter, Record& asRead, Save save, Reload reload)
+{
+    for (;;) {
+        Record stored{};
+        const SaveOutcome outcome = save(asRead, stored);
+        if (outcome == SaveOutcome::Written)
+            return outcome;
+        if (outcome == SaveOutcome::Gone) {
+            prompter.warning(deletedRecordMessage());
+            return outcome;
+        }
+        // Nothing is held while the clerk answers.
+        switch (prompter.questionOrCancel(staleRecordQuestion())) {
+        case Prompter::Reply::Yes:
+            asRead = std::move(stored);
+            continue;
+        case Prompter::Reply::No:
+            reload(stored);
+            return SaveOutcome::Changed;
+        case Prompter::Reply::Cancel:
+            return SaveOutcome::Changed;
+        }
+    }
 }
 
 }  // namespace rh

@@ -586,34 +586,25 @@ bool TT_cad_funcionario::gravaSeNaoMudou(Pagina p, const QDate& data, const std:
                                                    ProfileRevision::Part::Anamnesis,
                                                    ProfileRevision::Part::FollowUp};
     const ProfileRevision::Part parte = partes[p];
-    for (;;) {
-        std::optional<ProfileAsRead> agora;
-        {
-            Transaction t(ctx_.db);
-            ProfileRevision revisao(ctx_.db, mostrado_->company, mostrado_->code);
-            agora = revisao.readNow(p == Acompanhamento ? data : QDate());
-            if (agora && !ProfileRevision::changed(parte, data, lido_, *agora)) {
-                write();
-                t.commit();
-                return true;
-            }
-        }   // nothing is held while the clerk answers
-        if (!agora) {
-            ctx_.prompter.warning(deletedRecordMessage());
-            return false;
+    const auto save = [&](const ProfileAsRead& lido, ProfileAsRead& agora) {
+        Transaction t(ctx_.db);
+        const std::optional<ProfileAsRead> now = ProfileRevision(ctx_.db, mostrado_->company, mostrado_->code)
+                                                     .readNow(p == Acompanhamento ? data : QDate());
+        if (!now)
+            return SaveOutcome::Gone;
+        if (ProfileRevision::changed(parte, data, lido, *now)) {
+            agora = *now;
+            return SaveOutcome::Changed;
         }
-        switch (ctx_.prompter.questionOrCancel(staleRecordQuestion())) {
-        case Prompter::Reply::Yes:
-            lido_ = *agora;   // over what is stored now, and no further
-            continue;
-        case Prompter::Reply::No:
-            carrega_funcionario();
-            posicionaNaData(p, data);
-            return false;
-        case Prompter::Reply::Cancel:
-            return false;
-        }
-    }
+        write();
+        t.commit();
+        return SaveOutcome::Written;
+    };
+    const auto reload = [&](const ProfileAsRead&) {
+        carrega_funcionario();
+        posicionaNaData(p, data);
+    };
+    return saveOverRead(ctx_.prompter, lido_, save, reload) == SaveOutcome::Written;
 }
 
 void TT_cad_funcionario::posicionaNaData(Pagina p, const QDate& data)

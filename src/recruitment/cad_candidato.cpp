@@ -478,39 +478,24 @@ void TCad_candidato::AlterarClick()
     CandidateChange change{candidate_fields::read(*ui), historyToSave(), ui->foto->photo().storedBytes()};
     change.row.dat = ctx_.clock.today();
     CandidateAlteration alteration(ctx_.db);
-    for (;;) {
-        CandidateAsRead stored;
-        SaveOutcome outcome;
-        try {
-            outcome = alteration.save(change, *asRead_, &stored);
-        } catch (const DbError& e) {
-            ctx_.prompter.error(QStringLiteral("Não foi possível alterar o candidato: %1").arg(e.text()));
-            return;
-        }
-        if (outcome == SaveOutcome::Written)
-            break;
-        if (outcome == SaveOutcome::Gone) {
-            // What was typed stays on the screen and may be included anew.
-            ctx_.prompter.warning(deletedRecordMessage());
-            asRead_.reset();
-            setFlags(true, false, false);
-            return;
-        }
-        // Nothing is held while the clerk answers.
-        switch (ctx_.prompter.questionOrCancel(staleRecordQuestion())) {
-        case Prompter::Reply::Yes:
-            asRead_ = std::move(stored);   // over what is stored now, and no further
-            continue;
-        case Prompter::Reply::No:
-            ui->paginas->setCurrentIndex(0);
-            showFound(stored.row);
-            focusLater(ui->nom);
-            return;
-        case Prompter::Reply::Cancel:
-            return;
-        }
+    SaveOutcome outcome;
+    try {
+        outcome = saveOverRead(
+            ctx_.prompter, *asRead_,
+            [&](const CandidateAsRead& read, CandidateAsRead& stored) { return alteration.save(change, read, &stored); },
+            [this](const CandidateAsRead& stored) {
+                ui->paginas->setCurrentIndex(0);
+                showFound(stored.row);
+                focusLater(ui->nom);
+            });
+    } catch (const DbError& e) {
+        ctx_.prompter.error(QStringLiteral("Não foi possível alterar o candidato: %1").arg(e.text()));
+        return;
     }
-    LimparClick();
+    if (outcome == SaveOutcome::Gone)
+        setFlags(true, false, false);   // what was typed may be included anew
+    if (outcome == SaveOutcome::Written)
+        LimparClick();
 }
 
 void TCad_candidato::ExcluirClick()

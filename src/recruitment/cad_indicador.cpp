@@ -130,36 +130,24 @@ void TCad_indicador::AlterarClick()
     if (!ui->Alterar->isEnabled() || !asRead_)
         return;
     const Indicator change{ui->Ecodi->text().trimmed(), ui->Edesc->text(), ui->parti->text()};
-    for (;;) {
-        Indicator stored;
-        SaveOutcome outcome;
-        try {
-            outcome = IndicatorStore(ctx_.db).update(change, *asRead_, &stored);
-        } catch (const DbError& e) {
-            ctx_.prompter.error(QStringLiteral("Não foi possível alterar o indicador: %1").arg(e.text()));
-            return;
-        }
-        if (outcome == SaveOutcome::Written)
-            break;
-        if (outcome == SaveOutcome::Gone) {
-            ctx_.prompter.warning(deletedRecordMessage());
-            setButtons(true, false, false);   // what was typed may be included anew
-            return;
-        }
-        switch (ctx_.prompter.questionOrCancel(staleRecordQuestion())) {
-        case Prompter::Reply::Yes:
-            asRead_ = stored;
-            continue;
-        case Prompter::Reply::No:
-            ui->Edesc->setText(stored.fun);
-            ui->parti->setText(stored.par);
-            asRead_ = stored;
-            return;
-        case Prompter::Reply::Cancel:
-            return;
-        }
+    SaveOutcome outcome;
+    try {
+        outcome = saveOverRead(
+            ctx_.prompter, *asRead_,
+            [&](const Indicator& read, Indicator& stored) { return IndicatorStore(ctx_.db).update(change, read, &stored); },
+            [this](const Indicator& stored) {
+                ui->Edesc->setText(stored.fun);
+                ui->parti->setText(stored.par);
+                asRead_ = stored;
+            });
+    } catch (const DbError& e) {
+        ctx_.prompter.error(QStringLiteral("Não foi possível alterar o indicador: %1").arg(e.text()));
+        return;
     }
-    LimparClick();
+    if (outcome == SaveOutcome::Gone)
+        setButtons(true, false, false);   // what was typed may be included anew
+    if (outcome == SaveOutcome::Written)
+        LimparClick();
 }
 
 void TCad_indicador::ExcluirClick()

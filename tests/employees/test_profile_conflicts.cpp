@@ -1,6 +1,7 @@
 #include "core/database.h"
 #include "core/stale_record.h"
 #include "employees/cad_funcionario.h"
+#include "employees/courses/course_store.h"
 #include "employees/employee_store.h"
 #include "employees/profile_revision.h"
 #include "employees/profile_store.h"
@@ -24,6 +25,8 @@ class TestProfileConflicts : public QObject {
 private Q_SLOTS:
     void revisionSeesOtherClerksSaves_data() { TestDatabase::addBackendRows(); }
     void revisionSeesOtherClerksSaves();
+    void coursesOverRead_data() { TestDatabase::addBackendRows(); }
+    void coursesOverRead();
     void clinicalPageAnswers_data();
     void clinicalPageAnswers();
 };
@@ -124,6 +127,57 @@ void TestProfileConflicts::revisionSeesOtherClerksSaves()
     other->exec(QStringLiteral("DELETE FROM FOLFUNCI WHERE FP_EMP = ? AND FP_COD = ?"), {kEmp, kCod});
     Transaction t(db);
     QVERIFY(!ProfileRevision(db, kEmp, kCod).readNow());
+}
+
+// The course catalogue and the courses taken are written back the same way.
+void TestProfileConflicts::coursesOverRead()
+{
+    QFETCH(QString, backend);
+    auto tdb = TestDatabase::create(backend);
+    QVERIFY(tdb);
+    Database& db = tdb->db();
+    addMaria(db);
+    db.exec(QStringLiteral("INSERT INTO FOLCURSOS (C_COD, C_DES, C_TIP, C_CHO) VALUES (?, ?, ?, ?)"),
+            {QStringLiteral("01"), QStringLiteral("DIREÇÃO DEFENSIVA"), 0, 8});
+    auto other = tdb->openAnother();
+    QVERIFY(other);
+    CourseStore mine(db), theirs(*other);
+
+    const Course read = *mine.course(QStringLiteral("01"));
+    Course byMe = read;
+    byMe.hours = 12;
+    Course byThem = read;
+    byThem.description = QStringLiteral("DIREÇÃO SEGURA");
+    QCOMPARE(theirs.updateCourse(byThem, read), SaveOutcome::Written);
+    Course now;
+    QCOMPARE(mine.updateCourse(byMe, read, &now), SaveOutcome::Changed);
+    QCOMPARE(now, byThem);
+    QCOMPARE(*mine.course(QStringLiteral("01")), byThem);
+    QCOMPARE(mine.updateCourse(byMe, now), SaveOutcome::Written);   // overwrite
+    QCOMPARE(*mine.course(QStringLiteral("01")), byMe);
+
+    CourseTaken t;
+    t.company = kEmp;
+    t.employee = kCod;
+    t.sequence = 1;
+    t.course = QStringLiteral("01");
+    t.first = t.last = QDate(2023, 5, 2);
+    t.hours = 8;
+    t.grade = 1;
+    mine.insertTaken(t);
+    const CourseTaken readTaken = *mine.taken(kEmp, kCod, 1);
+    CourseTaken school = readTaken;
+    school.school = QStringLiteral("SEST SENAT");
+    CourseTaken remark = readTaken;
+    remark.remark1 = QStringLiteral("BOM APROVEITAMENTO");
+    QCOMPARE(theirs.updateTaken(school, readTaken), SaveOutcome::Written);
+    CourseTaken nowTaken;
+    QCOMPARE(mine.updateTaken(remark, readTaken, &nowTaken), SaveOutcome::Changed);
+    QVERIFY(nowTaken.sameRow(school));
+    QVERIFY(mine.taken(kEmp, kCod, 1)->sameRow(school));
+    mine.removeTaken(kEmp, kCod, 1);
+    QCOMPARE(mine.updateTaken(remark, nowTaken), SaveOutcome::Gone);
+    QVERIFY(!mine.taken(kEmp, kCod, 1));
 }
 
 void TestProfileConflicts::clinicalPageAnswers_data()

@@ -112,6 +112,7 @@ void TT_cad_cursos::codExit()
 {
     for (QPushButton* b : {ui->Incluir, ui->Excluir, ui->Alterar})
         b->setEnabled(false);
+    lido_.reset();
     const QString code = ui->cod->text().trimmed();
     if (code.isEmpty())
         return;
@@ -122,6 +123,7 @@ void TT_cad_cursos::codExit()
             ui->cho->setValue(c->hours);
             ui->Excluir->setEnabled(true);
             ui->Alterar->setEnabled(true);
+            lido_ = c;
         } else {
             ui->Incluir->setEnabled(true);
         }
@@ -169,16 +171,34 @@ void TT_cad_cursos::IncluirClick()
 
 void TT_cad_cursos::AlterarClick()
 {
-    if (!confere())
+    if (!lido_ || !confere())
         return;
+    const Course change = doFormulario();
+    SaveOutcome outcome;
     try {
-        CourseStore(ctx_.db).updateCourse(doFormulario());
+        outcome = saveOverRead(
+            ctx_.prompter, *lido_,
+            [&](const Course& lido, Course& agora) { return CourseStore(ctx_.db).updateCourse(change, lido, &agora); },
+            [this](const Course& agora) {
+                ui->des->setText(agora.description);
+                ui->tip->setCurrentIndex(agora.type >= 0 && agora.type <= 1 ? agora.type : -1);
+                ui->cho->setValue(agora.hours);
+                lido_ = agora;
+            });
     } catch (const DbError& e) {
         ctx_.prompter.error(QStringLiteral("O curso não foi alterado; nada foi gravado.\n") + e.text());
         return;
     }
-    LimparClick();
-    carregaGrade(0);
+    if (outcome == SaveOutcome::Gone) {
+        ui->Alterar->setEnabled(false);
+        ui->Excluir->setEnabled(false);
+        ui->Incluir->setEnabled(true);   // what was typed may be included anew
+        lido_.reset();
+    }
+    if (outcome == SaveOutcome::Written) {
+        LimparClick();
+        carregaGrade(0);
+    }
 }
 
 void TT_cad_cursos::ExcluirClick()

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 #include <memory>
+#include <optional>
 
 namespace Ui { class TT_cad_cursos; }
 
@@ -39,6 +40,8 @@ private:
     AppContext& ctx_;
     std::unique_ptr<Ui::TT_cad_cursos> ui;
     QList<Course> cursos_;
+    // The course shown, as read: "&Alterar" writes only over it, or asks.
+    std::optional<Course> lido_;
     int ordem_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/write_lock.h"
+#include "core/write_lock.h"
 #include "employees/employee_store.h"
 
 #include <QSqlQuery>
@@ -81,12 +82,31 @@ void CourseStore::insertCourse(const Course& c)
     t.commit();
 }
 
-void CourseStore::updateCourse(const Course& c)
+bool CourseTaken::sameRow(const CourseTaken& o) const
+{
+    return company == o.company && employee == o.employee && sequence == o.sequence && course == o.course
+        && school == o.school && instructor == o.instructor && first == o.first && last == o.last
+        && hours == o.hours && grade == o.grade && remark1 == o.remark1 && remark2 == o.remark2;
+}
+
+SaveOutcome CourseStore::updateCourse(const Course& c, const Course& asRead, Course* storedNow)
 {
     Transaction t(db_);
+    lockRows(db_, QStringLiteral("SELECT C_COD FROM FOLCURSOS WHERE C_COD = ?"), {c.code});
+    QSqlQuery q = db_.exec(QStringLiteral("SELECT C_COD, C_DES, C_TIP, C_CHO FROM FOLCURSOS WHERE C_COD = ?"), {c.code});
+    if (!fetchNext(q))
+        return SaveOutcome::Gone;
+    const Course now{text(q, "C_COD"), text(q, "C_DES"), integer(q, "C_TIP", -1), integer(q, "C_CHO")};
+    q.finish();
+    if (!(now == asRead)) {
+        if (storedNow)
+            *storedNow = now;
+        return SaveOutcome::Changed;
+    }
     db_.exec(QStringLiteral("UPDATE FOLCURSOS SET C_DES = ?, C_TIP = ?, C_CHO = ? WHERE C_COD = ?"),
              {c.description, c.type, c.hours, c.code});
     t.commit();
+    return SaveOutcome::Written;
 }
 
 void CourseStore::removeCourse(const QString& code)
@@ -149,14 +169,29 @@ void CourseStore::insertTaken(const CourseTaken& row)
     t.commit();
 }
 
-void CourseStore::updateTaken(const CourseTaken& row)
+SaveOutcome CourseStore::updateTaken(const CourseTaken& row, const CourseTaken& asRead, CourseTaken* storedNow)
 {
     Transaction t(db_);
+    const QVariantList key{row.company, row.employee, row.sequence};
+    lockRows(db_, QStringLiteral("SELECT M_SEQ FROM FOLMOVCURSOS WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"), key);
+    QSqlQuery q = db_.exec(QStringLiteral("SELECT ") + kTakenColumns
+                               + QStringLiteral(" FROM FOLMOVCURSOS WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"),
+                           key);
+    if (!fetchNext(q))
+        return SaveOutcome::Gone;
+    const CourseTaken now = takenFrom(q);
+    q.finish();
+    if (!now.sameRow(asRead)) {
+        if (storedNow)
+            *storedNow = now;
+        return SaveOutcome::Changed;
+    }
     db_.exec(QStringLiteral("UPDATE FOLMOVCURSOS SET M_CUR = ?, M_ENT = ?, M_INS = ?, M_DA1 = ?, M_DA2 = ?, M_CHO = ?, "
                             "M_CON = ?, M_DE1 = ?, M_DE2 = ? WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"),
              {row.course, row.school, row.instructor, dateParam(row.first), dateParam(row.last), row.hours, row.grade,
               row.remark1, row.remark2, row.company, row.employee, row.sequence});
     t.commit();
+    return SaveOutcome::Written;
 }
 
 void CourseStore::removeTaken(const QString& company, const QString& employee, int sequence)

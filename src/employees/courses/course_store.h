@@ -1,4 +1,6 @@
 #pragma once
+#include "core/stale_record.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -14,6 +16,7 @@ struct Course {
     QString description;   // C_DES
     int type = -1;         // C_TIP: 0 internal, 1 external
     int hours = 0;         // C_CHO
+    bool operator==(const Course&) const = default;
 };
 
 // A course taken by an employee (FOLMOVCURSOS).
@@ -31,6 +34,9 @@ struct CourseTaken {
     QString courseName;    // C_DES of the joined catalogue, when read
     QString employeeName;  // FP_NOM of the joined employee, when read
     QString employeeCompany;  // FP_EMP of the joined employee, when read
+
+    // The same FOLMOVCURSOS row (the joined texts aside).
+    bool sameRow(const CourseTaken& o) const;
 };
 
 // A write refused because its key is already stored.
@@ -54,7 +60,10 @@ public:
     std::optional<Course> course(const QString& code);
     // Throws DuplicateKey when the code exists, DbError on a failed write.
     void insertCourse(const Course& c);
-    void updateCourse(const Course& c);
+    // Each alteration writes only over the row as the form read it
+    // (`asRead`); a row changed or deleted since is left as it is, and on
+    // Changed `storedNow` receives it.
+    SaveOutcome updateCourse(const Course& c, const Course& asRead, Course* storedNow = nullptr);
     void removeCourse(const QString& code);
 
     // The courses of an employee in a company with their descriptions, by
@@ -65,7 +74,7 @@ public:
     std::optional<CourseTaken> taken(const QString& company, const QString& employee, int sequence);
     // Throws DuplicateKey when the sequence exists.
     void insertTaken(const CourseTaken& t);
-    void updateTaken(const CourseTaken& t);
+    SaveOutcome updateTaken(const CourseTaken& t, const CourseTaken& asRead, CourseTaken* storedNow = nullptr);
     void removeTaken(const QString& company, const QString& employee, int sequence);
 
     // The rows of one course session of a company (course and both dates)

@@ -105,6 +105,8 @@ void TT_dig_cursos1::habilita(bool incluir, bool excluirAlterar)
     ui->Incluir->setEnabled(incluir);
     ui->Excluir->setEnabled(excluirAlterar);
     ui->Alterar->setEnabled(excluirAlterar);
+    if (!excluirAlterar)
+        lido_.reset();
 }
 
 void TT_dig_cursos1::fechaGrade()
@@ -176,6 +178,7 @@ void TT_dig_cursos1::confereFuncionario(bool deSeq)
         }
         mostra(*t);
         habilita(false, true);
+        lido_ = t;
     } catch (const DbError& e) {
         ctx_.prompter.error(e.text());
     }
@@ -289,15 +292,28 @@ void TT_dig_cursos1::IncluirClick()
 void TT_dig_cursos1::AlterarClick()
 {
     ui->paginas->setCurrentIndex(PaginaCurso);
-    if (!confereDatasECarga())
+    if (!lido_ || !confereDatasECarga())
         return;
+    const CourseTaken change = doFormulario();
+    SaveOutcome outcome;
     try {
-        CourseStore(ctx_.db).updateTaken(doFormulario());
+        outcome = saveOverRead(
+            ctx_.prompter, *lido_,
+            [&](const CourseTaken& lido, CourseTaken& agora) {
+                return CourseStore(ctx_.db).updateTaken(change, lido, &agora);
+            },
+            [this](const CourseTaken& agora) {
+                mostra(agora);
+                lido_ = agora;
+            });
     } catch (const DbError& e) {
         ctx_.prompter.error(QStringLiteral("O curso não foi alterado; nada foi gravado.\n") + e.text());
         return;
     }
-    LimparClick();
+    if (outcome == SaveOutcome::Gone)
+        habilita(true, false);   // what was typed may be included anew
+    if (outcome == SaveOutcome::Written)
+        LimparClick();
 }
 
 void TT_dig_cursos1::ExcluirClick()

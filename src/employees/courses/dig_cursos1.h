@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 #include <memory>
+#include <optional>
 
 namespace Ui { class TT_dig_cursos1; }
 
@@ -51,6 +52,8 @@ private:
     std::unique_ptr<Ui::TT_dig_cursos1> ui;
     CompanySwitch* empresas_ = nullptr;
     QList<CourseTaken> historico_;
+    // The course shown, as read: "&Alterar" writes only over it, or asks.
+    std::optional<CourseTaken> lido_;
 };
 
 }  // namespace rh
