@@ -136,6 +136,8 @@ struct Database::State {
     static QSqlError run(Database& db, const std::function<QSqlError()>& attempt);
     static bool connectionLost(Database& db, const QSqlError& e);
     [[noreturn]] static void fail(const Database& db, const QSqlError& e);
+    // Prepares, binds and runs a statement (see run); throws on failure.
+    static QSqlQuery execute(Database& db, const QString& sql, const QVariantList& params, bool forwardOnly);
     static void reconnectIfDue(Database& db);
 };
 
@@ -398,11 +400,12 @@ bool Database::prepareSession(const QString& firstLongMonthName)
     }
 }
 
-QSqlQuery Database::exec(const QString& sql, const QVariantList& params)
+QSqlQuery Database::State::execute(Database& db, const QString& sql, const QVariantList& params, bool forwardOnly)
 {
     QSqlQuery q;
-    const QSqlError e = State::run(*this, [&] {
-        q = QSqlQuery(handle());
+    const QSqlError e = run(db, [&] {
+        q = QSqlQuery(db.handle());
+        q.setForwardOnly(forwardOnly);
         if (!q.prepare(sql))
             return q.lastError();
         bindAll(q, params);
@@ -410,31 +413,21 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& params)
     });
     if (e.isValid()) {
         // Kept until the transaction ends; see State::failed.
-        if (depth_ > 0)
-            state_->failed.push_back(std::move(q));
-        State::fail(*this, e);
+        if (db.depth_ > 0)
+            db.state_->failed.push_back(std::move(q));
+        fail(db, e);
     }
     return q;
 }
 
+QSqlQuery Database::exec(const QString& sql, const QVariantList& params)
+{
+    return State::execute(*this, sql, params, false);
+}
+
 QSqlQuery Database::stream(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q;
-    const QSqlError e = State::run(*this, [&] {
-        q = QSqlQuery(handle());
-        q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            return q.lastError();
-        bindAll(q, params);
-        return q.exec() ? QSqlError() : q.lastError();
-    });
-    if (e.isValid()) {
-        // Kept until the transaction ends; see State::failed.
-        if (depth_ > 0)
-            state_->failed.push_back(std::move(q));
-        State::fail(*this, e);
-    }
-    return q;
+    return State::execute(*this, sql, params, true);
 }
 
 DbCursor Database::cursor(const QString& sql, const QVariantList& params)
