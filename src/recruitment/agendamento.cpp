@@ -22,10 +22,7 @@ const QString kGravarCaption = QStringLiteral("&Gravar");
 const QString kIncluirCaption = QStringLiteral("&Incluir");
 const QString kExcluirCaption = QStringLiteral("&Excluir");
 
-void focusLater(QWidget* w)
-{
-    QTimer::singleShot(0, w, [w] { w->setFocus(); });
-}
+using field_setup::focusLater;
 
 }  // namespace
 

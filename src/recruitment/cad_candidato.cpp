@@ -25,7 +25,6 @@
 #include <QHideEvent>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QTimer>
 
 namespace rh {
 
@@ -47,10 +46,7 @@ QString defaultPhotoChooser(QWidget* parent)
     return chooser.exec();
 }
 
-void focusLater(QWidget* w)
-{
-    QTimer::singleShot(0, w, [w] { w->setFocus(); });
-}
+using field_setup::focusLater;
 
 }  // namespace
 

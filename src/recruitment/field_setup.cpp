@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
 
 namespace rh::field_setup {
 
@@ -14,6 +16,16 @@ void limit(QLineEdit* field, int length, bool upperCase, const QString& allowed)
     field->QLineEdit::setMaxLength(length);
     if (upperCase || !allowed.isEmpty())
         field->setValidator(new UpperCaseValidator(upperCase, allowed, field));
+}
+
+void focusLater(QWidget* w)
+{
+    QTimer::singleShot(0, w, [w] { w->setFocus(); });
+}
+
+int chosenPosition(const QComboBox* combo)
+{
+    return combo->currentText().startsWith(QLatin1String("<tod")) ? -1 : combo->currentIndex();
 }
 
 void fillCombo(QComboBox* combo, const QStringList& items)

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QWidget;
 
 namespace rh::field_setup {
 
@@ -16,6 +17,13 @@ void limit(QLineEdit* field, int length, bool upperCase = false, const QString& 
 
 // Fills a drop-down with a code list, nothing chosen.
 void fillCombo(QComboBox* combo, const QStringList& items);
+
+// Gives `w` the focus once the events now queued are handled (after a
+// form shows, or after a message box closes).
+void focusLater(QWidget* w);
+
+// The position chosen in a filter list, -1 for its "<todos>"/"<todas>" item.
+int chosenPosition(const QComboBox* combo);
 
 // In the short date format, empty for a null date.
 QString dateText(const QDate& date);

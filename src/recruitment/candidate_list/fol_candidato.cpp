@@ -18,22 +18,14 @@
 #include <QApplication>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QTimer>
 
 namespace rh {
 
 namespace {
 
-void focusLater(QWidget* w)
-{
-    QTimer::singleShot(0, w, [w] { w->setFocus(); });
-}
+using field_setup::focusLater;
 
-// The position chosen in a filter list, -1 for its "<todos>"/"<todas>" item.
-int chosenPosition(const QComboBox* combo)
-{
-    return combo->currentText().startsWith(QLatin1String("<tod")) ? -1 : combo->currentIndex();
-}
+using field_setup::chosenPosition;
 
 }  // namespace
 

@@ -16,10 +16,7 @@ namespace rh {
 
 namespace {
 
-void focusLater(QWidget* w)
-{
-    QTimer::singleShot(0, w, [w] { w->setFocus(); });
-}
+using field_setup::focusLater;
 
 // An enabled field is white, a disabled one pale yellow.
 void setActive(QWidget* field, bool on)

@@ -1,6 +1,7 @@
 #include "recruitment/referral/fol_encaminha.h"
 
 #include "core/database.h"
+#include "recruitment/field_setup.h"
 #include "recruitment/referral/con_medico.h"
 #include "recruitment/referral/qr_encaminha.h"
 #include "report/report_runner.h"
@@ -11,16 +12,12 @@
 #include <QApplication>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QTimer>
 
 namespace rh {
 
 namespace {
 
-void focusLater(QWidget* w)
-{
-    QTimer::singleShot(0, w, [w] { w->setFocus(); });
-}
+using field_setup::focusLater;
 
 }  // namespace
 
