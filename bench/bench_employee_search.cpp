@@ -46,19 +46,9 @@ public:
     QStringList messages;
 };
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
+using bench::median;
 
-double timeMs(const std::function<void()>& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
+using bench::timeMs;
 
 // The bare statement: execute and read one screen of rows.
 int bareFirstScreen(Database& db, const EmployeeSearchStore::Statement& s, int rows)

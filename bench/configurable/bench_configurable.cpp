@@ -33,11 +33,7 @@ using namespace rh::configurable;
 
 namespace {
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
+using bench::median;
 
 // Wall-clock and processor milliseconds of one call.
 QPair<double, double> timeMs(const std::function<void()>& f)

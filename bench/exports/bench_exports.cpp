@@ -34,33 +34,11 @@ using namespace rh;
 
 namespace {
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
+using bench::median;
 
-double timeMs(const std::function<void()>& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
+using bench::timeMs;
 
-// Executes and reads every column of every row.
-qint64 readAll(Database& db, const QString& sql, const QVariantList& params = {})
-{
-    QSqlQuery q = db.stream(sql, params);
-    qint64 n = 0;
-    const int columns = q.record().count();
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            q.value(c);
-        ++n;
-    }
-    return n;
-}
+using bench::readAll;
 
 }  // namespace
 

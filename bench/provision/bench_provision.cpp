@@ -29,33 +29,11 @@ using namespace rh::provision;
 
 namespace {
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
+using bench::median;
 
-double timeMs(const std::function<void()>& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
+using bench::timeMs;
 
-// Reads every row and column of a statement; returns the rows.
-qint64 drain(Database& db, const QString& sql, const QVariantList& params)
-{
-    QSqlQuery q = db.stream(sql, params);
-    const int columns = q.record().count();
-    qint64 rows = 0;
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            (void)q.value(c);
-        ++rows;
-    }
-    return rows;
-}
+using bench::readAll;
 
 }  // namespace
 
@@ -95,20 +73,20 @@ int main(int argc, char** argv)
     RunOutcome outcome;
     for (int i = 0; i < runs; ++i) {
         bare << timeMs([&] {
-            rowsRead = drain(*db,
+            rowsRead = readAll(*db,
                              QStringLiteral("SELECT f.FP_COD, f.FP_NOM, f.FP_CCU, f.FP_FUN, f.FP_D11, f.FP_C11, f.FP_SAT, "
                                             "f.FP_DIR FROM FOLFUNCI f JOIN FOLCONDI c ON c.C_CO = f.FP_CON WHERE f.FP_EMP = ? "
                                             "AND f.FP_CAT IN ('01', '03', '07') AND c.C_AT = 0 "
                                             "ORDER BY f.FP_CCU, f.FP_NOM, f.FP_COD"),
                              {empresa});
-            rowsRead += drain(*db, QStringLiteral("SELECT F_CO, F_EM, F_DE FROM FOLFUNCA"), {});
-            rowsRead += drain(*db, QStringLiteral("SELECT C_CO, C_CH FROM FOLCCUST"), {});
-            rowsRead += drain(*db,
+            rowsRead += readAll(*db, QStringLiteral("SELECT F_CO, F_EM, F_DE FROM FOLFUNCA"), {});
+            rowsRead += readAll(*db, QStringLiteral("SELECT C_CO, C_CH FROM FOLCCUST"), {});
+            rowsRead += readAll(*db,
                               QStringLiteral("SELECT v.RF_FUN, v.RF_AQ2 FROM FOLFERIA v WHERE v.RF_GO1 <= ? "
                                              "AND v.RF_AQ2 IS NOT NULL AND v.RF_FUN IN (SELECT f.FP_COD FROM FOLFUNCI f "
                                              "WHERE f.FP_EMP = ?) ORDER BY v.RF_FUN, v.RF_AQ1, v.RF_EMP"),
                               {ref, empresa});
-            rowsRead += drain(*db,
+            rowsRead += readAll(*db,
                               QStringLiteral("SELECT T_COD, T_DAT, T_TIP FROM FOLTROCA WHERE T_EMP = ? AND T_DAT <= ? "
                                              "ORDER BY T_COD, T_DAT, T_TIP"),
                               {empresa, ref});

@@ -1,6 +1,9 @@
 #include "bench/support/bench_database.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSqlRecord>
+#include <algorithm>
 
 namespace rh::bench {
 
@@ -53,6 +56,33 @@ BenchDatabase openBenchDatabase(QStringList args, int defaultRuns, const demo::D
     if (!b.db)
         out << "cannot open " << b.file << ": " << error << Qt::endl;
     return b;
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+double timeMs(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+qint64 readAll(Database& db, const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = db.stream(sql, params);
+    const int columns = q.record().count();
+    qint64 rows = 0;
+    while (q.next()) {
+        for (int c = 0; c < columns; ++c)
+            (void)q.value(c);
+        ++rows;
+    }
+    return rows;
 }
 
 }  // namespace rh::bench

@@ -2,9 +2,11 @@
 #include "core/database.h"
 #include "schema/demo_data.h"
 
+#include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <functional>
 #include <memory>
 
 namespace rh::bench {
@@ -24,5 +26,14 @@ struct BenchDatabase {
 // ("100,000-employee") in the progress line.
 BenchDatabase openBenchDatabase(QStringList args, int defaultRuns, const demo::DemoOptions& options,
                                 const QString& what, const QTemporaryDir& tmp, QTextStream& out);
+
+// The middle value of the runs (0 for none).
+double median(QList<double> v);
+
+// Wall-clock milliseconds of one call.
+double timeMs(const std::function<void()>& f);
+
+// The bare read: executes and reads every column of every row; the rows.
+qint64 readAll(Database& db, const QString& sql, const QVariantList& params = {});
 
 }  // namespace rh::bench

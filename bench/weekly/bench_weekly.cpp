@@ -28,33 +28,11 @@ using namespace rh;
 
 namespace {
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
+using bench::median;
 
-double timeMs(const std::function<void()>& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
+using bench::timeMs;
 
-// Every column of every row of a statement, as the listing reads them.
-int readAll(Database& db, const QString& sql, const QVariantList& params)
-{
-    QSqlQuery q = db.stream(sql, params);
-    const int columns = q.record().count();
-    int n = 0;
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            q.value(c);
-        ++n;
-    }
-    return n;
-}
+using bench::readAll;
 
 }  // namespace
 
