@@ -20,7 +20,7 @@ if [ "${1:-}" = "--config" ]; then
 fi
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+scripts/build.sh rh rh-cli
 BIN=build/bin
 if [ -n "$CONFIG" ]; then
   # Status 3: the database already holds the RH tables; it is used as it is.

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Sets up and runs every test. Store tests also run on PostgreSQL when
 # RH_TEST_PG names a server (see scripts/start-test-postgres.sh).
+# Arguments go to ctest (for example -R provision).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+t0=$(date +%s)
 scripts/build.sh
-cd build
-ctest --output-on-failure -j"$(nproc)" "$@"
+t1=$(date +%s)
+status=0
+(cd build && ctest --output-on-failure -j"$(nproc)" "$@") || status=$?
+t2=$(date +%s)
+printf 'compilação %d s, testes %d s\n' $((t1 - t0)) $((t2 - t1)) | tee build/durations.txt
+exit "$status"
