@@ -8,6 +8,7 @@
 #include "reports/configurable/employee_listing.h"
 #include "reports/configurable/listing_format.h"
 #include "reports/configurable/model_store.h"
+#include "reports/configurable/qr_funcionario.h"
 #include "tests/employees/employee_fixtures.h"
 #include "tests/support/clerks.h"
 #include "tests/support/test_database.h"
@@ -130,6 +131,7 @@ private Q_SLOTS:
     void lineSkip();
     void fiftySixPerPage();
     void summaryOnlyAndHiddenSalaries();
+    void tenThousandEmployeesKeepTheirFigures();
     void malformedConditionRunsNothing();
 
 private:
@@ -456,6 +458,40 @@ void TestConfigurableStore::summaryOnlyAndHiddenSalaries()
     QCOMPARE(lines.at(14), QStringLiteral("| TOTAL                        |     4 |         0.00 |     1 |         0.00 |     1 |"
                                           "         0.00 |     6 |         0.00 |"));
     QCOMPARE(lines.last(), QStringLiteral("\f"));
+}
+
+void TestConfigurableStore::tenThousandEmployeesKeepTheirFigures()
+{
+    auto t = open(QStringLiteral("sqlite"));
+    Database& db = t->db();
+    Transaction tr(db);
+    for (int i = 0; i < 10000; ++i) {
+        const QByteArray cod = QByteArray::number(100000 + i);
+        addEmp(db, {"004", cod.constData(), "X", "020", "01", "2030000", "01", "1000.00", "", {}, {}});
+    }
+    tr.commit();
+    ListingRequest r = request();
+    r.selection.company = QStringLiteral("004");
+    r.outputKind = 3;
+    const ListingResult res = EmployeeListing(db, session_, kToday).run(r);
+    QVERIFY2(res.ok, qPrintable(res.error));
+
+    // The figures file: count and sum whole, read whole by the summary report.
+    const QStringList figures = fileLines(res.figuresPath);
+    QCOMPARE(figures.size(), 2);
+    QCOMPARE(figures.at(0).size(), figures.at(1).size());
+    const QStringList expected{QStringLiteral("10,000"), QStringLiteral("10,000,000.00"), QString(), QString(),
+                               QString(), QString(), QStringLiteral("10,000"), QStringLiteral("10,000,000.00")};
+    QCOMPARE(Tqr_resumo_func::fields(figures.at(0)),
+             QStringList({QStringLiteral("2030000"), QStringLiteral("LINHAS URBANAS")}) + expected);
+    QCOMPARE(Tqr_resumo_func::fields(figures.at(1)).mid(2), expected);
+
+    // The text summary: one width for the whole frame.
+    const QStringList lines = fileLines(res.listingPath);
+    QCOMPARE(lines.at(10), QStringLiteral("| 2030000 LINHAS URBANAS       | 10,000 | 10,000,000.00 |       |              |"
+                                          "       |              | 10,000 | 10,000,000.00 |"));
+    for (const QString& l : lines.mid(1, lines.size() - 2))
+        QCOMPARE(l.size(), lines.at(10).size());
 }
 
 void TestConfigurableStore::malformedConditionRunsNothing()
