@@ -117,7 +117,8 @@ int cmdReportProvisao(const QStringList& argsIn, const Options& opt)
         return 1;
     }
     if (!c.textKind) {
-        Tqr_prov_ferias qr(ctx.session, ctx.clock.today(), Tqr_prov_ferias::subtitleFor(c.kind, c.vencidas, c.proporcionais),
+        Tqr_prov_ferias qr(ctx.session, ctx.clock.today(), c.kind,
+                       Tqr_prov_ferias::subtitleFor(c.kind, c.vencidas, c.proporcionais),
                            c.referenceText);
         QString error;
         try {

@@ -185,7 +185,8 @@ void Tfol_provisao::imprime(bool visualizar)
         listingOutput_(request.listing.path, visualizar);
         return;
     }
-    Tqr_prov_ferias qr(ctx_.session, ctx_.clock.today(), Tqr_prov_ferias::subtitleFor(c.kind, c.vencidas, c.proporcionais),
+    Tqr_prov_ferias qr(ctx_.session, ctx_.clock.today(), c.kind,
+                       Tqr_prov_ferias::subtitleFor(c.kind, c.vencidas, c.proporcionais),
                        request.listing.referenceText);
     try {
         qr.select(ctx_.db, request.usuario, request.ccFrom, request.ccTo, c.order);

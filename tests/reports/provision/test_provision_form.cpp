@@ -343,14 +343,26 @@ void TestProvisionForm::graphicReports()
                  .hasMatch(),
              qPrintable(text));
 
-    // The 13th salary shows its own report in the same layout.
+    // The 13th salary shows its own report: gross, INSS, IRRF and net, no
+    // third and no allowance.
     form.findChild<QRadioButton*>("relat2")->setChecked(true);
     form.findChild<QRadioButton*>("o1")->setChecked(true);
     QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
     QCOMPARE(runs, QList<bool>({true, false}));
     text = pdfText(pdf);
     QVERIFY(text.contains(QStringLiteral("Provisão de 13º Salário - Referência: 30/06/2025")));
+    QVERIFY2(QRegularExpression(QStringLiteral("PROVISÃO\\s+VLR BRUTO\\s+INSS\\s+IRRF\\s+LÍQUIDO")).match(text).hasMatch(),
+             qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("1/3")));
+    QVERIFY(!text.contains(QStringLiteral("ABONO")));
     QVERIFY(text.contains(QStringLiteral("BEATRIZ LIMA")));   // 6 avos of 13th salary
+    // 3000.00 a month, 6 avos: 1,500.00 gross, INSS 9 % (135.00), IRRF 15 %
+    // of 1,365.00 less 150.00 (54.75): net 1,310.25.
+    QVERIFY2(QRegularExpression(QStringLiteral("ZELIA MOTA\\s+MOTORISTA\\s+30/06/2024\\s+6\\s+1,500.00\\s+135.00"
+                                               "\\s+54.75\\s+1,310.25"))
+                 .match(text)
+                 .hasMatch(),
+             qPrintable(text));
     QVERIFY(text.indexOf(QStringLiteral("ZELIA")) < text.indexOf(QStringLiteral("ARMANDO")));
     QCOMPARE(prompter.texts(), QStringList());
 }
