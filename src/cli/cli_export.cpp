@@ -137,7 +137,7 @@ int cmdExport(const QStringList& argsIn, const Options& opt)
         err() << e.text() << Qt::endl;
         return 1;
     } catch (const DbError&) {
-        err() << exportReadFailedMessage() << Qt::endl;
+        err() << (kind == u"excel" ? exportReadFailedMessage() : PeopleNetExport::readFailedMessage()) << Qt::endl;
         return 1;
     }
     return 0;

@@ -78,7 +78,7 @@ void Tfol_people::visualizarClick()
         return;
     } catch (const DbError&) {
         ui->status->clear();
-        ctx_.prompter.error(exportReadFailedMessage());
+        ctx_.prompter.error(PeopleNetExport::readFailedMessage());
         return;
     }
     ui->status->clear();

@@ -25,6 +25,8 @@ public:
     // The full name: the folder, a separator unless it ends with one, the
     // file name.
     static QString pathIn(const QString& folder, const QString& fileName);
+    // "Não foi possível gravar o arquivo NAME na pasta FOLDER".
+    static QString failureText(const QString& path);
 
     // Throws ExportFileError when the folder cannot be written.
     ExportFile(const QString& folder, const QString& fileName);
