@@ -100,7 +100,12 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
     result.listingPath = report::ListingWriter::fileName(session_, QStringLiteral("FOL"), QStringLiteral("166"));
     result.figuresPath = report::ListingWriter::fileName(session_, QStringLiteral("FOL"), QStringLiteral("266"));
 
-    // 1. Preparation: the expression taken apart before anything is written.
+    // 1. Preparation: the model's stored numbers and the expression checked
+    // before anything is written.
+    if (!request.storedFault.isEmpty()) {
+        result.error = request.storedFault;
+        return result;
+    }
     const int lineSkip = request.lineSkip < 1 ? 1 : request.lineSkip;
     ConditionError condError;
     const auto condition =

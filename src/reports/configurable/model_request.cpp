@@ -32,6 +32,7 @@ ListingRequest requestFromModel(const ReportModel& model, const QString& company
     r.outputKind = model.outputKind;
     r.lineSkip = model.lineSkip;
     r.summaryKind = model.summaryKind;
+    r.storedFault = model.rangeFault;
     return r;
 }
 

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void expressionMessages();
     void textRunHasTheModelsBytes();
     void graphicRuns();
+    void storedValueOutOfRangeStopsTheRun();
 
 private:
     template <typename T>
@@ -314,6 +315,30 @@ void TestFolFuncionario::graphicRuns()
     QCOMPARE(orientations, (QList<bool>{true, false}));
     QCOMPARE(titles.at(1), QStringLiteral("Resumo do Cadastro de Funcionário"));
     QVERIFY(QFileInfo(dir_.filePath(QStringLiteral("out.pdf"))).size() > 0);
+}
+
+void TestFolFuncionario::storedValueOutOfRangeStopsTheRun()
+{
+    ReportModel m;
+    m.number = 1;
+    m.name = QStringLiteral("SALTO");
+    m.fields = {{QStringLiteral("FP_COD"), QStringLiteral("REG"), QStringLiteral("C"), 6, 0, QStringLiteral("C")}};
+    ModelStore(tdb_->db()).insert(m);
+    // Written by another program: "Salto de Linhas" far beyond NUMBER(3).
+    tdb_->db().exec(QStringLiteral("UPDATE FOLRELAT_ADICIONAIS SET AD_SAL = 2000000000 WHERE AD_NUM = 1"));
+    Tfol_funcionario f(*ctx_);
+    bool shown = false;
+    f.setTextOutput([&](const QString&, bool) { shown = true; });
+    f.setOutput([&](report::ReportDocument&, bool) { return shown = true; });
+    f.show();
+    QCOMPARE(w<QLineEdit>(f, "num_lin")->text(), QStringLiteral("1"));
+    w<QComboBox>(f, "tipo_imp")->setCurrentIndex(1);
+    w<QPushButton>(f, "Visualizar")->click();
+    QVERIFY(!shown);
+    QCOMPARE(prompter_.texts(),
+             QStringList{QStringLiteral("O modelo 1 guarda em \"Salto de Linhas\" (AD_SAL) o valor 2000000000, fora da "
+                                        "faixa de -999 a 999; nada foi emitido.")});
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("FOL_CLERK.166"))));
 }
 
 QTEST_MAIN(TestFolFuncionario)
