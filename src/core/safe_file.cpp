@@ -11,7 +11,19 @@
 
 namespace rh {
 
-SafeFile::SafeFile(QString path) : path_(std::move(path)) {}
+namespace {
+
+// Readable and writable by the owner only. A file system without Unix
+// permissions (a FAT or SMB mount) refuses the change; the file is written
+// all the same.
+void restrictToOwner(QFileDevice& file)
+{
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+}  // namespace
+
+SafeFile::SafeFile(QString path, Access access) : path_(std::move(path)), access_(access) {}
 
 SafeFile::~SafeFile()
 {
@@ -32,8 +44,12 @@ bool SafeFile::open(QString* error)
         save->setDirectWriteFallback(false);
         file_ = std::move(save);
     }
-    if (file_->open(QIODevice::WriteOnly))
+    if (file_->open(QIODevice::WriteOnly)) {
+        // The temporary file gets its permissions before any byte is in it.
+        if (!direct_ && access_ == Access::OwnerOnly)
+            restrictToOwner(*file_);
         return true;
+    }
     if (error)
         *error = QStringLiteral("Não foi possível criar o arquivo %1: %2")
                      .arg(QDir::toNativeSeparators(path_), file_->errorString());
@@ -136,7 +152,7 @@ QString reasonOf(const std::error_code& ec)
 
 }  // namespace
 
-SafeFileSet::SafeFileSet() = default;
+SafeFileSet::SafeFileSet(SafeFile::Access access) : access_(access) {}
 
 SafeFileSet::~SafeFileSet()
 {
@@ -158,6 +174,8 @@ int SafeFileSet::add(const QString& path, QString* error)
                          .arg(QDir::toNativeSeparators(path), e->file->errorString());
         return -1;
     }
+    if (access_ == SafeFile::Access::OwnerOnly)
+        restrictToOwner(*e->file);
     entries_.push_back(std::move(e));
     return int(entries_.size()) - 1;
 }

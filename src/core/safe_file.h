@@ -18,13 +18,20 @@ namespace rh {
 // run leaves none either. A target that exists and is no regular file (a
 // device such as /dev/stdout, a pipe) is written directly.
 //
+// Listings, PDFs and working files carry salaries and health data: they are
+// made readable and writable by their owner only (0600), whatever the
+// umask. Files other systems read (interface files, spreadsheets) ask for
+// Access::Shared and keep the permissions the umask gives.
+//
 //   SafeFile f(path);
 //   if (!f.open(&error)) …;
 //   f.write(bytes);                      // or QPdfWriter writer(&f.device())
 //   if (!f.commit(&error)) …;            // error names the file and why
 class SafeFile {
 public:
-    explicit SafeFile(QString path);
+    enum class Access { OwnerOnly, Shared };
+
+    explicit SafeFile(QString path, Access access = Access::OwnerOnly);
     ~SafeFile();
     SafeFile(const SafeFile&) = delete;
     SafeFile& operator=(const SafeFile&) = delete;
@@ -46,6 +53,7 @@ public:
 
 private:
     QString path_;
+    Access access_;
     std::unique_ptr<QFileDevice> file_;
     bool direct_ = false;
     bool failed_ = false;
@@ -65,7 +73,7 @@ private:
 //   if (!set.commit(&error)) …;           // error names the file and why
 class SafeFileSet {
 public:
-    SafeFileSet();
+    explicit SafeFileSet(SafeFile::Access access = SafeFile::Access::OwnerOnly);
     ~SafeFileSet();
     SafeFileSet(const SafeFileSet&) = delete;
     SafeFileSet& operator=(const SafeFileSet&) = delete;
@@ -89,6 +97,7 @@ public:
 private:
     struct Entry;
     bool fail(const Entry& e, const QString& reason, QString* error);
+    SafeFile::Access access_;
     std::vector<std::unique_ptr<Entry>> entries_;
     QString failedPath_;
 };

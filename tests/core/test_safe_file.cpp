@@ -1,4 +1,6 @@
-// Sets of whole-file outputs that go in place together or not at all.
+// Whole-file outputs: a file put in place only when complete, readable by
+// its owner alone unless other systems read it, and sets of files that go
+// in place together or not at all.
 #include "core/safe_file.h"
 
 #include <QDir>
@@ -6,6 +8,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace rh;
 
@@ -24,15 +30,85 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// The permission bits of a file for its owner, group and others.
+int modeOf(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 0777);
+#else
+    Q_UNUSED(path);
+    return -1;
+#endif
+}
+
 }  // namespace
 
 class TestSafeFile : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
+    void permissions_data();
+    void permissions();
     void setGoesInPlaceTogether();
     void setAbandonedLeavesEarlierFiles();
     void setFailingRenameRestoresEarlierFiles();
+
+private:
+    QTemporaryDir dir_;
 };
+
+void TestSafeFile::initTestCase()
+{
+#ifdef Q_OS_UNIX
+    umask(022);
+#endif
+}
+
+void TestSafeFile::permissions_data()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("listing, new") << false << false << 0600;
+    QTest::newRow("listing over a readable file") << false << true << 0600;
+    QTest::newRow("export, new") << true << false << 0644;
+}
+
+void TestSafeFile::permissions()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Unix permissions");
+#endif
+    QFETCH(bool, shared);
+    QFETCH(bool, existing);
+    QFETCH(int, mode);
+    const QString path = dir_.filePath(QStringLiteral("perm%1%2.txt").arg(shared).arg(existing));
+    if (existing) {
+        writeFile(path, "old");
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                        QFileDevice::ReadOther);
+        QCOMPARE(modeOf(path), 0644);
+    }
+    // The set of files follows the same rule.
+    const QString second = path + QStringLiteral(".2");
+    SafeFile f(path, shared ? SafeFile::Access::Shared : SafeFile::Access::OwnerOnly);
+    QVERIFY(f.open(nullptr));
+    QVERIFY(f.write("new"));
+    QString error;
+    QVERIFY2(f.commit(&error), qPrintable(error));
+    QCOMPARE(bytesOf(path), QByteArray("new"));
+    QCOMPARE(modeOf(path), mode);
+
+    SafeFileSet set(shared ? SafeFile::Access::Shared : SafeFile::Access::OwnerOnly);
+    const int i = set.add(second, &error);
+    QVERIFY2(i == 0, qPrintable(error));
+    QVERIFY(set.write(i, "set"));
+    QVERIFY2(set.commit(&error), qPrintable(error));
+    QCOMPARE(modeOf(second), shared ? 0644 : 0600);
+}
 
 void TestSafeFile::setGoesInPlaceTogether()
 {

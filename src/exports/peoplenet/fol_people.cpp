@@ -57,6 +57,8 @@ void Tfol_people::FormShow()
 
 void Tfol_people::visualizarClick()
 {
+    if (!controls_->checkRanges(ctx_.prompter))
+        return;
     QList<PeopleNetFile> files;
     const QCheckBox* boxes[6] = {ui->a1, ui->a2, ui->a3, ui->a4, ui->a5, ui->a6};
     const QList<PeopleNetFile> all = PeopleNetExport::allFiles();

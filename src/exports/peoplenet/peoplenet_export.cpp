@@ -123,7 +123,7 @@ void PeopleNetExport::run(Database& db, const ExportFilter& filterIn, const QStr
     // The whole set or nothing: the files are put in place together after
     // the last is written; the set removes its temporary files when left
     // by an exception.
-    SafeFileSet set;
+    SafeFileSet set(SafeFile::Access::Shared);   // read by the payroll interface
     for (PeopleNetFile f : allFiles()) {
         if (!files.contains(f))
             continue;

@@ -13,7 +13,7 @@ QString ExportFile::pathIn(const QString& folder, const QString& fileName)
 }
 
 ExportFile::ExportFile(const QString& folder, const QString& fileName)
-    : path_(QDir::cleanPath(pathIn(folder, fileName))), fileName_(fileName), file_(path_)
+    : path_(QDir::cleanPath(pathIn(folder, fileName))), fileName_(fileName), file_(path_, SafeFile::Access::Shared)
 {
     if (folder.trimmed().isEmpty() || !QDir(folder).exists() || !file_.open(nullptr))
         fail();

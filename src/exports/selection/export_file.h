@@ -20,6 +20,7 @@ private:
 // One output file of an export: written under a temporary name in the
 // chosen folder and put in place of a previous file of that name only
 // when complete, so a failed run never leaves a half-written file there.
+// Other systems read it: it keeps the permissions the umask gives.
 class ExportFile {
 public:
     // The full name: the folder, a separator unless it ends with one, the

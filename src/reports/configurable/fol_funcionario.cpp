@@ -647,6 +647,15 @@ void Tfol_funcionario::imprime(bool visualizar)
 {
     if (auto* field = qobject_cast<EntryField*>(QApplication::focusWidget()); field && !field->exitField())
         return;
+    const QList<TTextEdit*> fields = filterFields(*ui);
+    QStringList filters;
+    for (TTextEdit* f : fields)
+        filters << (f->isEnabled() ? f->text() : QString());
+    if (const auto reversed = reversedFilter(composition(0).order, filters)) {
+        ctx_.prompter.warning(reversedRangeMessage(reversed->kind));
+        fields.at(reversed->field - 1)->setFocus();
+        return;
+    }
     const ListingRequest r = request();
     EmployeeListing run(ctx_.db, ctx_.session, ctx_.clock.today());
     run.setPageCallback([this](int page) { ui->opcoes->mostrarPagina(page); });

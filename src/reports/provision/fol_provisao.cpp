@@ -1,6 +1,7 @@
 #include "reports/provision/fol_provisao.h"
 
 #include "core/database.h"
+#include "core/range_check.h"
 #include "report/raw_printer.h"
 #include "report/report_runner.h"
 #include "report/t_visualizar.h"
@@ -157,6 +158,11 @@ void Tfol_provisao::imprime(bool visualizar)
     if (c.kind == Kind::Ferias && !c.vencidas && !c.proporcionais) {
         ctx_.prompter.warning(ProvisionRun::kindsMessage());
         ui->ferias1->setFocus();
+        return;
+    }
+    if (isReversed(completeCostCentre(c.ccFrom), completeCostCentre(c.ccTo), RangeKind::CostCentre)) {
+        ctx_.prompter.warning(reversedRangeMessage(RangeKind::CostCentre));
+        ui->cf->setFocus();
         return;
     }
     const RunRequest request = makeRequest(ctx_.session, ctx_.clock.today(), c);

@@ -304,6 +304,30 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 6);
         QVERIFY(fileBytes(dir.path(), "EMPRESAS.TXT").startsWith("001 "));
     }
+
+    // The ranges of the export's order as the fields complete them: a final
+    // bound below the initial one is named with its final field.
+    void reversedRanges()
+    {
+        ExportFilter f;
+        f.f1 = QStringLiteral("200");
+        f.f2 = QStringLiteral("100");
+        QVERIFY(f.reversed());
+        QCOMPARE(f.reversed()->field, 2);
+        QCOMPARE(f.reversed()->kind, RangeKind::Registration);
+        f.order = ExportOrder::CCustoNome;   // f1, f2 are not of this order
+        QVERIFY(!f.reversed());
+        f.f3 = QStringLiteral("201");
+        f.f5 = QStringLiteral("2");   // 2010000 to 2000000
+        QCOMPARE(f.reversed()->field, 5);
+        f.f5 = QStringLiteral("201");
+        f.f7 = QStringLiteral("MAR");
+        f.f8 = QStringLiteral("MAR");
+        QVERIFY(!f.reversed());
+        f.f7 = QStringLiteral("SILVA");
+        QCOMPARE(f.reversed()->field, 8);
+        QCOMPARE(f.reversed()->kind, RangeKind::Name);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPeopleNetExport)

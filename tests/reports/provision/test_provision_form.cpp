@@ -190,7 +190,16 @@ void TestProvisionForm::optionsAndKeyboard()
     typeText(ci, QStringLiteral("2"));
     pressEnter(ci);
     QCOMPARE(ci->text(), QStringLiteral("2000000"));
-    QVERIFY(form.findChild<TTextEdit*>("cf")->hasFocus());
+    auto* cf = form.findChild<TTextEdit*>("cf");
+    QVERIFY(cf->hasFocus());
+    // A final cost centre below the initial one is refused, the focus on it.
+    typeText(cf, QStringLiteral("1"));
+    QTest::mouseClick(visualizar, Qt::LeftButton);
+    QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
+    QTRY_VERIFY(cf->hasFocus());
+    QCOMPARE(runs, 0);
+    cf->clear();
+    prompter.clear();
 
     // "Avos (decrescente)" is for the graphic kind only.
     o4->setChecked(true);
@@ -290,6 +299,13 @@ void TestProvisionForm::textListingMatchesCli()
                             {QStringLiteral("RH_PASSWORD=admin")});
     QVERIFY2(!out.startsWith(QStringLiteral("<failed")), qPrintable(out));
     QCOMPARE(readFile(text), fromForm);
+
+    // A reversed cost-centre range is refused before anything is written.
+    const QString reversed = run(cli, common + QStringList{"--ref", "30/06/2025", "--cc-from", "2", "--cc-to", "1",
+                                                           "--text", dir_.filePath(QStringLiteral("rev.333"))},
+                                 {QStringLiteral("RH_PASSWORD=admin")});
+    QVERIFY2(reversed.contains(QStringLiteral("Centro de custo final menor que o inicial")), qPrintable(reversed));
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("rev.333"))));
 
     // The avos order is refused for the text listing.
     QVERIFY(run(cli, common + QStringList{"--ref", "30/06/2025", "--order", "avos", "--text", text},
