@@ -1,4 +1,5 @@
 #include "cli/command.h"
+#include "core/config_lookup.h"
 #include "core/session.h"
 #include "schema/demo_data.h"
 #include "shell/startup.h"
@@ -43,7 +44,7 @@ int fillConfigured(const Options& global, const demo::DemoOptions& o)
     const DbSettings& db = cfg.config.db;
     const bool sqlite = db.protocolo.trimmed().compare(QStringLiteral("sqlite"), Qt::CaseInsensitive) == 0;
     if (sqlite) {
-        const QString file = QDir(global.programDir).absoluteFilePath(db.banco.trimmed());
+        const QString file = QDir(databaseBaseDir(global.config, global.programDir)).absoluteFilePath(db.banco.trimmed());
         if (!QFileInfo::exists(file))
             return finish(demo::createDemoDatabase(file, o), file);
     }
@@ -54,7 +55,7 @@ int fillConfigured(const Options& global, const demo::DemoOptions& o)
         err() << start.message << Qt::endl;
         return 1;
     }
-    const QString where = sqlite ? QDir(global.programDir).absoluteFilePath(db.banco.trimmed())
+    const QString where = sqlite ? QDir(databaseBaseDir(global.config, global.programDir)).absoluteFilePath(db.banco.trimmed())
                                  : QStringLiteral("%1 em %2").arg(db.banco, db.host.isEmpty() ? QStringLiteral("localhost") : db.host);
     return finish(demo::fillEmptyDatabase(*start.db, o), where);
 }

@@ -1,7 +1,7 @@
 #include "cli/command_table.h"
 #include "cli/cli_context.h"
 #include "cli/runtime_dir.h"
-#include "core/ini_file.h"
+#include "core/config_lookup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +20,8 @@ QString usage()
            + CommandTable::instance().commandList()
            + QStringLiteral("\n"
                             "Opções globais:\n"
-                            "  --config ARQUIVO   arquivo de configuração (padrão: rh.ini ao lado do programa)\n"
+                            "  --config ARQUIVO   arquivo de configuração (padrão: rh.ini ao lado do programa, senão\n"
+                            "                     ~/.config/rh/rh.ini, senão /etc/rh/rh.ini)\n"
                             "  --company CODIGO   empresa do login (\"1\" vale \"001\")\n"
                             "  --user CODIGO      usuário do login; a senha vem de RH_PASSWORD ou é pedida\n"
                             "  --help, --version\n"
@@ -59,7 +60,9 @@ int main(int argc, char** argv)
     QStringList args = QCoreApplication::arguments().mid(1);
     Options opt;
     opt.programDir = QCoreApplication::applicationDirPath();
-    opt.config = rh::configPathFor(QDir(opt.programDir).filePath(QStringLiteral("rh")));
+    // rh.ini beside the program, then the user's, then the system's.
+    rh::ConfigChoice config = rh::findConfig(QDir(opt.programDir).filePath(QStringLiteral("rh")));
+    bool version = false;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString a = args.takeFirst();
         auto value = [&]() -> QString {
@@ -70,14 +73,19 @@ int main(int argc, char** argv)
             return args.takeFirst();
         };
         if (a == u"--help") { out() << usage() << Qt::flush; return 0; }
-        if (a == u"--version") { out() << "rh-cli 1.09.000" << Qt::endl; return 0; }
-        if (a == u"--config") opt.config = QFileInfo(value()).absoluteFilePath();
+        if (a == u"--version") version = true;
+        else if (a == u"--config") config = rh::givenConfig(value());
         else if (a == u"--company") opt.company = value();
         else if (a == u"--user") opt.user = value();
         else {
             err() << QStringLiteral("Opção desconhecida: %1").arg(a) << Qt::endl << usage();
             return 2;
         }
+    }
+    opt.config = config.path;
+    if (version) {
+        out() << "rh-cli 1.09.000" << Qt::endl << rh::describeConfig(config) << Qt::endl;
+        return 0;
     }
     if (args.isEmpty()) {
         err() << usage() << Qt::flush;
