@@ -1,7 +1,8 @@
 #include "shell/desktop_app.h"
 
-#include "core/ini_file.h"
+#include "core/config_lookup.h"
 #include "shell/apres.h"
+#include "shell/artwork.h"
 #include "shell/features.h"
 #include "shell/menu_princ.h"
 #include "shell/qt_translations.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 #include <cstdio>
 
@@ -47,6 +49,10 @@ int runDesktop(int argc, char** argv)
     app.setPrompter(&prompter);
     QApplication::setApplicationName(QStringLiteral("Sistema de RH"));
     loadQtTranslations(app);
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addPixmap(QPixmap::fromImage(artwork::icon(size)));
+    QApplication::setWindowIcon(icon);
     QApplication::setStyle(new PasswordStarStyle);
 
     auto* splash = new TApres;
@@ -63,7 +69,7 @@ int runDesktop(int argc, char** argv)
         return prompter.question(who + QStringLiteral("\n\nAbrir somente para consulta?"),
                                  QStringLiteral("Sistema de RH"));
     };
-    StartupResult start = startSession(configPathFor(programPath), programDir, session,
+    StartupResult start = startSession(findConfig(programPath).path, programDir, session,
                                        QLocale::system().monthName(1, QLocale::LongFormat), false, askReadOnly);
     if (!start.ok) {
         splash->close();
