@@ -53,18 +53,26 @@ void IndicatorStore::insert(const Indicator& i)
     t.commit();
 }
 
+std::optional<Indicator> IndicatorStore::lockedRow(const QString& nom)
+{
+    lockRows(db_, QStringLiteral("SELECT I_NOM FROM FOLINDIC WHERE I_NOM = ?"), {nom});
+    QSqlQuery q = db_.stream(QStringLiteral("SELECT I_NOM, I_FUN, I_PAR FROM FOLINDIC WHERE I_NOM = ?"), {nom});
+    if (!fetchNext(q))
+        return std::nullopt;
+    const Indicator now = fromQuery(q);
+    q.finish();
+    return now;
+}
+
 SaveOutcome IndicatorStore::update(const Indicator& i, const Indicator& asRead, Indicator* storedNow)
 {
     Transaction t(db_);
-    lockRows(db_, QStringLiteral("SELECT I_NOM FROM FOLINDIC WHERE I_NOM = ?"), {i.nom});
-    QSqlQuery q = db_.stream(QStringLiteral("SELECT I_NOM, I_FUN, I_PAR FROM FOLINDIC WHERE I_NOM = ?"), {i.nom});
-    if (!fetchNext(q))
+    const std::optional<Indicator> now = lockedRow(i.nom);
+    if (!now)
         return SaveOutcome::Gone;
-    const Indicator now = fromQuery(q);
-    q.finish();
-    if (!(now == asRead)) {
+    if (!(*now == asRead)) {
         if (storedNow)
-            *storedNow = now;
+            *storedNow = *now;
         return SaveOutcome::Changed;
     }
     db_.exec(QStringLiteral("UPDATE FOLINDIC SET I_FUN = ?, I_PAR = ? WHERE I_NOM = ?"), {text(i.fun), text(i.par), i.nom});
@@ -77,14 +85,23 @@ bool IndicatorStore::inUse(const QString& nom)
     return db_.first(QStringLiteral("SELECT 1 FROM FOLCANDI WHERE C_INDI = ?"), {nom}).has_value();
 }
 
-void IndicatorStore::remove(const QString& nom)
+SaveOutcome IndicatorStore::remove(const Indicator& asRead, Indicator* storedNow)
 {
     Transaction t(db_);
+    const std::optional<Indicator> now = lockedRow(asRead.nom);
+    if (!now)
+        return SaveOutcome::Gone;
+    if (!(*now == asRead)) {
+        if (storedNow)
+            *storedNow = *now;
+        return SaveOutcome::Changed;
+    }
     // Checked again here: a candidate may have named him since the form asked.
-    if (inUse(nom))
+    if (inUse(asRead.nom))
         throw DbError(inUseMessage());
-    db_.exec(QStringLiteral("DELETE FROM FOLINDIC WHERE I_NOM = ?"), {nom});
+    db_.exec(QStringLiteral("DELETE FROM FOLINDIC WHERE I_NOM = ?"), {asRead.nom});
     t.commit();
+    return SaveOutcome::Written;
 }
 
 }  // namespace rh

@@ -1,5 +1,6 @@
-#include "cli/runtime_dir.h"
+#include "core/runtime_dir.h"
 #include "core/database.h"
+#include "core/sqlite_owner_lock.h"
 #include "schema/demo_data.h"
 #include "tests/support/test_database.h"
 
@@ -79,10 +80,13 @@ private Q_SLOTS:
     void initTestCase();
     void runtimeFolder();
     void runtimeFolderOfTheProgram();
+    void toolkitMessagesGoToTheLog();
     void passwordPromptInterrupted();
     void demoFileIsCompleteOrAbsent();
     void demoIntoTheConfiguredDatabase();
     void demoOnPostgreSql();
+    void optionsCheckedAsTheFormsDo_data();
+    void optionsCheckedAsTheFormsDo();
 };
 
 void TestCliFiles::initTestCase()
@@ -101,7 +105,7 @@ void TestCliFiles::runtimeFolder()
     QString why;
 
     // Made private.
-    QCOMPARE(cli::privateRuntimeDir(base.path(), &why), own);
+    QCOMPARE(privateRuntimeDir(base.path(), &why), own);
     struct stat st {};
     QCOMPARE(lstat(own.toLocal8Bit().constData(), &st), 0);
     QVERIFY(S_ISDIR(st.st_mode));
@@ -109,7 +113,7 @@ void TestCliFiles::runtimeFolder()
 
     // An own folder left open to others is narrowed.
     chmod(own.toLocal8Bit().constData(), 0777);
-    QCOMPARE(cli::privateRuntimeDir(base.path(), &why), own);
+    QCOMPARE(privateRuntimeDir(base.path(), &why), own);
     QCOMPARE(stat(own.toLocal8Bit().constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), 0700);
     QVERIFY(QDir(own).removeRecursively());
@@ -119,7 +123,7 @@ void TestCliFiles::runtimeFolder()
     QVERIFY(QDir().mkdir(elsewhere));
     chmod(elsewhere.toLocal8Bit().constData(), 0755);
     QVERIFY(QFile::link(elsewhere, own));
-    QVERIFY(cli::privateRuntimeDir(base.path(), &why).isEmpty());
+    QVERIFY(privateRuntimeDir(base.path(), &why).isEmpty());
     QVERIFY2(why.contains(own), qPrintable(why));
     QCOMPARE(stat(elsewhere.toLocal8Bit().constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), 0755);
@@ -129,7 +133,7 @@ void TestCliFiles::runtimeFolder()
     QFile plain(own);
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    QVERIFY(cli::privateRuntimeDir(base.path(), &why).isEmpty());
+    QVERIFY(privateRuntimeDir(base.path(), &why).isEmpty());
     QVERIFY(QFile::remove(own));
 
     // Another user's folder is refused (the test can hand one over only as root).
@@ -138,7 +142,7 @@ void TestCliFiles::runtimeFolder()
     QVERIFY(QDir().mkdir(own));
     chmod(own.toLocal8Bit().constData(), 0700);
     QCOMPARE(chown(own.toLocal8Bit().constData(), 65534, 65534), 0);
-    QVERIFY(cli::privateRuntimeDir(base.path(), &why).isEmpty());
+    QVERIFY(privateRuntimeDir(base.path(), &why).isEmpty());
     QVERIFY2(why.contains(QStringLiteral("outro usuário")), qPrintable(why));
 #endif
 }
@@ -170,6 +174,23 @@ void TestCliFiles::runtimeFolderOfTheProgram()
     QCOMPARE(QDir(base.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System),
              QStringList({QStringLiteral("alheia"), QStringLiteral("rh-runtime-%1").arg(getuid())}));
 #endif
+}
+
+// The toolkit's and the drivers' own lines (here every debug line Qt has)
+// go to rh-cli.log in the runtime folder; the terminal gets none of them.
+void TestCliFiles::toolkitMessagesGoToTheLog()
+{
+    QTemporaryDir runtime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=true"));
+    const Run r = runCli({QStringLiteral("--version")}, env);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QStringLiteral("rh-cli 1.09.000\n"));
+    QFile log(QDir(runtime.path()).filePath(QStringLiteral("rh-cli.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY2(log.readAll().contains(" debug qt."), "no toolkit line in the log");
 }
 
 void TestCliFiles::passwordPromptInterrupted()
@@ -264,6 +285,20 @@ void TestCliFiles::demoIntoTheConfiguredDatabase()
     QVERIFY2(r.err.contains(QStringLiteral("já tem tabelas do RH")), qPrintable(r.err));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), bytes);
+    f.close();
+
+    // A file another RH program has taken (as a second init-demo would)
+    // is not made beside it: the run says who has it.
+    const QString other = dir.filePath(QStringLiteral("outra.db"));
+    SqliteOwnerLock clerk(other);
+    QCOMPARE(clerk.take(QStringLiteral("rh")), SqliteOwnerLock::Result::Taken);
+    s.banco = other;
+    const QString busy = writeConfig(dir.path(), s);
+    r = runCli({QStringLiteral("--config"), busy, QStringLiteral("init-demo"), QStringLiteral("--employees"),
+                QStringLiteral("30"), QStringLiteral("--candidates"), QStringLiteral("10")});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("está aberto por outro programa RH")), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(other));
 }
 
 void TestCliFiles::demoOnPostgreSql()
@@ -302,6 +337,53 @@ void TestCliFiles::demoOnPostgreSql()
     // A second run finds the tables and changes nothing.
     QCOMPARE(second.status, 3);
     QVERIFY2(second.err.contains(QStringLiteral("já tem tabelas do RH")), qPrintable(second.err));
+}
+
+// Options that stand for a form's fields are refused where the field would
+// refuse them, before anything is written.
+void TestCliFiles::optionsCheckedAsTheFormsDo_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("condition not in the list")
+        << QStringList{QStringLiteral("report"), QStringLiteral("funcionarios"), QStringLiteral("--model"), QStringLiteral("1"),
+                       QStringLiteral("--conditions"), QStringLiteral("1,99")}
+        << QStringLiteral("Condição não encontrada: 99");
+    QTest::newRow("occurrence not in FREOCORR")
+        << QStringList{QStringLiteral("report"), QStringLiteral("freoco"), QStringLiteral("--from"), QStringLiteral("01/06/2025"),
+                       QStringLiteral("--to"), QStringLiteral("30/06/2025"), QStringLiteral("--codes"), QStringLiteral("02,98")}
+        << QStringLiteral("Ocorrência não encontrada ! (98)");
+    QTest::newRow("registration with a letter")
+        << QStringList{QStringLiteral("report"), QStringLiteral("admdem"), QStringLiteral("--kind"), QStringLiteral("admitted"),
+                       QStringLiteral("--from"), QStringLiteral("01/05/2025"), QStringLiteral("--to"), QStringLiteral("31/05/2025"),
+                       QStringLiteral("--f1"), QStringLiteral("12A")}
+        << QStringLiteral("--f1: \"12A\" não cabe no campo (até 6 algarismos).");
+}
+
+void TestCliFiles::optionsCheckedAsTheFormsDo()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    demo::DemoOptions o;
+    o.employeesPerCompany = 10;
+    o.candidates = 5;
+    const demo::DemoResult demo = demo::createDemoDatabase(dir.filePath(QStringLiteral("rh.db")), o);
+    QVERIFY2(demo.ok, qPrintable(demo.error));
+    DbSettings s;
+    s.protocolo = QStringLiteral("sqlite");
+    s.banco = dir.filePath(QStringLiteral("rh.db"));
+    const QString config = writeConfig(dir.path(), s);
+    const QString text = dir.filePath(QStringLiteral("saida.txt"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("RH_PASSWORD"), QStringLiteral("admin"));
+    const Run r = runCli(QStringList{QStringLiteral("--config"), config, QStringLiteral("--company"), QStringLiteral("1"),
+                                     QStringLiteral("--user"), QStringLiteral("ADMIN")}
+                             + command + QStringList{QStringLiteral("--text"), text},
+                         env);
+    QCOMPARE(r.status, 2);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!QFile::exists(text));
 }
 
 QTEST_GUILESS_MAIN(TestCliFiles)

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void coursesOverRead();
     void clinicalPageAnswers_data();
     void clinicalPageAnswers();
+    void clinicalPageDeletion();
 };
 
 namespace {
@@ -155,6 +156,8 @@ void TestProfileConflicts::coursesOverRead()
     QCOMPARE(*mine.course(QStringLiteral("01")), byThem);
     QCOMPARE(mine.updateCourse(byMe, now), SaveOutcome::Written);   // overwrite
     QCOMPARE(*mine.course(QStringLiteral("01")), byMe);
+    QCOMPARE(theirs.removeCourse(read, &now), SaveOutcome::Changed);
+    QCOMPARE(now, byMe);
 
     CourseTaken t;
     t.company = kEmp;
@@ -175,7 +178,11 @@ void TestProfileConflicts::coursesOverRead()
     QCOMPARE(mine.updateTaken(remark, readTaken, &nowTaken), SaveOutcome::Changed);
     QVERIFY(nowTaken.sameRow(school));
     QVERIFY(mine.taken(kEmp, kCod, 1)->sameRow(school));
-    mine.removeTaken(kEmp, kCod, 1);
+    // Deletions too remove only what was read.
+    QCOMPARE(mine.removeTaken(readTaken, &nowTaken), SaveOutcome::Changed);
+    QVERIFY(mine.taken(kEmp, kCod, 1));
+    QCOMPARE(mine.removeTaken(nowTaken), SaveOutcome::Written);
+    QCOMPARE(mine.removeTaken(nowTaken), SaveOutcome::Gone);
     QCOMPARE(mine.updateTaken(remark, nowTaken), SaveOutcome::Gone);
     QVERIFY(!mine.taken(kEmp, kCod, 1));
 }
@@ -244,6 +251,48 @@ void TestProfileConflicts::clinicalPageAnswers()
         QCOMPARE(altura->text(), QStringLiteral("1,70"));   // still being edited
         QVERIFY(gravar->isEnabled());
     }
+}
+
+// Deleting a day another clerk changed since the form read it asks first.
+void TestProfileConflicts::clinicalPageDeletion()
+{
+    FormFixture f;
+    QVERIFY(f.ok());
+    f.session.empresa = kEmp;
+    f.session.direitos = QString(160, u'1');
+    addMaria(f.db());
+    ProfileStore(f.db()).saveClinical(kEmp, kCod, clinical(kDay, QStringLiteral("1,65")));
+    TT_cad_funcionario form(f.ctx());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    RH_FIND(fun, TTextEdit, &form, "fun");
+    RH_FIND(paginas, QTabWidget, &form, "paginas");
+    RH_FIND(excluir, QPushButton, &form, "Excluir");
+    RH_FIND(altura, QLineEdit, &form, "dc_alt");
+    focusOn(fun);
+    typeText(fun, QStringLiteral("1817"));
+    pressEnter(fun);
+    paginas->setCurrentIndex(TT_cad_funcionario::DadosClinicos);
+    QVERIFY(excluir->isEnabled());
+    auto other = f.database().openAnother();
+    QVERIFY(other);
+    ProfileStore(*other).saveClinical(kEmp, kCod, clinical(kDay, QStringLiteral("1,66")));
+
+    const QString confirmation = QStringLiteral("Você confirma a EXCLUSÃO dos Dados Clínicos ,\r\nEm: 05/02/2024 ?");
+    const auto rows = [&f] {
+        return f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA1 WHERE T1_EMP = ? AND T1_COD = ?"), {kEmp, kCod}).toInt();
+    };
+    f.prompter.answer(true, confirmation);
+    f.prompter.answer(false, staleDeletionQuestion());
+    excluir->click();
+    QCOMPARE(f.prompter.texts(), (QStringList{confirmation, staleDeletionQuestion()}));
+    QCOMPARE(rows(), 1);
+    QCOMPARE(altura->text(), QStringLiteral("1,66"));   // what the other clerk saved
+    // Seen now: deleted without a further question.
+    f.prompter.answer(true, confirmation);
+    excluir->click();
+    QCOMPARE(f.prompter.entries.size(), 3);
+    QCOMPARE(rows(), 0);
 }
 
 QTEST_MAIN(TestProfileConflicts)

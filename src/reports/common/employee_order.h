@@ -29,6 +29,12 @@ std::optional<EmployeeOrder> orderFromName(const QString& name);
 // the order count (the form clears and disables the others).
 EmployeeRange rangeFromFields(EmployeeOrder order, const QStringList& f);
 
+// Whether the eight fields hold what the form's fields take as typed:
+// registrations of up to six digits (f1, f2, f4, f6), cost centres of up
+// to seven characters (f3, f5), names of up to 40 (f7, f8). The message
+// for the first that does not ("--f1: …"); empty when all do.
+QString filterFieldsProblem(const QStringList& f);
+
 // The upper bound of a name range: the name followed by "Z" up to 40
 // characters ("" stays "").
 QString nameUpperBound(const QString& name);
