@@ -72,6 +72,10 @@ int run(Invocation& in)
     }
     configurable::ListingRequest r = configurable::requestFromModel(*m, ctx.session.empresa);
     r.selection.filters = filters;
+    if (const auto reversed = configurable::reversedFilter(r.selection.order, filters)) {
+        err() << reversedRangeMessage(reversed->kind) << QStringLiteral(" (--f%1)").arg(reversed->field) << Qt::endl;
+        return 2;
+    }
     // The form checks conditions of its list, read from the payroll's
     // conditions; a code that is not there is refused, not left to match
     // nobody.

@@ -1,6 +1,7 @@
 #include "employees/history/rec_historico.h"
 
 #include "core/database.h"
+#include "core/range_check.h"
 #include "employees/employee_routines.h"
 #include "employees/employee_store.h"
 #include "employees/history/history_document.h"
@@ -152,6 +153,14 @@ bool Trec_historico::executa(bool visualizar)
 {
     if (ui->fun->text().trimmed().isEmpty())
         return false;
+    for (int i = 0; i < kHistorySections; ++i) {
+        const auto s = HistorySection(i);
+        if (caixa(s)->isChecked() && isReversed(inicio(s)->date(), fim(s)->date())) {
+            ctx_.prompter.warning(reversedRangeMessage(RangeKind::Date));
+            fim(s)->setFocus();
+            return false;
+        }
+    }
     std::unique_ptr<HistoryDocument> documento;
     try {
         documento = std::make_unique<HistoryDocument>(ctx_.db, ctx_.session, pedido());

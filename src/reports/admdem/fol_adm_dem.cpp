@@ -1,6 +1,7 @@
 #include "reports/admdem/fol_adm_dem.h"
 
 #include "core/database.h"
+#include "core/range_check.h"
 #include "report/report_runner.h"
 #include "reports/admdem/adm_dem_listing.h"
 #include "reports/admdem/qr_adm_dem.h"
@@ -109,6 +110,13 @@ void Tfol_adm_dem::imprime(bool visualizar)
         return;
     const reports::AdmDemOptions o = options();
     if (!o.inicio.isValid() || !o.fim.isValid())
+        return;
+    if (isReversed(o.inicio, o.fim)) {
+        ctx_.prompter.warning(reversedRangeMessage(RangeKind::Date));
+        ui->com2->setFocus();
+        return;
+    }
+    if (!ui->ordem_filtro->checkRanges(ctx_.prompter))
         return;
     try {
         if (ui->opcoes->impressaoTexto()) {

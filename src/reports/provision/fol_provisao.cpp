@@ -1,6 +1,7 @@
 #include "reports/provision/fol_provisao.h"
 
 #include "core/database.h"
+#include "core/range_check.h"
 #include "report/raw_printer.h"
 #include "report/report_runner.h"
 #include "report/t_visualizar.h"
@@ -159,6 +160,11 @@ void Tfol_provisao::imprime(bool visualizar)
         ui->ferias1->setFocus();
         return;
     }
+    if (isReversed(completeCostCentre(c.ccFrom), completeCostCentre(c.ccTo), RangeKind::CostCentre)) {
+        ctx_.prompter.warning(reversedRangeMessage(RangeKind::CostCentre));
+        ui->cf->setFocus();
+        return;
+    }
     const RunRequest request = makeRequest(ctx_.session, ctx_.clock.today(), c);
     ProvisionRun run(ctx_.db);
     int shown = -1;
@@ -185,7 +191,8 @@ void Tfol_provisao::imprime(bool visualizar)
         listingOutput_(request.listing.path, visualizar);
         return;
     }
-    Tqr_prov_ferias qr(ctx_.session, ctx_.clock.today(), Tqr_prov_ferias::subtitleFor(c.kind, c.vencidas, c.proporcionais),
+    Tqr_prov_ferias qr(ctx_.session, ctx_.clock.today(), c.kind,
+                       Tqr_prov_ferias::subtitleFor(c.kind, c.vencidas, c.proporcionais),
                        request.listing.referenceText);
     try {
         qr.select(ctx_.db, request.usuario, request.ccFrom, request.ccTo, c.order);

@@ -7,6 +7,8 @@
 #include "report/sql_row_source.h"
 #include "report/standard_page_header.h"
 
+#include <iterator>
+
 namespace rh {
 
 using namespace report;
@@ -22,7 +24,7 @@ struct Column {
     bool money;
 };
 
-const Column kColumns[] = {
+const Column kFeriasColumns[] = {
     {0, 66, "FUNCIONÁRIO", "FT_COD", Qt::AlignLeft, false},
     {70, 244, "NOME", "FT_NOM", Qt::AlignLeft, false},
     {318, 134, "FUNÇÃO", "FT_FUN", Qt::AlignLeft, false},
@@ -34,6 +36,19 @@ const Column kColumns[] = {
     {803, 76, "INSS", "FT_INS", Qt::AlignRight, true},
     {883, 76, "IRRF", "FT_IRR", Qt::AlignRight, true},
     {963, 80, "LÍQUIDO", "", Qt::AlignRight, true},
+};
+
+// The 13th salary has no third and no allowance: gross, INSS, IRRF, net.
+const Column kDecimoColumns[] = {
+    {0, 66, "FUNCIONÁRIO", "FT_COD", Qt::AlignLeft, false},
+    {70, 244, "NOME", "FT_NOM", Qt::AlignLeft, false},
+    {318, 134, "FUNÇÃO", "FT_FUN", Qt::AlignLeft, false},
+    {456, 58, "ADMISSÃO", "FT_ADM", Qt::AlignLeft, false},
+    {514, 36, "AVOS", "FT_AVO", Qt::AlignRight, false},
+    {563, 116, "VLR BRUTO", "FT_VLR", Qt::AlignRight, true},
+    {683, 116, "INSS", "FT_INS", Qt::AlignRight, true},
+    {803, 116, "IRRF", "FT_IRR", Qt::AlignRight, true},
+    {923, 120, "LÍQUIDO", "", Qt::AlignRight, true},
 };
 
 QString amountText(const QVariant& v)
@@ -53,21 +68,25 @@ QString Tqr_prov_ferias::subtitleFor(provision::Kind kind, bool vencidas, bool p
                     : QStringLiteral("Provisão de Férias Proporcionais - Referência: ");
 }
 
-Tqr_prov_ferias::Tqr_prov_ferias(const Session& session, const QDate& emissao, const QString& subtitle,
-                                 const QString& referenceText)
+Tqr_prov_ferias::Tqr_prov_ferias(const Session& session, const QDate& emissao, provision::Kind kind,
+                                 const QString& subtitle, const QString& referenceText)
     : BandedReport(subtitle + referenceText, QPageLayout::Landscape)
 {
+    const bool decimo = kind == provision::Kind::Decimo;
+    const Column* const columns = decimo ? kDecimoColumns : kFeriasColumns;
+    const int count = decimo ? int(std::size(kDecimoColumns)) : int(std::size(kFeriasColumns));
     const double y = StandardPageHeader::kHeight;
     Band& head = StandardPageHeader(session, emissao, subtitle + referenceText).addTo(*this, 36);
     // "CÓDIGO" over "FUNCIONÁRIO"; "PROVISÃO" over the amounts.
     head.label(QStringLiteral("t_codigo"), {0, y + 2, 66, 13}, QStringLiteral("CÓDIGO")).setFont(sansFont(7, true));
-    const double amountsFrom = kColumns[5].x, amountsTo = kColumns[10].x + kColumns[10].width;
+    const double amountsFrom = columns[5].x, amountsTo = columns[count - 1].x + columns[count - 1].width;
     head.label(QStringLiteral("t_provisao"), {amountsFrom, y + 2, amountsTo - amountsFrom, 13}, QStringLiteral("PROVISÃO"),
                Qt::AlignHCenter)
         .setFont(sansFont(7, true));
     head.hline(QStringLiteral("linha_provisao"), amountsFrom, y + 15, amountsTo - amountsFrom, 0.5);
     Band& detail = this->detail(13);
-    for (const Column& c : kColumns) {
+    for (int i = 0; i < count; ++i) {
+        const Column& c = columns[i];
         const QString field = QString::fromLatin1(c.field);
         const QString name = field.isEmpty() ? QStringLiteral("liquido") : field.toLower();
         head.label(QStringLiteral("t_") + name, {c.x, y + 17, c.width, 13}, QString::fromUtf8(c.title), c.align)

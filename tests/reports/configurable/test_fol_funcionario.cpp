@@ -42,6 +42,8 @@ private Q_SLOTS:
     void expressionMessages();
     void textRunHasTheModelsBytes();
     void graphicRuns();
+    void storedValueOutOfRangeStopsTheRun();
+    void reversedFilterRefused();
 
 private:
     template <typename T>
@@ -314,6 +316,61 @@ void TestFolFuncionario::graphicRuns()
     QCOMPARE(orientations, (QList<bool>{true, false}));
     QCOMPARE(titles.at(1), QStringLiteral("Resumo do Cadastro de Funcionário"));
     QVERIFY(QFileInfo(dir_.filePath(QStringLiteral("out.pdf"))).size() > 0);
+}
+
+void TestFolFuncionario::storedValueOutOfRangeStopsTheRun()
+{
+    ReportModel m;
+    m.number = 1;
+    m.name = QStringLiteral("SALTO");
+    m.fields = {{QStringLiteral("FP_COD"), QStringLiteral("REG"), QStringLiteral("C"), 6, 0, QStringLiteral("C")}};
+    ModelStore(tdb_->db()).insert(m);
+    // Written by another program: "Salto de Linhas" far beyond NUMBER(3).
+    tdb_->db().exec(QStringLiteral("UPDATE FOLRELAT_ADICIONAIS SET AD_SAL = 2000000000 WHERE AD_NUM = 1"));
+    QFile::remove(dir_.filePath(QStringLiteral("FOL_CLERK.166")));
+    Tfol_funcionario f(*ctx_);
+    bool shown = false;
+    f.setTextOutput([&](const QString&, bool) { shown = true; });
+    f.setOutput([&](report::ReportDocument&, bool) { return shown = true; });
+    f.show();
+    QCOMPARE(w<QLineEdit>(f, "num_lin")->text(), QStringLiteral("1"));
+    w<QComboBox>(f, "tipo_imp")->setCurrentIndex(1);
+    w<QPushButton>(f, "Visualizar")->click();
+    QVERIFY(!shown);
+    QCOMPARE(prompter_.texts(),
+             QStringList{QStringLiteral("O modelo 1 guarda em \"Salto de Linhas\" (AD_SAL) o valor 2000000000, fora da "
+                                        "faixa de -999 a 999; nada foi emitido.")});
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("FOL_CLERK.166"))));
+}
+
+void TestFolFuncionario::reversedFilterRefused()
+{
+    ReportModel m;
+    m.number = 1;
+    m.name = QStringLiteral("FAIXA");
+    m.order = 3;   // "C/Custo e Nome": f3, f5 and f7, f8
+    m.fields = {{QStringLiteral("FP_COD"), QStringLiteral("REG"), QStringLiteral("C"), 6, 0, QStringLiteral("C")}};
+    ModelStore(tdb_->db()).insert(m);
+    Tfol_funcionario f(*ctx_);
+    bool shown = false;
+    f.setTextOutput([&](const QString&, bool) { shown = true; });
+    f.setOutput([&](report::ReportDocument&, bool) { return shown = true; });
+    f.show();
+    w<QLineEdit>(f, "f7")->setText(QStringLiteral("SILVA"));
+    w<QLineEdit>(f, "f8")->setText(QStringLiteral("ABREU"));
+    w<QPushButton>(f, "Visualizar")->click();
+    QVERIFY(!shown);
+    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Nome final anterior ao inicial")});
+    QCOMPARE(f.focusWidget(), w<QLineEdit>(f, "f8"));
+    // The same name at both ends is a range: every name it begins.
+    prompter_.clear();
+    w<QLineEdit>(f, "f8")->setText(QStringLiteral("SILVA"));
+    w<QLineEdit>(f, "f3")->setText(QStringLiteral("2000000"));
+    w<QLineEdit>(f, "f5")->setText(QStringLiteral("1000000"));
+    w<QPushButton>(f, "Visualizar")->click();
+    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
+    QCOMPARE(f.focusWidget(), w<QLineEdit>(f, "f5"));
+    QVERIFY(!shown);
 }
 
 QTEST_MAIN(TestFolFuncionario)
