@@ -20,10 +20,12 @@ struct LogState {
     bool installed = false;
 };
 
+// Never destroyed: the toolkit still writes while the program ends (its
+// plugins unload after static objects are gone).
 LogState& state()
 {
-    static LogState s;
-    return s;
+    static LogState* const s = new LogState;
+    return *s;
 }
 
 const char* kindOf(QtMsgType type)
@@ -54,6 +56,12 @@ bool openLog(LogState& s)
 
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    // A message the file's own handling gives while a message is written
+    // is dropped, rather than waiting on the lock this thread holds.
+    thread_local bool writing = false;
+    if (writing)
+        return;
+    writing = true;
     LogState& s = state();
     {
         const QMutexLocker lock(&s.mutex);
@@ -67,6 +75,7 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
             s.file.flush();
         }
     }
+    writing = false;
     // A fatal message ends the program (the toolkit aborts after this).
 }
 
