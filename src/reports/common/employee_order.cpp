@@ -106,7 +106,7 @@ QString filterFieldsProblem(const QStringList& f)
         const QString v = f.value(i);
         if (!TTextEdit::takes(v, fields[i].maxLength, fields[i].tag))
             return QStringLiteral("--f%1: \"%2\" não cabe no campo (%3).").arg(i + 1).arg(v.trimmed(),
-                                                                                   QLatin1String(fields[i].takes));
+                                                                                   QString::fromUtf8(fields[i].takes));
     }
     return {};
 }
