@@ -90,7 +90,9 @@ QString validNotation(QRandomGenerator& r, QByteArray* bytes)
             items << QStringLiteral("#%1").arg(code);
             bytes->append(char(code & 0xFF));
         } else {
-            const QString inner = Fuzz::text(r, 8, QStringLiteral("ABCxyz019 !#\"çÉ"));
+            // The routines keep ten characters of an item, blanks around
+            // it included: eight between the quotes, six when blanks pad it.
+            const QString inner = Fuzz::text(r, 6, QStringLiteral("ABCxyz019 !#\"çÉ"));
             items << QStringLiteral("\"") + inner + QStringLiteral("\"");
             bytes->append(cp1252::encode(inner));
         }
@@ -313,7 +315,9 @@ void TestFuzz::listingViewer()
         viewer.visualizar(path);
         if (!prompter.texts().isEmpty())
             return prompter.texts().join(u'\n');
-        if (visual->toPlainText() != cp1252::decodeLines(bytes).join(u'\n'))
+        // The widget hands a no-break space back as a plain one.
+        const QString shown = cp1252::decodeLines(bytes).join(u'\n').replace(QChar::Nbsp, u' ');
+        if (visual->toPlainText() != shown)
             return QStringLiteral("o texto mostrado não é o do arquivo (%1 bytes)").arg(bytes.size());
         return {};
     });

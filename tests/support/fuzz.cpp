@@ -4,17 +4,76 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <thread>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace rh::test {
 
 namespace {
 
 constexpr quint32 kBaseSeed = 20250601;
+
+// The case running now, for a crash to name: written before each case,
+// read by the signal handler.
+volatile std::sig_atomic_t runningSeed = 0;
+const char* volatile runningName = nullptr;
+
+// A case that crashes the program names its seed on the way out (only
+// async-signal-safe calls here), then the signal takes its course.
+extern "C" void onCrash(int signal)
+{
+    char line[160];
+    const char* name = runningName ? runningName : "?";
+    const int n = std::snprintf(line, sizeof line, "FUZZ %s: caso da semente %u terminou com o sinal %d "
+                                                   "(RH_FUZZ_SEED=%u)\n",
+                                name, unsigned(runningSeed), signal, unsigned(runningSeed));
+#ifdef Q_OS_UNIX
+    if (n > 0)
+        (void)!::write(2, line, size_t(qMin(n, int(sizeof line) - 1)));
+#else
+    std::fputs(line, stderr);
+#endif
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Names the seed of a crashing case while it lives.
+class CrashWatch {
+public:
+    explicit CrashWatch(const char* name)
+    {
+        runningName = name;
+        for (int s : kSignals)
+            previous_[index(s)] = std::signal(s, onCrash);
+    }
+    ~CrashWatch()
+    {
+        for (int s : kSignals)
+            std::signal(s, previous_[index(s)]);
+        runningName = nullptr;
+    }
+    CrashWatch(const CrashWatch&) = delete;
+    CrashWatch& operator=(const CrashWatch&) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL};
+    static int index(int s)
+    {
+        for (int i = 0; i < 4; ++i)
+            if (kSignals[i] == s)
+                return i;
+        return 0;
+    }
+    void (*previous_[4])(int) = {};
+};
 
 // Ends the program when a case runs past its time, naming the case.
 class HangWatch {
@@ -75,9 +134,11 @@ bool Fuzz::run(const char* name, int cases, const Case& body, int hangSeconds)
         cases = 1;
     }
     HangWatch watch(name, hangSeconds);
+    const CrashWatch crash(name);
     for (int i = 0; i < cases; ++i) {
         const quint32 seed = first + quint32(i);
         watch.starting(seed);
+        runningSeed = std::sig_atomic_t(seed);
         QRandomGenerator random(seed);
         QString wrong;
         try {
@@ -90,7 +151,7 @@ bool Fuzz::run(const char* name, int cases, const Case& body, int hangSeconds)
         if (QTest::currentTestFailed())
             wrong = QStringLiteral("falhou dentro do caso");
         if (!wrong.isEmpty()) {
-            QTest::qFail(qPrintable(QStringLiteral("%1, semente %2 (RH_FUZZ_SEED=%2): %3").arg(QLatin1String(name)).arg(seed).arg(wrong)),
+            QTest::qFail(qPrintable(QStringLiteral("%1, semente %2 (RH_FUZZ_SEED=%2): %3").arg(QString::fromUtf8(name)).arg(seed).arg(wrong)),
                          __FILE__, __LINE__);
             return false;
         }
