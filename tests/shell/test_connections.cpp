@@ -45,19 +45,6 @@ DbSettings sqliteSettings(const QString& file)
     return s;
 }
 
-DbSettings pgSettings(quint16 port)
-{
-    DbSettings s;
-    s.protocolo = QStringLiteral("postgresql");
-    s.host = QStringLiteral("127.0.0.1");
-    s.porta = port;
-    s.banco = QStringLiteral("rh");
-    s.usuario = QStringLiteral("clerk");
-    s.senha = QStringLiteral("s3gr3d0-xyz");
-    s.connectTimeout = 2;
-    return s;
-}
-
 // A small SQLite database with some pages, to copy and damage.
 QByteArray realDatabaseBytes(const QString& dir)
 {
@@ -271,7 +258,7 @@ void TestConnections::silentServerTimesOut()
     // ever answers (no event loop runs while the connection is made).
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost));
-    DbSettings s = pgSettings(silent.serverPort());
+    DbSettings s = test::FakePgServer::settingsFor(silent.serverPort());
     QString error;
     auto db = Database::open(s, QString(), &error);
     QVERIFY(!db);
@@ -295,7 +282,7 @@ void TestConnections::serverRefusalReasons()
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     std::unique_ptr<test::FakePgServer> server;
-    DbSettings s = pgSettings(0);
+    DbSettings s = test::FakePgServer::settingsFor(0);
     if (kind == u"refused") {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
