@@ -377,21 +377,23 @@ void TestCliFiles::demoOnPostgreSql()
 // refuse them, before anything is written.
 void TestCliFiles::optionsCheckedAsTheFormsDo_data()
 {
+    // The command with its output option last (the file it would write);
+    // occurrence codes are checked beside the listing's own tests.
     QTest::addColumn<QStringList>("command");
     QTest::addColumn<QString>("message");
     QTest::newRow("condition not in the list")
         << QStringList{QStringLiteral("report"), QStringLiteral("funcionarios"), QStringLiteral("--model"), QStringLiteral("1"),
-                       QStringLiteral("--conditions"), QStringLiteral("1,99")}
+                       QStringLiteral("--conditions"), QStringLiteral("1,99"), QStringLiteral("--text")}
         << QStringLiteral("Condição não encontrada: 99");
-    QTest::newRow("occurrence not in FREOCORR")
-        << QStringList{QStringLiteral("report"), QStringLiteral("freoco"), QStringLiteral("--from"), QStringLiteral("01/06/2025"),
-                       QStringLiteral("--to"), QStringLiteral("30/06/2025"), QStringLiteral("--codes"), QStringLiteral("02,98")}
-        << QStringLiteral("Ocorrência não encontrada ! (98)");
     QTest::newRow("registration with a letter")
         << QStringList{QStringLiteral("report"), QStringLiteral("admdem"), QStringLiteral("--kind"), QStringLiteral("admitted"),
                        QStringLiteral("--from"), QStringLiteral("01/05/2025"), QStringLiteral("--to"), QStringLiteral("31/05/2025"),
-                       QStringLiteral("--f1"), QStringLiteral("12A")}
+                       QStringLiteral("--f1"), QStringLiteral("12A"), QStringLiteral("--text")}
         << QStringLiteral("--f1: \"12A\" não cabe no campo (até 6 algarismos).");
+    QTest::newRow("employee of seven digits")
+        << QStringList{QStringLiteral("report"), QStringLiteral("historico"), QStringLiteral("--employee"),
+                       QStringLiteral("1234567"), QStringLiteral("--pdf")}
+        << QStringLiteral("Registro inválido: 1234567 (até seis algarismos)");
 }
 
 void TestCliFiles::optionsCheckedAsTheFormsDo()
@@ -408,16 +410,16 @@ void TestCliFiles::optionsCheckedAsTheFormsDo()
     s.protocolo = QStringLiteral("sqlite");
     s.banco = dir.filePath(QStringLiteral("rh.db"));
     const QString config = writeConfig(dir.path(), s);
-    const QString text = dir.filePath(QStringLiteral("saida.txt"));
+    const QString output = dir.filePath(QStringLiteral("saida"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("RH_PASSWORD"), QStringLiteral("admin"));
     const Run r = runCli(QStringList{QStringLiteral("--config"), config, QStringLiteral("--company"), QStringLiteral("1"),
                                      QStringLiteral("--user"), QStringLiteral("ADMIN")}
-                             + command + QStringList{QStringLiteral("--text"), text},
+                             + command + QStringList{output},
                          env);
     QCOMPARE(r.status, 2);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
-    QVERIFY(!QFile::exists(text));
+    QVERIFY(!QFile::exists(output));
 }
 
 QTEST_GUILESS_MAIN(TestCliFiles)
