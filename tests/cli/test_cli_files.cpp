@@ -66,6 +66,22 @@ QString writeConfig(const QString& dir, const DbSettings& db)
     return path;
 }
 
+// A small demo database rh.db in `dir` (ten employees a company, five
+// candidates) and its rh.ini; the configuration's path, empty on failure.
+QString smallDemo(const QString& dir)
+{
+    demo::DemoOptions o;
+    o.employeesPerCompany = 10;
+    o.candidates = 5;
+    const QString file = QDir(dir).filePath(QStringLiteral("rh.db"));
+    if (!demo::createDemoDatabase(file, o).ok)
+        return QString();
+    DbSettings s;
+    s.protocolo = QStringLiteral("sqlite");
+    s.banco = file;
+    return writeConfig(dir, s);
+}
+
 QStringList leftovers(const QString& dir, const QString& name)
 {
     QStringList names = QDir(dir).entryList({name + QStringLiteral("*")}, QDir::Files | QDir::Hidden);
@@ -206,15 +222,8 @@ void TestCliFiles::passwordPromptInterrupted()
     if (!QFileInfo(python).isExecutable() || !QFileInfo(script).isFile())
         QSKIP("python3 or the pseudo-terminal script is missing");
     QTemporaryDir dir;
-    demo::DemoOptions o;
-    o.employeesPerCompany = 10;
-    o.candidates = 5;
-    const demo::DemoResult demo = demo::createDemoDatabase(dir.filePath(QStringLiteral("rh.db")), o);
-    QVERIFY2(demo.ok, qPrintable(demo.error));
-    DbSettings s;
-    s.protocolo = QStringLiteral("sqlite");
-    s.banco = dir.filePath(QStringLiteral("rh.db"));
-    const QString config = writeConfig(dir.path(), s);
+    const QString config = smallDemo(dir.path());
+    QVERIFY(!config.isEmpty());
 
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -401,15 +410,8 @@ void TestCliFiles::optionsCheckedAsTheFormsDo()
     QFETCH(QStringList, command);
     QFETCH(QString, message);
     QTemporaryDir dir;
-    demo::DemoOptions o;
-    o.employeesPerCompany = 10;
-    o.candidates = 5;
-    const demo::DemoResult demo = demo::createDemoDatabase(dir.filePath(QStringLiteral("rh.db")), o);
-    QVERIFY2(demo.ok, qPrintable(demo.error));
-    DbSettings s;
-    s.protocolo = QStringLiteral("sqlite");
-    s.banco = dir.filePath(QStringLiteral("rh.db"));
-    const QString config = writeConfig(dir.path(), s);
+    const QString config = smallDemo(dir.path());
+    QVERIFY(!config.isEmpty());
     const QString output = dir.filePath(QStringLiteral("saida"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("RH_PASSWORD"), QStringLiteral("admin"));

@@ -61,6 +61,39 @@ ClinicalRow clinical(const QDate& day, const QString& height)
     return r;
 }
 
+// Maria with a clinical day kDay (height 1,65), recalled on the form's
+// clinical page by a clerk who may do everything.
+struct OpenClinicalPage {
+    explicit OpenClinicalPage(FormFixture& f)
+    {
+        f.session.empresa = kEmp;
+        f.session.direitos = QString(160, u'1');
+        addMaria(f.db());
+        ProfileStore(f.db()).saveClinical(kEmp, kCod, clinical(kDay, QStringLiteral("1,65")));
+        form = std::make_unique<TT_cad_funcionario>(f.ctx());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* fun = findWidget<TTextEdit>(form.get(), "fun");
+        auto* paginas = findWidget<QTabWidget>(form.get(), "paginas");
+        QVERIFY(fun && paginas);
+        focusOn(fun);
+        typeText(fun, QStringLiteral("1817"));
+        pressEnter(fun);
+        paginas->setCurrentIndex(TT_cad_funcionario::DadosClinicos);
+        ready = true;
+    }
+    std::unique_ptr<TT_cad_funcionario> form;
+    bool ready = false;
+};
+
+// Another clerk, on his own connection, saves height 1,66 for that day.
+void saveClinicalElsewhere(FormFixture& f)
+{
+    auto other = f.database().openAnother();
+    QVERIFY(other);
+    ProfileStore(*other).saveClinical(kEmp, kCod, clinical(kDay, QStringLiteral("1,66")));
+}
+
 ProfileAsRead readNow(Database& db, const QDate& followUpDay = {})
 {
     Transaction t(db);
@@ -200,31 +233,18 @@ void TestProfileConflicts::clinicalPageAnswers()
     QFETCH(QString, answer);
     FormFixture f;
     QVERIFY(f.ok());
-    f.session.empresa = kEmp;
-    f.session.direitos = QString(160, u'1');
-    addMaria(f.db());
-    ProfileStore(f.db()).saveClinical(kEmp, kCod, clinical(kDay, QStringLiteral("1,65")));
-    TT_cad_funcionario form(f.ctx());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    RH_FIND(fun, TTextEdit, &form, "fun");
-    RH_FIND(paginas, QTabWidget, &form, "paginas");
-    RH_FIND(alterar, QPushButton, &form, "Alterar");
-    RH_FIND(gravar, QPushButton, &form, "Gravar");
-    RH_FIND(altura, QLineEdit, &form, "dc_alt");
-    focusOn(fun);
-    typeText(fun, QStringLiteral("1817"));
-    pressEnter(fun);
-    paginas->setCurrentIndex(TT_cad_funcionario::DadosClinicos);
+    OpenClinicalPage o(f);
+    QVERIFY(o.ready);
+    RH_FIND(alterar, QPushButton, o.form.get(), "Alterar");
+    RH_FIND(gravar, QPushButton, o.form.get(), "Gravar");
+    RH_FIND(altura, QLineEdit, o.form.get(), "dc_alt");
     QVERIFY(alterar->isEnabled());
     alterar->click();
     QCOMPARE(altura->text(), QStringLiteral("1,65"));
     altura->setText(QStringLiteral("1,70"));
 
     // Meanwhile another clerk saves the same day.
-    auto other = f.database().openAnother();
-    QVERIFY(other);
-    ProfileStore(*other).saveClinical(kEmp, kCod, clinical(kDay, QStringLiteral("1,66")));
+    saveClinicalElsewhere(f);
 
     const QString confirmation = QStringLiteral("Você confirma os NOVOS Dados Clínicos ,\r\nEm: 05/02/2024 ?");
     f.prompter.answer(true, confirmation);
@@ -258,25 +278,12 @@ void TestProfileConflicts::clinicalPageDeletion()
 {
     FormFixture f;
     QVERIFY(f.ok());
-    f.session.empresa = kEmp;
-    f.session.direitos = QString(160, u'1');
-    addMaria(f.db());
-    ProfileStore(f.db()).saveClinical(kEmp, kCod, clinical(kDay, QStringLiteral("1,65")));
-    TT_cad_funcionario form(f.ctx());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    RH_FIND(fun, TTextEdit, &form, "fun");
-    RH_FIND(paginas, QTabWidget, &form, "paginas");
-    RH_FIND(excluir, QPushButton, &form, "Excluir");
-    RH_FIND(altura, QLineEdit, &form, "dc_alt");
-    focusOn(fun);
-    typeText(fun, QStringLiteral("1817"));
-    pressEnter(fun);
-    paginas->setCurrentIndex(TT_cad_funcionario::DadosClinicos);
+    OpenClinicalPage o(f);
+    QVERIFY(o.ready);
+    RH_FIND(excluir, QPushButton, o.form.get(), "Excluir");
+    RH_FIND(altura, QLineEdit, o.form.get(), "dc_alt");
     QVERIFY(excluir->isEnabled());
-    auto other = f.database().openAnother();
-    QVERIFY(other);
-    ProfileStore(*other).saveClinical(kEmp, kCod, clinical(kDay, QStringLiteral("1,66")));
+    saveClinicalElsewhere(f);
 
     const QString confirmation = QStringLiteral("Você confirma a EXCLUSÃO dos Dados Clínicos ,\r\nEm: 05/02/2024 ?");
     const auto rows = [&f] {

@@ -79,6 +79,33 @@ void renameElsewhere(FormFixture& f)
     QVERIFY(store.update(renamed, read).written());
 }
 
+// The indicator form with DEP. SOUZA (DEPUTADO, PXX) recalled.
+struct OpenIndicator {
+    explicit OpenIndicator(FormFixture& f) : form(f.ctx())
+    {
+        IndicatorStore(f.db()).insert({QStringLiteral("DEP. SOUZA"), QStringLiteral("DEPUTADO"), QStringLiteral("PXX")});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* nome = findWidget<QLineEdit>(&form, "Ecodi");
+        QVERIFY(nome);
+        focusOn(nome);
+        typeText(nome, QStringLiteral("DEP. SOUZA"));
+        leave(nome);
+        ready = true;
+    }
+    TCad_indicador form;
+    bool ready = false;
+};
+
+// Another clerk, on his own connection, gives DEP. SOUZA the title SENADOR.
+void retitleElsewhere(FormFixture& f)
+{
+    auto other = f.database().openAnother();
+    QVERIFY(other);
+    const Indicator read = *IndicatorStore(*other).find(QStringLiteral("DEP. SOUZA"));
+    QCOMPARE(IndicatorStore(*other).update({read.nom, QStringLiteral("SENADOR"), read.par}, read), SaveOutcome::Written);
+}
+
 }  // namespace
 
 void TestConflictForms::answers_data()
@@ -162,25 +189,17 @@ void TestConflictForms::indicatorAnswers()
     QFETCH(QString, answer);
     FormFixture f;
     QVERIFY(f.ok());
-    IndicatorStore(f.db()).insert({QStringLiteral("DEP. SOUZA"), QStringLiteral("DEPUTADO"), QStringLiteral("PXX")});
-    TCad_indicador form(f.ctx());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    RH_FIND(nome, QLineEdit, &form, "Ecodi");
-    RH_FIND(titulo, QLineEdit, &form, "Edesc");
-    RH_FIND(partido, QLineEdit, &form, "parti");
-    RH_FIND(alterar, QPushButton, &form, "Alterar");
-    focusOn(nome);
-    typeText(nome, QStringLiteral("DEP. SOUZA"));
-    leave(nome);
+    OpenIndicator o(f);
+    QVERIFY(o.ready);
+    RH_FIND(nome, QLineEdit, &o.form, "Ecodi");
+    RH_FIND(titulo, QLineEdit, &o.form, "Edesc");
+    RH_FIND(partido, QLineEdit, &o.form, "parti");
+    RH_FIND(alterar, QPushButton, &o.form, "Alterar");
     QCOMPARE(titulo->text(), QStringLiteral("DEPUTADO"));
     partido->setText(QStringLiteral("PYY"));
 
     // Another clerk gives him a new title meanwhile.
-    auto other = f.database().openAnother();
-    QVERIFY(other);
-    const Indicator read = *IndicatorStore(*other).find(QStringLiteral("DEP. SOUZA"));
-    QCOMPARE(IndicatorStore(*other).update({read.nom, QStringLiteral("SENADOR"), read.par}, read), SaveOutcome::Written);
+    retitleElsewhere(f);
 
     if (answer == u"yes")
         f.prompter.answer(true, staleRecordQuestion());
@@ -265,20 +284,11 @@ void TestConflictForms::indicatorDeletion()
 {
     FormFixture f;
     QVERIFY(f.ok());
-    IndicatorStore(f.db()).insert({QStringLiteral("DEP. SOUZA"), QStringLiteral("DEPUTADO"), QStringLiteral("PXX")});
-    TCad_indicador form(f.ctx());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    RH_FIND(nome, QLineEdit, &form, "Ecodi");
-    RH_FIND(titulo, QLineEdit, &form, "Edesc");
-    RH_FIND(excluir, QPushButton, &form, "Excluir");
-    focusOn(nome);
-    typeText(nome, QStringLiteral("DEP. SOUZA"));
-    leave(nome);
-    auto other = f.database().openAnother();
-    QVERIFY(other);
-    const Indicator read = *IndicatorStore(*other).find(QStringLiteral("DEP. SOUZA"));
-    QCOMPARE(IndicatorStore(*other).update({read.nom, QStringLiteral("SENADOR"), read.par}, read), SaveOutcome::Written);
+    OpenIndicator o(f);
+    QVERIFY(o.ready);
+    RH_FIND(titulo, QLineEdit, &o.form, "Edesc");
+    RH_FIND(excluir, QPushButton, &o.form, "Excluir");
+    retitleElsewhere(f);
 
     f.prompter.answer(true, textoConfirma(kExcluir));
     f.prompter.answer(false, staleDeletionQuestion());
