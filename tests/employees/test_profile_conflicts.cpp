@@ -248,12 +248,7 @@ void TestProfileConflicts::clinicalPageAnswers()
 
     const QString confirmation = QStringLiteral("Você confirma os NOVOS Dados Clínicos ,\r\nEm: 05/02/2024 ?");
     f.prompter.answer(true, confirmation);
-    if (answer == u"yes")
-        f.prompter.answer(true, staleRecordQuestion());
-    else if (answer == u"no")
-        f.prompter.answer(false, staleRecordQuestion());
-    else
-        f.prompter.cancel(staleRecordQuestion());
+    f.prompter.reply(answer, staleRecordQuestion());
     gravar->click();
     QCOMPARE(f.prompter.texts(), (QStringList{confirmation, staleRecordQuestion()}));
     const QString stored = f.db().scalar(QStringLiteral("SELECT T1_ALT FROM FUNC_TABELA1 WHERE T1_EMP = ? AND T1_COD = ?"),

@@ -126,12 +126,7 @@ void TestConflictForms::answers()
     renameElsewhere(f);
     o.field("end1")->setText(kMyStreet);
 
-    if (answer == u"yes")
-        f.prompter.answer(true, staleRecordQuestion());
-    else if (answer == u"no")
-        f.prompter.answer(false, staleRecordQuestion());
-    else
-        f.prompter.cancel(staleRecordQuestion());
+    f.prompter.reply(answer, staleRecordQuestion());
     o.button("Alterar")->click();
     QCOMPARE(f.prompter.texts(), QStringList{staleRecordQuestion()});
     const Candidate stored = *CandidateStore(f.db()).findByNumber(3);
@@ -201,12 +196,7 @@ void TestConflictForms::indicatorAnswers()
     // Another clerk gives him a new title meanwhile.
     retitleElsewhere(f);
 
-    if (answer == u"yes")
-        f.prompter.answer(true, staleRecordQuestion());
-    else if (answer == u"no")
-        f.prompter.answer(false, staleRecordQuestion());
-    else
-        f.prompter.cancel(staleRecordQuestion());
+    f.prompter.reply(answer, staleRecordQuestion());
     alterar->click();
     QCOMPARE(f.prompter.texts(), QStringList{staleRecordQuestion()});
     const Indicator stored = *IndicatorStore(f.db()).find(QStringLiteral("DEP. SOUZA"));
@@ -241,12 +231,7 @@ void TestConflictForms::deletionAnswers()
     QVERIFY(o.ready);
     renameElsewhere(f);
     f.prompter.answer(true, textoConfirma(kExcluir));
-    if (answer == u"yes")
-        f.prompter.answer(true, staleDeletionQuestion());
-    else if (answer == u"no")
-        f.prompter.answer(false, staleDeletionQuestion());
-    else
-        f.prompter.cancel(staleDeletionQuestion());
+    f.prompter.reply(answer, staleDeletionQuestion());
     o.button("Excluir")->click();
     QCOMPARE(f.prompter.texts(), (QStringList{textoConfirma(kExcluir), staleDeletionQuestion()}));
     if (answer == u"yes") {
