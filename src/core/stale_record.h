@@ -2,6 +2,8 @@
 #include "core/prompter.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace rh {
@@ -14,6 +16,31 @@ enum class SaveOutcome {
     Changed,   // another clerk changed it since: nothing written
     Gone,      // another clerk deleted it since: nothing written
 };
+
+// What a save or deletion over `asRead` finds in `now`, the record as
+// stored now (read and locked in its transaction): Gone when it is no
+// longer stored, Changed (with `storedNow` filled) when `same(now, asRead)`
+// does not hold (a predicate or a member function); nothing when the
+// write may go on.
+template <typename Record, typename Same>
+std::optional<SaveOutcome> changedSinceRead(const std::optional<Record>& now, const Record& asRead, Record* storedNow,
+                                            Same same)
+{
+    if (!now)
+        return SaveOutcome::Gone;
+    if (!std::invoke(same, *now, asRead)) {
+        if (storedNow)
+            *storedNow = *now;
+        return SaveOutcome::Changed;
+    }
+    return std::nullopt;
+}
+
+template <typename Record>
+std::optional<SaveOutcome> changedSinceRead(const std::optional<Record>& now, const Record& asRead, Record* storedNow)
+{
+    return changedSinceRead(now, asRead, storedNow, [](const Record& a, const Record& b) { return a == b; });
+}
 
 // A form that saves a record it read earlier finds, in the save's own
 // transaction, that another clerk changed it meanwhile: the question put

@@ -67,14 +67,8 @@ std::optional<Indicator> IndicatorStore::lockedRow(const QString& nom)
 SaveOutcome IndicatorStore::update(const Indicator& i, const Indicator& asRead, Indicator* storedNow)
 {
     Transaction t(db_);
-    const std::optional<Indicator> now = lockedRow(i.nom);
-    if (!now)
-        return SaveOutcome::Gone;
-    if (!(*now == asRead)) {
-        if (storedNow)
-            *storedNow = *now;
-        return SaveOutcome::Changed;
-    }
+    if (const auto found = changedSinceRead(lockedRow(i.nom), asRead, storedNow))
+        return *found;
     db_.exec(QStringLiteral("UPDATE FOLINDIC SET I_FUN = ?, I_PAR = ? WHERE I_NOM = ?"), {text(i.fun), text(i.par), i.nom});
     t.commit();
     return SaveOutcome::Written;
@@ -88,14 +82,8 @@ bool IndicatorStore::inUse(const QString& nom)
 SaveOutcome IndicatorStore::remove(const Indicator& asRead, Indicator* storedNow)
 {
     Transaction t(db_);
-    const std::optional<Indicator> now = lockedRow(asRead.nom);
-    if (!now)
-        return SaveOutcome::Gone;
-    if (!(*now == asRead)) {
-        if (storedNow)
-            *storedNow = *now;
-        return SaveOutcome::Changed;
-    }
+    if (const auto found = changedSinceRead(lockedRow(asRead.nom), asRead, storedNow))
+        return *found;
     // Checked again here: a candidate may have named him since the form asked.
     if (inUse(asRead.nom))
         throw DbError(inUseMessage());

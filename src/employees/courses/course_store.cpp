@@ -103,14 +103,8 @@ std::optional<Course> CourseStore::lockedCourse(const QString& code)
 SaveOutcome CourseStore::updateCourse(const Course& c, const Course& asRead, Course* storedNow)
 {
     Transaction t(db_);
-    const std::optional<Course> now = lockedCourse(c.code);
-    if (!now)
-        return SaveOutcome::Gone;
-    if (!(*now == asRead)) {
-        if (storedNow)
-            *storedNow = *now;
-        return SaveOutcome::Changed;
-    }
+    if (const auto found = changedSinceRead(lockedCourse(c.code), asRead, storedNow))
+        return *found;
     db_.exec(QStringLiteral("UPDATE FOLCURSOS SET C_DES = ?, C_TIP = ?, C_CHO = ? WHERE C_COD = ?"),
              {c.description, c.type, c.hours, c.code});
     t.commit();
@@ -120,14 +114,8 @@ SaveOutcome CourseStore::updateCourse(const Course& c, const Course& asRead, Cou
 SaveOutcome CourseStore::removeCourse(const Course& asRead, Course* storedNow)
 {
     Transaction t(db_);
-    const std::optional<Course> now = lockedCourse(asRead.code);
-    if (!now)
-        return SaveOutcome::Gone;
-    if (!(*now == asRead)) {
-        if (storedNow)
-            *storedNow = *now;
-        return SaveOutcome::Changed;
-    }
+    if (const auto found = changedSinceRead(lockedCourse(asRead.code), asRead, storedNow))
+        return *found;
     db_.exec(QStringLiteral("DELETE FROM FOLCURSOS WHERE C_COD = ?"), {asRead.code});
     t.commit();
     return SaveOutcome::Written;
@@ -203,14 +191,8 @@ std::optional<CourseTaken> CourseStore::lockedTaken(const CourseTaken& key)
 SaveOutcome CourseStore::updateTaken(const CourseTaken& row, const CourseTaken& asRead, CourseTaken* storedNow)
 {
     Transaction t(db_);
-    const std::optional<CourseTaken> now = lockedTaken(row);
-    if (!now)
-        return SaveOutcome::Gone;
-    if (!now->sameRow(asRead)) {
-        if (storedNow)
-            *storedNow = *now;
-        return SaveOutcome::Changed;
-    }
+    if (const auto found = changedSinceRead(lockedTaken(row), asRead, storedNow, &CourseTaken::sameRow))
+        return *found;
     db_.exec(QStringLiteral("UPDATE FOLMOVCURSOS SET M_CUR = ?, M_ENT = ?, M_INS = ?, M_DA1 = ?, M_DA2 = ?, M_CHO = ?, "
                             "M_CON = ?, M_DE1 = ?, M_DE2 = ? WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"),
              {row.course, row.school, row.instructor, dateParam(row.first), dateParam(row.last), row.hours, row.grade,
@@ -222,14 +204,8 @@ SaveOutcome CourseStore::updateTaken(const CourseTaken& row, const CourseTaken& 
 SaveOutcome CourseStore::removeTaken(const CourseTaken& asRead, CourseTaken* storedNow)
 {
     Transaction t(db_);
-    const std::optional<CourseTaken> now = lockedTaken(asRead);
-    if (!now)
-        return SaveOutcome::Gone;
-    if (!now->sameRow(asRead)) {
-        if (storedNow)
-            *storedNow = *now;
-        return SaveOutcome::Changed;
-    }
+    if (const auto found = changedSinceRead(lockedTaken(asRead), asRead, storedNow, &CourseTaken::sameRow))
+        return *found;
     db_.exec(QStringLiteral("DELETE FROM FOLMOVCURSOS WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"),
              {asRead.company, asRead.employee, asRead.sequence});
     t.commit();
