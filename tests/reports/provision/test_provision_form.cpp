@@ -367,7 +367,9 @@ void TestProvisionForm::graphicReports()
     QCOMPARE(runs, QList<bool>({true, false}));
     text = pdfText(pdf);
     QVERIFY(text.contains(QStringLiteral("Provisão de 13º Salário - Referência: 30/06/2025")));
-    QVERIFY2(QRegularExpression(QStringLiteral("PROVISÃO\\s+VLR BRUTO\\s+INSS\\s+IRRF\\s+LÍQUIDO")).match(text).hasMatch(),
+    // "PROVISÃO" stands centred above the four amount columns.
+    QVERIFY(text.contains(QStringLiteral("PROVISÃO")));
+    QVERIFY2(QRegularExpression(QStringLiteral("AVOS\\s+VLR BRUTO\\s+INSS\\s+IRRF\\s+LÍQUIDO")).match(text).hasMatch(),
              qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("1/3")));
     QVERIFY(!text.contains(QStringLiteral("ABONO")));
