@@ -15,7 +15,7 @@
 //   });
 //   r.summary(20).label("fim", {0, 4, r.contentWidth(), 14}, "Fim de Relatório", Qt::AlignRight);
 //   r.setRowSource(std::make_unique<SqlRowSource>(db.stream(sql, params)));
-//   ReportRunner(prompter, this).run(r, visualizar);   // preview or print
+//   ReportOutput::of(ctx).run(r, visualizar, this);    // forms: preview or print
 //   ReportRunner::writePdf(r, path, &error);           // rh-cli
 //
 // - BandedReport (banded_report.h): page header, title, column header,
@@ -40,13 +40,15 @@
 //   rows, for the whole report or a group (reset after its footer).
 // - LazyRowSource (lazy_row_source.h): runs its query only when the
 //   report is reached (composite documents).
-// - ReportOutput (report_output.h): the forms' way out, from AppContext:
-//   preview, print, PDF, and listings to the viewer or printer; a
-//   RenderProgress (report_document.h) follows the pages laid out and can
-//   cancel.
-// - ReportRunner (report_runner.h): preview (ReportPreview), direct
-//   printing on the default printer, PDF. Pages are streamed to printers
-//   and files one at a time; the preview keeps pages as drawing lists.
+// - ReportOutput (report_output.h): the forms' only way out, from
+//   AppContext: preview (ReportPreview, which saves PDF files), direct
+//   printing on the default printer, and listings to the viewer or the
+//   character printer, each run in a progress window with "Cancelar"
+//   (core/progress.h, made by the Prompter); a RenderProgress
+//   (report_document.h) follows the pages laid out and can cancel.
+// - ReportRunner (report_runner.h): the work without windows: laying out,
+//   printing, PDF. Pages are streamed to printers and files one at a time;
+//   the preview keeps pages as drawing lists.
 // - A band taller than a page is split over as many pages as it needs.
 //
 // The engine (library rh_report_engine) builds without Qt Widgets; the

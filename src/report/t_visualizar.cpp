@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "report/raw_printer.h"
 #include "report/report_units.h"
+#include "ui/saved_file_keys.h"
 #include "ui_t_visualizar.h"
 
 #include <QFile>
@@ -26,6 +27,7 @@ TT_Visualizar::TT_Visualizar(const Session& session, Prompter& prompter, QWidget
     connect(ui->mais, &QToolButton::clicked, this, &TT_Visualizar::maisClick);
     connect(ui->Imprimir, &QPushButton::clicked, this, &TT_Visualizar::ImprimirClick);
     connect(ui->Fechar, &QPushButton::clicked, this, &QDialog::reject);
+    keys_ = new SavedFileKeys(this);
 }
 
 TT_Visualizar::TT_Visualizar(AppContext& ctx, QWidget* parent)
@@ -38,6 +40,8 @@ TT_Visualizar::~TT_Visualizar() = default;
 int TT_Visualizar::visualizar(const QString& path)
 {
     ui->arquivo->setText(path);
+    keys_->saved(path);
+    ui->arquivo->setToolTip(SavedFileKeys::notice(QStringLiteral("Listagem gravada em"), path));
     return exec();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/desktop_app.h"
 
 #include "core/ini_file.h"
+#include "report/report_output.h"
 #include "shell/apres.h"
 #include "shell/features.h"
 #include "shell/menu_princ.h"
@@ -84,6 +85,8 @@ int runDesktop(int argc, char** argv)
     Features features(window, ctx);
     // The status bar hears a connection made again, or a write waiting.
     StatusBarObserver dbObserver(window.statusBar());
+    // Listings written are named there, with the keys that open them.
+    report::ReportOutput::of(ctx).setNoticeBar(window.statusBar());
     start.db->setObserver(&dbObserver);
     window.show();
     splash->close();

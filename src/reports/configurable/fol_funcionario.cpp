@@ -1,10 +1,9 @@
 #include "reports/configurable/fol_funcionario.h"
 
 #include "core/database.h"
+#include "core/progress.h"
 #include "employees/employee_store.h"
-#include "report/raw_printer.h"
-#include "report/report_runner.h"
-#include "report/t_visualizar.h"
+#include "report/report_output.h"
 #include "reports/configurable/attribute_line.h"
 #include "reports/configurable/model_request.h"
 #include "reports/configurable/model_store.h"
@@ -79,17 +78,6 @@ Tfol_funcionario::Tfol_funcionario(AppContext& ctx, QWidget* parent)
     ui->crit100->addAction(agrupar_);
     ui->campos_selecionados->installEventFilter(this);
 
-    output_ = [this](report::ReportDocument& doc, bool visualizar) {
-        return report::ReportRunner(ctx_.prompter, this).run(doc, visualizar);
-    };
-    textOutput_ = [this](const QString& path, bool visualizar) {
-        if (visualizar) {
-            TT_Visualizar viewer(ctx_, this);
-            viewer.visualizar(path);
-        } else {
-            report::imprime_arquivo(path, ctx_.session, ctx_.prompter);
-        }
-    };
     namePrompt_ = [this](const QString& offered) -> std::optional<QString> {
         bool ok = false;
         const QString name = QInputDialog::getText(this, QStringLiteral("Inclusão de Novo Relatório"),
@@ -646,16 +634,24 @@ void Tfol_funcionario::imprime(bool visualizar)
         return;
     const ListingRequest r = request();
     EmployeeListing run(ctx_.db, ctx_.session, ctx_.clock.today());
-    run.setPageCallback([this](int page) { ui->opcoes->mostrarPagina(page); });
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ListingResult result = run.run(r);
-    QApplication::restoreOverrideCursor();
+    // One progress window with "Cancelar" from the first employee read to
+    // the last page.
+    const auto progress = ctx_.prompter.progress(windowTitle());
+    run.setProgress(progress.get());
+    run.setPageCallback(ui->opcoes->pageCallback());
+    ListingResult result;
+    try {
+        result = run.run(r);
+    } catch (const Cancelled&) {
+        return;
+    }
+    progress->close();
     if (!result.ok) {
         ctx_.prompter.error(result.error);
         return;
     }
     if (r.textKind) {
-        textOutput_(result.listingPath, visualizar);
+        report::ReportOutput::of(ctx_).listing(result.listingPath, visualizar, this);
         return;
     }
     QString error;
@@ -665,7 +661,7 @@ void Tfol_funcionario::imprime(bool visualizar)
             ctx_.prompter.error(error);
             return;
         }
-        output_(qr, visualizar);
+        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
         return;
     }
     Tqr_funcionario qr(ctx_.session, ctx_.clock.today(), r.cabec, regua1());
@@ -673,7 +669,7 @@ void Tfol_funcionario::imprime(bool visualizar)
         ctx_.prompter.error(error);
         return;
     }
-    output_(qr, visualizar);
+    report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
 }
 
 }  // namespace rh

@@ -18,9 +18,6 @@ class QListWidgetItem;
 namespace rh {
 
 class CompanySwitch;
-namespace report {
-class ReportDocument;
-}
 
 // "Emissão do Cadastro de Funcionários": the clerk composes a listing of
 // the employee file (attributes, captions, a conditional expression and the
@@ -30,18 +27,12 @@ class ReportDocument;
 class Tfol_funcionario : public QDialog {
     Q_OBJECT
 public:
-    // What "&Visualizar" (true) and "&Imprimir" (false) do with a banded
-    // report, and with the listing file of the text print kind.
-    using Output = std::function<bool(report::ReportDocument& doc, bool visualizar)>;
-    using TextOutput = std::function<void(const QString& path, bool visualizar)>;
     // The name prompt of a new model: the answer, or nothing when cancelled.
     using NamePrompt = std::function<std::optional<QString>(const QString& offered)>;
 
     explicit Tfol_funcionario(AppContext& ctx, QWidget* parent = nullptr);
     ~Tfol_funcionario() override;
 
-    void setOutput(Output output) { output_ = std::move(output); }
-    void setTextOutput(TextOutput output) { textOutput_ = std::move(output); }
     void setNamePrompt(NamePrompt prompt) { namePrompt_ = std::move(prompt); }
 
     // The run's request from the form's current state (after grouping the
@@ -98,8 +89,6 @@ private:
     bool primeira_ = true;
     bool loading_ = false;
     int tela2Row_ = -1;
-    Output output_;
-    TextOutput textOutput_;
     NamePrompt namePrompt_;
 };
 

@@ -8,6 +8,7 @@
 #include "tests/employees/employee_fixtures.h"
 #include "tests/employees/history/history_fixtures.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -311,6 +312,28 @@ void TestHistoryDocument::form()
     QVERIFY(!r.isChecked(HistorySection::Damages));
     QCOMPARE(r.period(HistorySection::Courses).to, kToday);
     QVERIFY(r.period(HistorySection::Courses).from.isNull());
+    // "&Visualizar": the document of the employee, through the report output.
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(ctx, out.path());
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Visualizar")), Qt::LeftButton);
+    QCOMPARE(capture->runs, QList<bool>{true});
+    QCOMPARE(capture->titles, QStringList{HistoryDocument::title()});
+    QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("ANA COBRADORA")));
+    // One progress window from the sections read to the pages laid out.
+    QCOMPARE(prompter.progressTitles, QStringList{HistoryDocument::title()});
+    QCOMPARE(prompter.progressLabels, (QStringList{HistoryDocument::readingPhase(), report::OutputPhase::layOut()}));
+    // "Cancelar" while the sections are read: no document; while the pages
+    // are laid out: no PDF. No message either way.
+    prompter.cancelAt(HistoryDocument::readingPhase());
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Visualizar")), Qt::LeftButton);
+    QCOMPARE(capture->runs.size(), 1);
+    prompter.cancelAt(report::OutputPhase::layOut());
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Visualizar")), Qt::LeftButton);
+    QCOMPARE(capture->runs.size(), 2);
+    QVERIFY(capture->lastError.isEmpty());
+    QVERIFY(!QFile::exists(capture->pdfs.last()));
+    QCOMPARE(prompter.cancels, 2);
+    QVERIFY(prompter.texts().isEmpty());
     typeText(fun, QString());
     fun->clear();
     fun->exitField();

@@ -5,6 +5,7 @@
 #include "reports/admdem/fol_adm_dem.h"
 #include "reports/admdem/qr_adm_dem.h"
 #include "tests/reports/support/report_fixtures.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -317,13 +318,9 @@ void TestAdmDem::form()
     AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
     EntryFieldEnv::Scope env(&prompter, &clock);
     Tfol_adm_dem form(ctx);
-    QStringList listings;
-    QList<bool> reports;
-    form.setListingOutput([&](const QString& path, bool) { listings << path; });
-    form.setOutput([&](report::ReportDocument&, bool visualizar) {
-        reports << visualizar;
-        return true;
-    });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(ctx, out.path());
+    const QStringList& listings = capture->listings;
     form.show();
     QApplication::processEvents();
     auto* com1 = form.findChild<TDataEdit*>("com1");
@@ -373,6 +370,7 @@ void TestAdmDem::form()
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(listings.size(), 1);
     QCOMPARE(listings.first(), AdmDemListing::fileName(session));
+    QCOMPARE(capture->listingRuns, QList<bool>{true});
     const QByteArray formBytes = readFile(listings.first());
     QCOMPARE(listedCodes(formBytes), (QStringList{"000106", "000107", "000108"}));
     AdmDemOptions o = form.options();
@@ -381,7 +379,8 @@ void TestAdmDem::form()
     // Graphic print: the report, printed at once.
     form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(0);
     QTest::mouseClick(imprimir, Qt::LeftButton);
-    QCOMPARE(reports, QList<bool>{false});
+    QCOMPARE(capture->runs, QList<bool>{false});
+    QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("Fim de Relatório")));
     QVERIFY(prompter.texts().isEmpty());
 }
 

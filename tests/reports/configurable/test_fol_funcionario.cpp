@@ -6,10 +6,12 @@
 #include "core/database.h"
 #include "report/banded_report.h"
 #include "report/report_runner.h"
+#include "reports/configurable/employee_listing.h"
 #include "reports/configurable/fol_funcionario.h"
 #include "reports/configurable/model_request.h"
 #include "reports/configurable/model_store.h"
 #include "tests/employees/employee_fixtures.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "ui/currency_edit.h"
@@ -42,6 +44,8 @@ private Q_SLOTS:
     void expressionMessages();
     void textRunHasTheModelsBytes();
     void graphicRuns();
+    void cancelledRunKeepsTheEarlierFiles_data();
+    void cancelledRunKeepsTheEarlierFiles();
 
 private:
     template <typename T>
@@ -259,17 +263,15 @@ void TestFolFuncionario::textRunHasTheModelsBytes()
                 QStringLiteral("FP_COD='000003'")};
     ModelStore(tdb_->db()).insert(m);
     Tfol_funcionario f(*ctx_);
-    QString path;
-    f.setTextOutput([&](const QString& p, bool visualizar) {
-        QVERIFY(visualizar);
-        path = p;
-    });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(*ctx_, out.path());
     f.show();
     w<QComboBox>(f, "tipo_imp")->setCurrentIndex(1);
     w<QCheckBox>(f, "apresentar")->setChecked(true);
     w<QPushButton>(f, "Visualizar")->click();
-    QVERIFY2(!path.isEmpty(), qPrintable(prompter_.texts().join(u'|')));
-    QFile file(path);
+    QVERIFY2(capture->listings.size() == 1, qPrintable(prompter_.texts().join(u'|')));
+    QCOMPARE(capture->listingRuns, QList<bool>{true});
+    QFile file(capture->listings.first());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray formBytes = file.readAll();
     QVERIFY(formBytes.contains("000001 01/06/2025"));
@@ -296,15 +298,12 @@ void TestFolFuncionario::graphicRuns()
     m.fields = {{QStringLiteral("FP_NOM"), QStringLiteral("NOME"), QStringLiteral("C"), 141, 0, QStringLiteral("E")}};
     ModelStore(tdb_->db()).insert(m);
     Tfol_funcionario f(*ctx_);
+    const auto capture = ReportCapture::install(*ctx_, dir_.path());
     QList<bool> orientations;
-    QStringList titles;
-    f.setOutput([&](report::ReportDocument& doc, bool) {
-        auto& banded = dynamic_cast<report::BandedReport&>(doc);
-        orientations << (banded.orientation() == QPageLayout::Landscape);
-        titles << doc.documentTitle();
-        QString error;
-        return report::ReportRunner::writePdf(doc, dir_.filePath(QStringLiteral("out.pdf")), &error);
-    });
+    capture->inspect = [&](report::ReportDocument& doc) {
+        orientations << (dynamic_cast<report::BandedReport&>(doc).orientation() == QPageLayout::Landscape);
+    };
+    const QStringList& titles = capture->titles;
     f.show();
     // A 142-character ruler prints landscape.
     QCOMPARE(f.regua1().size(), 142);
@@ -313,7 +312,67 @@ void TestFolFuncionario::graphicRuns()
     w<QPushButton>(f, "Imprimir")->click();
     QCOMPARE(orientations, (QList<bool>{true, false}));
     QCOMPARE(titles.at(1), QStringLiteral("Resumo do Cadastro de Funcionário"));
-    QVERIFY(QFileInfo(dir_.filePath(QStringLiteral("out.pdf"))).size() > 0);
+    QVERIFY2(capture->lastError.isEmpty(), qPrintable(capture->lastError));
+    QVERIFY(QFileInfo(capture->pdfs.last()).size() > 0);
+}
+
+void TestFolFuncionario::cancelledRunKeepsTheEarlierFiles_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<QString>("phase");
+    QTest::newRow("text, reading") << true << EmployeeListing::readingPhase();
+    QTest::newRow("graphic, reading") << false << EmployeeListing::readingPhase();
+    QTest::newRow("graphic, laying out") << false << report::OutputPhase::layOut();
+}
+
+// "Cancelar" while the employees are read leaves the listing and figures
+// files of the previous run as they were; while the pages are laid out, no
+// document. One window follows the run, with no message at the end.
+void TestFolFuncionario::cancelledRunKeepsTheEarlierFiles()
+{
+    QFETCH(bool, text);
+    QFETCH(QString, phase);
+    ReportModel m;
+    m.number = 1;
+    m.name = QStringLiteral("NOMES");
+    m.fields = {{QStringLiteral("FP_NOM"), QStringLiteral("NOME"), QStringLiteral("C"), 40, 0, QStringLiteral("E")}};
+    m.outputKind = 1;
+    ModelStore(tdb_->db()).insert(m);
+    QTemporaryDir folder;
+    session_.pasta_relatorios = folder.path();
+    const QString listing = QDir(folder.path()).filePath(QStringLiteral("FOL_CLERK.166"));
+    const QString figures = QDir(folder.path()).filePath(QStringLiteral("FOL_CLERK.266"));
+    for (const QString& path : {listing, figures}) {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("anterior");
+    }
+    Tfol_funcionario f(*ctx_);
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(*ctx_, out.path());
+    f.show();
+    w<QComboBox>(f, "tipo_imp")->setCurrentIndex(text ? 1 : 0);
+    prompter_.cancelAt(phase);
+    w<QPushButton>(f, "Visualizar")->click();
+    QCOMPARE(prompter_.cancels, 1);
+    QCOMPARE(prompter_.progressTitles, QStringList{f.windowTitle()});
+    QCOMPARE(prompter_.progressLabels.first(), EmployeeListing::readingPhase());
+    QCOMPARE(prompter_.progressLabels.last(), phase);
+    QCOMPARE(prompter_.texts(), QStringList());
+    QVERIFY(capture->listings.isEmpty());
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
+    if (phase == EmployeeListing::readingPhase()) {
+        QVERIFY(capture->runs.isEmpty());
+        for (const QString& path : {listing, figures}) {
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::ReadOnly));
+            QCOMPARE(earlier.readAll(), QByteArray("anterior"));
+        }
+    } else {
+        QCOMPARE(capture->runs, QList<bool>{true});
+        QVERIFY(capture->lastError.isEmpty());
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);   // no temporary file left
 }
 
 QTEST_MAIN(TestFolFuncionario)
