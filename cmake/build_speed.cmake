@@ -22,8 +22,7 @@ if(RH_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSI
 endif()
 
 # Precompiled headers: Qt's headers are most of what every file costs to
-# compile. Two sets (cmake/pch/): core (no widgets) and widgets (also the tests:
-# QTest stays out, as Qt defines its test folders per directory). A set is
+# compile. Three sets (cmake/pch/): core (no widgets), widgets and test. A set is
 # built once, by its owner target, and reused by every other target of its
 # kind. GCC only accepts a precompiled header made with the same code model,
 # so executables are compiled as position-independent code (-fPIC) like the
@@ -45,13 +44,21 @@ function(rh_add_pch_owner kind)
   endif()
 endfunction()
 
-# rh_precompile(TARGET KIND): TARGET reuses the precompiled set KIND (core
-# or widgets).
+# rh_precompile(TARGET KIND): TARGET reuses the precompiled set KIND (core,
+# widgets or test).
 function(rh_precompile target kind)
   if(RH_PCH)
     target_precompile_headers(${target} REUSE_FROM rh_pch_${kind})
   endif()
 endfunction()
+
+# The tests find their files through RH_SOURCE_DIR, never QFINDTESTDATA. The
+# folder macros Qt's test library defines (QT_TESTCASE_BUILDDIR and
+# _SOURCEDIR, different in every folder) would make the test set unusable
+# outside one folder, so they are left out.
+if(TARGET Qt6::Test)
+  set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+endif()
 
 # A compiler cache shared by every checkout on the machine: a clean clone in
 # another folder reuses what an earlier build compiled (scripts/build.sh sets

@@ -9,7 +9,7 @@ t0=$(date +%s)
 scripts/build.sh
 t1=$(date +%s)
 status=0
-(cd build && ctest --output-on-failure -j"$(nproc)" "$@") || status=$?
+(cd build && ctest --output-on-failure -j"$(( $(nproc) * 2 ))" "$@") || status=$?
 t2=$(date +%s)
 printf 'compilação %d s, testes %d s\n' $((t1 - t0)) $((t2 - t1)) | tee build/durations.txt
 exit "$status"

@@ -31,7 +31,9 @@ def main():
                 s["fonts"].append([book.font_list[book.xf_list[c.xf_index].font_index].height / 20
                                    for c in row])
         out["sheets"].append(s)
-    json.dump(out, sys.stdout, ensure_ascii=False)
+    # One write: json.dump writes token by token, and a pipe read by the
+    # test costs a wake-up per write.
+    sys.stdout.write(json.dumps(out, ensure_ascii=False))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,5 @@
+// Precompiled for the test programs and their support libraries.
+#include "widgets.h"
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
