@@ -28,18 +28,16 @@
 // - PrintContext (print_context.h): current row, page number, records.
 // - RowSource (row_source.h): rows pulled one at a time; SqlRowSource for
 //   a forward-only QSqlQuery, ListRowSource for rows in memory or
-//   generated, TextLineRowSource for the lines of a working file.
+//   generated.
 // - CompositeReport (composite_report.h): several reports as one document.
 // - StandardPageHeader (standard_page_header.h): company, "Recursos
 //   Humanos", title, "Talmero Software", "Emissão:", "Página:".
 // - ColumnTable (column_table.h): a tabular report's columns declared
-//   once (title, field, position, width, alignment, formatter); the
-//   formatters formatInteger, formatMoney, formatDate, decimalFormat are
-//   in formatters.h.
+//   once (title, field, position, width, alignment, formatter, and what a
+//   wider value does: "…", shrink or wrap); the formatters formatInteger,
+//   formatMoney, formatDate, decimalFormat are in formatters.h.
 // - Accumulator (accumulator.h): counts and exact sums of the printed
 //   rows, for the whole report or a group (reset after its footer).
-// - LazyRowSource (lazy_row_source.h): runs its query only when the
-//   report is reached (composite documents).
 // - ReportOutput (report_output.h): the forms' only way out, from
 //   AppContext: preview (ReportPreview, which saves PDF files), direct
 //   printing on the default printer, and listings to the viewer or the
@@ -73,7 +71,6 @@
 #include "report/column_table.h"
 #include "report/fixed_line.h"
 #include "report/formatters.h"
-#include "report/lazy_row_source.h"
 #include "report/report_output.h"
 #include "report/composite_report.h"
 #include "report/list_row_source.h"
@@ -85,7 +82,6 @@
 #include "report/row_source.h"
 #include "report/sql_row_source.h"
 #include "report/standard_page_header.h"
-#include "report/text_line_row_source.h"
 #include "report/listing_header.h"
 #include "report/listing_writer.h"
 #include "report/raw_printer.h"

@@ -262,7 +262,8 @@ void ReportPreview::printDocument()
         return;
     const auto progress = prompter_.progress(title_);
     QString error;
-    const bool ok = ReportRunner::printTo(pages_, printer, &error, counting(*progress, OutputPhase::printing(), pageCount()));
+    const bool ok =
+        ReportRunner::printTo(pages_, printer, &error, counting(*progress, OutputPhase::printing(), pageCount()));
     progress->close();
     if (!ok && !error.isEmpty())
         prompter_.error(error);
@@ -290,7 +291,8 @@ void ReportPreview::savePdf()
     // Written with progress and "Cancelar"; a cancelled file is not made.
     const auto progress = prompter_.progress(title_);
     QString error;
-    const bool ok = ReportRunner::writePdf(pages_, title_, path, &error, counting(*progress, OutputPhase::pdf(), pageCount()));
+    const bool ok =
+        ReportRunner::writePdf(pages_, title_, path, &error, counting(*progress, OutputPhase::pdf(), pageCount()));
     progress->close();
     if (!ok) {
         if (!error.isEmpty())

@@ -334,7 +334,7 @@ void TestCandidateList::formAndCli()
     QVERIFY(fromForm.indexOf("MARCOS PAULO") > 0 && fromForm.indexOf("MARCOS PAULO") < fromForm.indexOf("MARIA DA SILVA"));
     QVERIFY(!fromForm.contains("ANTONIO"));
     QVERIFY(prompter.texts().isEmpty());
-    QCOMPARE(prompter.progressLabels, QStringList{report::OutputPhase::layOut(), report::OutputPhase::listing()});
+    QCOMPARE(prompter.progressLabels, (QStringList{report::OutputPhase::layOut(), report::OutputPhase::listing()}));
 
     // "Cancelar" on the first page of another listing: the file written
     // before stays as it was, nothing is shown or printed, no message.

@@ -1,5 +1,6 @@
 #include "core/session.h"
 #include "report/page_collector.h"
+#include "report/report_output.h"
 #include "report/report_preview.h"
 #include "report/report_runner.h"
 #include "tests/report/sample_reports.h"

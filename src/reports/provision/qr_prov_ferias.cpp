@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/money.h"
+#include "report/column_table.h"
 #include "report/print_context.h"
 #include "report/report_units.h"
 #include "report/sql_row_source.h"
@@ -13,32 +14,41 @@ using namespace report;
 
 namespace {
 
-struct Column {
-    double x;
-    double width;
-    const char* title;
-    const char* field;   // empty for the net
-    Qt::Alignment align;
-    bool money;
-};
-
-const Column kColumns[] = {
-    {0, 66, "FUNCIONÁRIO", "FT_COD", Qt::AlignLeft, false},
-    {70, 244, "NOME", "FT_NOM", Qt::AlignLeft, false},
-    {318, 134, "FUNÇÃO", "FT_FUN", Qt::AlignLeft, false},
-    {456, 58, "ADMISSÃO", "FT_ADM", Qt::AlignLeft, false},
-    {514, 36, "AVOS", "FT_AVO", Qt::AlignRight, false},
-    {563, 76, "VLR BRUTO", "FT_VLR", Qt::AlignRight, true},
-    {643, 76, "1/3", "FT_FER", Qt::AlignRight, true},
-    {723, 76, "ABONO", "FT_ABO", Qt::AlignRight, true},
-    {803, 76, "INSS", "FT_INS", Qt::AlignRight, true},
-    {883, 76, "IRRF", "FT_IRR", Qt::AlignRight, true},
-    {963, 80, "LÍQUIDO", "", Qt::AlignRight, true},
-};
-
 QString amountText(const QVariant& v)
 {
     return Money::fromVariant(v).format();
+}
+
+ColumnTable columns()
+{
+    const auto money = [](const QString& title, const QString& field, double x, double width) {
+        ReportColumn c;
+        c.title = title;
+        c.field = field;
+        c.x = x;
+        c.width = width;
+        c.align = Qt::AlignRight;
+        c.format = amountText;
+        c.overflow = ReportItem::Overflow::Shrink;
+        return c;
+    };
+    ColumnTable c;
+    c.add(QStringLiteral("FUNCIONÁRIO"), QStringLiteral("FT_COD"), 0, 66)
+        .add(QStringLiteral("NOME"), QStringLiteral("FT_NOM"), 70, 244)
+        .add(QStringLiteral("FUNÇÃO"), QStringLiteral("FT_FUN"), 318, 134).overflow(ReportItem::Overflow::Shrink)
+        .add(QStringLiteral("ADMISSÃO"), QStringLiteral("FT_ADM"), 456, 58, Qt::AlignLeft, formatDate)
+        .add(QStringLiteral("AVOS"), QStringLiteral("FT_AVO"), 514, 36, Qt::AlignRight)
+        .add(money(QStringLiteral("VLR BRUTO"), QStringLiteral("FT_VLR"), 563, 76))
+        .add(money(QStringLiteral("1/3"), QStringLiteral("FT_FER"), 643, 76))
+        .add(money(QStringLiteral("ABONO"), QStringLiteral("FT_ABO"), 723, 76))
+        .add(money(QStringLiteral("INSS"), QStringLiteral("FT_INS"), 803, 76))
+        .add(money(QStringLiteral("IRRF"), QStringLiteral("FT_IRR"), 883, 76))
+        .addComputed(QStringLiteral("liquido"), QStringLiteral("LÍQUIDO"), 963, 80, [](const PrintContext& ctx) {
+            const auto m = [&ctx](const char* f) { return Money::fromVariant(ctx.value(QString::fromLatin1(f))); };
+            return (m("FT_VLR") + m("FT_FER") + m("FT_ABO") - m("FT_INS") - m("FT_IRR")).format();
+        }, Qt::AlignRight)
+        .overflow(ReportItem::Overflow::Shrink);
+    return c;
 }
 
 }  // namespace
@@ -61,32 +71,14 @@ Tqr_prov_ferias::Tqr_prov_ferias(const Session& session, const QDate& emissao, c
     Band& head = StandardPageHeader(session, emissao, subtitle + referenceText).addTo(*this, 36);
     // "CÓDIGO" over "FUNCIONÁRIO"; "PROVISÃO" over the amounts.
     head.label(QStringLiteral("t_codigo"), {0, y + 2, 66, 13}, QStringLiteral("CÓDIGO")).setFont(sansFont(7, true));
-    const double amountsFrom = kColumns[5].x, amountsTo = kColumns[10].x + kColumns[10].width;
+    const ColumnTable cols = columns();
+    const double amountsFrom = cols.column(QStringLiteral("ft_vlr")).x, amountsTo = cols.right();
     head.label(QStringLiteral("t_provisao"), {amountsFrom, y + 2, amountsTo - amountsFrom, 13}, QStringLiteral("PROVISÃO"),
                Qt::AlignHCenter)
         .setFont(sansFont(7, true));
     head.hline(QStringLiteral("linha_provisao"), amountsFrom, y + 15, amountsTo - amountsFrom, 0.5);
-    Band& detail = this->detail(13);
-    for (const Column& c : kColumns) {
-        const QString field = QString::fromLatin1(c.field);
-        const QString name = field.isEmpty() ? QStringLiteral("liquido") : field.toLower();
-        head.label(QStringLiteral("t_") + name, {c.x, y + 17, c.width, 13}, QString::fromUtf8(c.title), c.align)
-            .setFont(sansFont(7, true));
-        ReportItem* item = nullptr;
-        if (field.isEmpty()) {
-            item = &detail.expression(name, {c.x, 1, c.width, 11}, [](const PrintContext& ctx) {
-                const auto m = [&ctx](const char* f) { return Money::fromVariant(ctx.value(QString::fromLatin1(f))); };
-                return (m("FT_VLR") + m("FT_FER") + m("FT_ABO") - m("FT_INS") - m("FT_IRR")).format();
-            }, c.align);
-        } else {
-            item = &detail.field(name, {c.x, 1, c.width, 11}, field, c.align);
-            if (c.money)
-                item->setFormat(amountText);
-            else if (field == u"FT_ADM")
-                item->setFormat([](const QVariant& v) { return dateValue(v).toString(QStringLiteral("dd/MM/yyyy")); });
-        }
-        item->setFont(sansFont(7));
-    }
+    cols.placeTitles(head, y + 17, 13, sansFont(7, true));
+    cols.placeFields(detail(13), 1, 11, sansFont(7));
     head.hline(QStringLiteral("linha_titulos"), 0, y + 32, contentWidth(), 0.5);
 }
 

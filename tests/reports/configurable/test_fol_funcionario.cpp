@@ -264,7 +264,7 @@ void TestFolFuncionario::textRunHasTheModelsBytes()
     ModelStore(tdb_->db()).insert(m);
     Tfol_funcionario f(*ctx_);
     QTemporaryDir out;
-    const auto capture = ReportCapture::install(*ctx_, out.path());
+    const auto capture = test::ReportCapture::install(*ctx_, out.path());
     f.show();
     w<QComboBox>(f, "tipo_imp")->setCurrentIndex(1);
     w<QCheckBox>(f, "apresentar")->setChecked(true);
@@ -298,7 +298,7 @@ void TestFolFuncionario::graphicRuns()
     m.fields = {{QStringLiteral("FP_NOM"), QStringLiteral("NOME"), QStringLiteral("C"), 141, 0, QStringLiteral("E")}};
     ModelStore(tdb_->db()).insert(m);
     Tfol_funcionario f(*ctx_);
-    const auto capture = ReportCapture::install(*ctx_, dir_.path());
+    const auto capture = test::ReportCapture::install(*ctx_, dir_.path());
     QList<bool> orientations;
     capture->inspect = [&](report::ReportDocument& doc) {
         orientations << (dynamic_cast<report::BandedReport&>(doc).orientation() == QPageLayout::Landscape);
@@ -349,7 +349,7 @@ void TestFolFuncionario::cancelledRunKeepsTheEarlierFiles()
     }
     Tfol_funcionario f(*ctx_);
     QTemporaryDir out;
-    const auto capture = ReportCapture::install(*ctx_, out.path());
+    const auto capture = test::ReportCapture::install(*ctx_, out.path());
     f.show();
     w<QComboBox>(f, "tipo_imp")->setCurrentIndex(text ? 1 : 0);
     prompter_.cancelAt(phase);
