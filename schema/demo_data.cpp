@@ -1,6 +1,7 @@
 #include "schema/demo_data.h"
 
 #include "core/database.h"
+#include "core/remove_on_signal.h"
 #include "schema/demo_attendance.h"
 #include "schema/demo_candidates.h"
 #include "schema/demo_catalogue.h"
@@ -253,10 +254,14 @@ DemoResult createDemoDatabase(const QString& file, const DemoOptions& options)
         result.error = QStringLiteral("Não foi possível criar o arquivo %1").arg(target);
         return result;
     }
-    const auto removeFiles = [&path] {
-        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
-            QFile::remove(path + suffix);
+    const QStringList partialFiles{path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm"),
+                                   path + QStringLiteral("-journal")};
+    const auto removeFiles = [&partialFiles] {
+        for (const QString& f : partialFiles)
+            QFile::remove(f);
     };
+    // Interrupted (Ctrl+C, kill, a hang-up), the half-built file goes too.
+    const RemoveOnSignal interrupted(partialFiles);
 
     DbSettings settings;
     settings.protocolo = QStringLiteral("sqlite");

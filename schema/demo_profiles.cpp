@@ -92,7 +92,9 @@ void DemoProfiles::write()
                 break;
             const int height = r_.range(e.female ? 150 : 160, e.female ? 178 : 192);
             const int weight = r_.range(e.female ? 500 : 600, e.female ? 950 : 1200);  // tenths of a kilogram
-            const int bmi = weight * 1000 / (height * height);                          // tenths
+            // IMC = kg / m²: tenths of a kilogram over centimetres squared
+            // give tenths of the index after × 10,000 (rounded).
+            const int bmi = (weight * 10000 + height * height / 2) / (height * height);   // tenths
             QStringList notes{s(r_.pick(kNotes))};
             if (r_.chance(40))
                 notes << QString() << s(r_.pick(kNotes));

@@ -116,6 +116,10 @@ int cmdExport(const QStringList& argsIn, const Options& opt)
             err() << QStringLiteral("--f%1 não vale para a ordem escolhida").arg(i + 1) << Qt::endl;
             return 2;
         }
+    if (const auto reversed = filter.reversed()) {
+        err() << reversedRangeMessage(reversed->kind) << QStringLiteral(" (--f%1)").arg(reversed->field) << Qt::endl;
+        return 2;
+    }
     const QString folder = QFileInfo(dir).absoluteFilePath();
 
     // The menu items have no rights position: every logged-in user may run them.
@@ -137,7 +141,7 @@ int cmdExport(const QStringList& argsIn, const Options& opt)
         err() << e.text() << Qt::endl;
         return 1;
     } catch (const DbError&) {
-        err() << exportReadFailedMessage() << Qt::endl;
+        err() << (kind == u"excel" ? exportReadFailedMessage() : PeopleNetExport::readFailedMessage()) << Qt::endl;
         return 1;
     }
     return 0;

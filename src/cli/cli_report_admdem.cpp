@@ -56,6 +56,10 @@ int cmdReportAdmDem(const QStringList& argsIn, const Options& opt)
             return 2;
         }
     }
+    if (isReversed(o.inicio, o.fim)) {
+        err() << reversedRangeMessage(RangeKind::Date) << QStringLiteral(" (--to)") << Qt::endl;
+        return 2;
+    }
     o.semJustaCausa = !a.flag("no-without-cause");
     o.comJustaCausa = !a.flag("no-with-cause");
     const auto order = reports::orderFromName(a.has("order") ? a.value("order") : QStringLiteral("registro"));
@@ -74,6 +78,10 @@ int cmdReportAdmDem(const QStringList& argsIn, const Options& opt)
         if (!f[i].trimmed().isEmpty())
             f[i] = zeros_esquerda(f[i], 7);
     o.range = reports::rangeFromFields(o.order, f);
+    if (const auto reversed = reports::reversedField(o.order, f)) {
+        err() << reversedRangeMessage(reversed->kind) << QStringLiteral(" (--f%1)").arg(reversed->field) << Qt::endl;
+        return 2;
+    }
     o.condensada = !a.flag("normal");
 
     auto s = CliSession::login(opt, kRightsPosition);

@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 #include "core/database.h"
+#include "core/range_check.h"
 #include "recruitment/referral/qr_encaminha.h"
 #include "report/report_runner.h"
 #include "ui/data_edit.h"
@@ -77,6 +78,10 @@ int cmdReportEncaminhamento(const QStringList& argsIn, const Options& opt)
             err() << (r.kind == ReferralKind::Admissional ? QStringLiteral("Informe o período de admissão")
                                                           : QStringLiteral("Informe o período de Vencimento do Exame Médico"))
                   << Qt::endl;
+            return 2;
+        }
+        if (isReversed(r.de, r.ate)) {
+            err() << reversedRangeMessage(RangeKind::Date) << QStringLiteral(" (--to)") << Qt::endl;
             return 2;
         }
     } else {

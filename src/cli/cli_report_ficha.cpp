@@ -71,6 +71,10 @@ int cmdReportFicha(const QStringList& argsIn, const Options& opt)
     AppContext& ctx = session->context();
     const QString target = QFileInfo(v["--pdf"]).absoluteFilePath();
     try {
+        if (!selectsCandidates(ctx.db, s)) {
+            err() << candidateNotFoundMessage() << Qt::endl;
+            return 1;
+        }
         auto doc = buildRecordCard(ctx.db, ctx.session, s, layout == u"1" ? CardLayout::Layout1 : CardLayout::Layout2);
         QString error;
         if (!report::ReportRunner::writePdf(*doc, target, &error)) {

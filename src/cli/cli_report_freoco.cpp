@@ -91,6 +91,14 @@ int cmdReportFreoco(const QStringList& argsIn, const Options& opt)
         o.range.ccFrom = filled("c1", 7, false);
         o.range.ccTo = filled("c2", 7, false);
     }
+    if (isReversed(o.inicio, o.fim)) {
+        err() << reversedRangeMessage(RangeKind::Date) << QStringLiteral(" (--to)") << Qt::endl;
+        return 2;
+    }
+    if (const auto reversed = reports::reversedRange(o.range)) {
+        err() << reversedRangeMessage(*reversed) << Qt::endl;
+        return 2;
+    }
     o.titulo = a.has("title") ? a.value("title").left(80) : reports::Freoco::defaultTitle(o.inicio, o.fim);
     o.condensada = !a.flag("normal");
 

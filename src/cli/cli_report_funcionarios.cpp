@@ -71,6 +71,10 @@ int run(Invocation& in)
     }
     configurable::ListingRequest r = configurable::requestFromModel(*m, ctx.session.empresa);
     r.selection.filters = filters;
+    if (const auto reversed = configurable::reversedFilter(r.selection.order, filters)) {
+        err() << reversedRangeMessage(reversed->kind) << QStringLiteral(" (--f%1)").arg(reversed->field) << Qt::endl;
+        return 2;
+    }
     for (const QString& c : conditions.split(QLatin1Char(','), Qt::SkipEmptyParts))
         r.selection.conditionCodes << c.trimmed().rightJustified(2, QLatin1Char('0'));
     r.inhibitDismissed = in.flag(QStringLiteral("--inhibit-dismissed"));

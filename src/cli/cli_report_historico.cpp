@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 #include "core/database.h"
+#include "core/range_check.h"
 #include "employees/employee_store.h"
 #include "employees/history/history_document.h"
 #include "report/report_runner.h"
@@ -83,6 +84,10 @@ int cmdReportHistorico(const QStringList& argsIn, const Options& opt)
             if (!parseDate(range.section(QStringLiteral(".."), 0, 0), &p.from) ||
                 !parseDate(range.section(QStringLiteral(".."), 1), &p.to)) {
                 err() << TDataEdit::refusedMessage() << QStringLiteral(" (%1)").arg(value) << Qt::endl;
+                return 2;
+            }
+            if (isReversed(p.from, p.to)) {
+                err() << reversedRangeMessage(RangeKind::Date) << QStringLiteral(" (%1)").arg(value) << Qt::endl;
                 return 2;
             }
             request.periods[size_t(s)] = p;

@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 #include "core/database.h"
+#include "core/range_check.h"
 #include "report/report_runner.h"
 #include "reports/provision/provision_request.h"
 #include "reports/provision/qr_prov_ferias.h"
@@ -98,6 +99,10 @@ int cmdReportProvisao(const QStringList& argsIn, const Options& opt)
     c.textKind = !text.isEmpty();
     if (c.textKind && c.order == Order::AvosDesc)
         return usage(QStringLiteral("A ordem \"Avos (decrescente)\" só vale para o relatório em PDF."));
+    if (isReversed(completeCostCentre(c.ccFrom), completeCostCentre(c.ccTo), RangeKind::CostCentre)) {
+        err() << reversedRangeMessage(RangeKind::CostCentre) << QStringLiteral(" (--cc-to)") << Qt::endl;
+        return 2;
+    }
 
     auto s = CliSession::login(opt, 106);
     if (!s)
@@ -117,7 +122,8 @@ int cmdReportProvisao(const QStringList& argsIn, const Options& opt)
         return 1;
     }
     if (!c.textKind) {
-        Tqr_prov_ferias qr(ctx.session, ctx.clock.today(), Tqr_prov_ferias::subtitleFor(c.kind, c.vencidas, c.proporcionais),
+        Tqr_prov_ferias qr(ctx.session, ctx.clock.today(), c.kind,
+                       Tqr_prov_ferias::subtitleFor(c.kind, c.vencidas, c.proporcionais),
                            c.referenceText);
         QString error;
         try {

@@ -88,6 +88,10 @@ int cmdReportVencimentos(const QStringList& argsIn, const Options& opt)
             f[i] = v + QString(7 - v.size(), u'0');
     }
     o.range = reports::rangeFromFields(o.order, f);
+    if (const auto reversed = reports::reversedField(o.order, f)) {
+        err() << reversedRangeMessage(reversed->kind) << QStringLiteral(" (--f%1)").arg(reversed->field) << Qt::endl;
+        return 2;
+    }
 
     auto s = CliSession::login(opt, kRightsPosition);
     if (!s)

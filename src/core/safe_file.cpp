@@ -3,11 +3,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace rh {
 
-SafeFile::SafeFile(QString path) : path_(std::move(path)) {}
+namespace {
+
+// Readable and writable by the owner only. A file system without Unix
+// permissions (a FAT or SMB mount) refuses the change; the file is written
+// all the same.
+void restrictToOwner(QFileDevice& file)
+{
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+}  // namespace
+
+SafeFile::SafeFile(QString path, Access access) : path_(std::move(path)), access_(access) {}
 
 SafeFile::~SafeFile()
 {
@@ -28,8 +44,12 @@ bool SafeFile::open(QString* error)
         save->setDirectWriteFallback(false);
         file_ = std::move(save);
     }
-    if (file_->open(QIODevice::WriteOnly))
+    if (file_->open(QIODevice::WriteOnly)) {
+        // The temporary file gets its permissions before any byte is in it.
+        if (!direct_ && access_ == Access::OwnerOnly)
+            restrictToOwner(*file_);
         return true;
+    }
     if (error)
         *error = QStringLiteral("Não foi possível criar o arquivo %1: %2")
                      .arg(QDir::toNativeSeparators(path_), file_->errorString());
@@ -90,6 +110,166 @@ void SafeFile::discard()
     if (!direct_)
         static_cast<QSaveFile*>(file_.get())->cancelWriting();
     file_.reset();   // QSaveFile removes its temporary file when destroyed uncommitted
+}
+
+// --- SafeFileSet ---
+
+struct SafeFileSet::Entry {
+    QString path;
+    QString staging;   // the name it has between its own commit and the set's
+    QString backup;    // a second name of the earlier file while the set goes in place
+    std::unique_ptr<QSaveFile> file;
+    bool failed = false;
+    bool staged = false;
+    bool placed = false;
+};
+
+namespace {
+
+std::filesystem::path fsPath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// A name beside `path` that nothing holds now.
+QString freeNameBeside(const QString& path, const QString& kind)
+{
+    for (;;) {
+        const QString name = path + kind + QString::number(QRandomGenerator::global()->generate(), 36);
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+}
+
+QString reasonOf(const std::error_code& ec)
+{
+    return QString::fromLocal8Bit(ec.message().c_str());
+}
+
+}  // namespace
+
+SafeFileSet::SafeFileSet(SafeFile::Access access) : access_(access) {}
+
+SafeFileSet::~SafeFileSet()
+{
+    discard();
+}
+
+int SafeFileSet::add(const QString& path, QString* error)
+{
+    auto e = std::make_unique<Entry>();
+    e->path = path;
+    // The bytes go to an unnamed file (on Linux) that takes the staging
+    // name only when the set is committed.
+    e->staging = freeNameBeside(path, QStringLiteral(".parcial-"));
+    e->file = std::make_unique<QSaveFile>(e->staging);
+    e->file->setDirectWriteFallback(false);
+    if (!e->file->open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("Não foi possível criar o arquivo %1: %2")
+                         .arg(QDir::toNativeSeparators(path), e->file->errorString());
+        return -1;
+    }
+    if (access_ == SafeFile::Access::OwnerOnly)
+        restrictToOwner(*e->file);
+    entries_.push_back(std::move(e));
+    return int(entries_.size()) - 1;
+}
+
+QIODevice& SafeFileSet::device(int file)
+{
+    return *entries_.at(std::size_t(file))->file;
+}
+
+bool SafeFileSet::write(int file, const QByteArray& bytes)
+{
+    Entry& e = *entries_.at(std::size_t(file));
+    if (e.failed || !e.file || !e.file->isOpen())
+        return false;
+    if (e.file->write(bytes) != bytes.size())
+        e.failed = true;
+    return !e.failed;
+}
+
+bool SafeFileSet::fail(const Entry& e, const QString& reason, QString* error)
+{
+    failedPath_ = e.path;
+    if (error)
+        *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(e.path), reason);
+    discard();
+    return false;
+}
+
+bool SafeFileSet::commit(QString* error)
+{
+    failedPath_.clear();
+    // 1. Every file complete under its staging name.
+    for (auto& e : entries_) {
+        if (!e->file || e->failed || e->file->error() != QFileDevice::NoError)
+            return fail(*e, e->file ? e->file->errorString() : QString(), error);
+        if (!e->file->commit())
+            return fail(*e, e->file->errorString(), error);
+        e->staged = true;
+        e->file.reset();
+    }
+    // 2. A second name for each earlier file, so it can come back.
+    for (auto& e : entries_) {
+        const QFileInfo target(e->path);
+        if (!target.exists() || !target.isFile())
+            continue;
+        e->backup = freeNameBeside(e->path, QStringLiteral(".anterior-"));
+        std::error_code ec;
+        std::filesystem::create_hard_link(fsPath(e->path), fsPath(e->backup), ec);
+        if (ec) {
+            ec.clear();
+            std::filesystem::copy_file(fsPath(e->path), fsPath(e->backup), ec);
+        }
+        if (ec) {
+            e->backup.clear();
+            return fail(*e, reasonOf(ec), error);
+        }
+    }
+    // 3. Each staging name over its target; a rename replaces the file in
+    // one step, so a reader never finds the target missing.
+    for (auto& e : entries_) {
+        std::error_code ec;
+        std::filesystem::rename(fsPath(e->staging), fsPath(e->path), ec);
+        if (ec)
+            return fail(*e, reasonOf(ec), error);
+        e->staged = false;
+        e->placed = true;
+    }
+    // 4. The earlier files' second names go.
+    for (auto& e : entries_)
+        if (!e->backup.isEmpty())
+            QFile::remove(e->backup);
+    entries_.clear();
+    return true;
+}
+
+void SafeFileSet::discard()
+{
+    for (auto& e : entries_) {
+        std::error_code ec;
+        if (e->placed) {
+            // Put back what was there: the earlier file, or nothing.
+            if (!e->backup.isEmpty())
+                std::filesystem::rename(fsPath(e->backup), fsPath(e->path), ec);
+            else
+                std::filesystem::remove(fsPath(e->path), ec);
+        } else if (!e->backup.isEmpty()) {
+            QFile::remove(e->backup);
+        }
+        if (e->staged)
+            QFile::remove(e->staging);
+        if (e->file)
+            e->file->cancelWriting();   // its unnamed temporary goes with it
+    }
+    entries_.clear();
 }
 
 }  // namespace rh

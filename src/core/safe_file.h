@@ -2,9 +2,11 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QFileDevice;
 class QIODevice;
+class QSaveFile;
 
 namespace rh {
 
@@ -16,13 +18,20 @@ namespace rh {
 // run leaves none either. A target that exists and is no regular file (a
 // device such as /dev/stdout, a pipe) is written directly.
 //
+// Listings, PDFs and working files carry salaries and health data: they are
+// made readable and writable by their owner only (0600), whatever the
+// umask. Files other systems read (interface files, spreadsheets) ask for
+// Access::Shared and keep the permissions the umask gives.
+//
 //   SafeFile f(path);
 //   if (!f.open(&error)) …;
 //   f.write(bytes);                      // or QPdfWriter writer(&f.device())
 //   if (!f.commit(&error)) …;            // error names the file and why
 class SafeFile {
 public:
-    explicit SafeFile(QString path);
+    enum class Access { OwnerOnly, Shared };
+
+    explicit SafeFile(QString path, Access access = Access::OwnerOnly);
     ~SafeFile();
     SafeFile(const SafeFile&) = delete;
     SafeFile& operator=(const SafeFile&) = delete;
@@ -44,9 +53,53 @@ public:
 
 private:
     QString path_;
+    Access access_;
     std::unique_ptr<QFileDevice> file_;
     bool direct_ = false;
     bool failed_ = false;
+};
+
+// Several files that go in place together (the six files of an interface
+// export, which another system loads as one): each is written under a
+// temporary name in its folder, and commit() puts them all in place or
+// none of them. When a write fails, the run is abandoned or anything of the
+// commit fails, the files that were there before stay as they were and no
+// temporary file is left behind (on Linux none is left by a killed run
+// either, except in the instant of the commit itself).
+//
+//   SafeFileSet set;
+//   const int a = set.add(dir + "/A.TXT", &error), b = set.add(dir + "/B.TXT", &error);
+//   set.write(a, bytes); set.write(b, bytes);
+//   if (!set.commit(&error)) …;           // error names the file and why
+class SafeFileSet {
+public:
+    explicit SafeFileSet(SafeFile::Access access = SafeFile::Access::OwnerOnly);
+    ~SafeFileSet();
+    SafeFileSet(const SafeFileSet&) = delete;
+    SafeFileSet& operator=(const SafeFileSet&) = delete;
+
+    // Starts the next file of the set; its index, or -1 and "Não foi
+    // possível criar o arquivo …" when its temporary file cannot be made.
+    int add(const QString& path, QString* error);
+    int size() const { return int(entries_.size()); }
+    QIODevice& device(int file);
+    // False once any write of that file failed.
+    bool write(int file, const QByteArray& bytes);
+    // Puts every file in place; false and "Não foi possível gravar o
+    // arquivo …" naming the first file that could not be, and then none is
+    // replaced.
+    bool commit(QString* error);
+    // Drops every file: the earlier files stay.
+    void discard();
+    // The file that stopped the last commit (empty when none did).
+    const QString& failedPath() const { return failedPath_; }
+
+private:
+    struct Entry;
+    bool fail(const Entry& e, const QString& reason, QString* error);
+    SafeFile::Access access_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    QString failedPath_;
 };
 
 }  // namespace rh

@@ -18,6 +18,9 @@ Tfol_agendamento::Tfol_agendamento(AppContext& ctx, QWidget* parent)
 {
     ui->setupUi(this);
     ui->opcoes->setOpcoesTextoHabilitadas(false);
+    // A time out of the day is said, not only beeped: the report would
+    // otherwise run for the whole day.
+    ui->hor->setRefusedMessage(THoraEdit::timeOfDayMessage());
     connect(ui->dat, &TDataEdit::exited, this, &Tfol_agendamento::datExit);
     connect(ui->Visualizar, &QPushButton::clicked, this, &Tfol_agendamento::VisualizarClick);
     connect(ui->Imprimir, &QPushButton::clicked, this, &Tfol_agendamento::ImprimirClick);

@@ -206,6 +206,11 @@ bool EntryField::exitField()
     return accepted;
 }
 
+bool EntryField::refusalPending()
+{
+    return !returningField.isNull();
+}
+
 void EntryField::returnFocus()
 {
     returningField = this;

@@ -41,6 +41,10 @@ public:
     // Runs the rules of leaving the field now, as focus-out does. Returns
     // true when the value was accepted (exited() has been emitted).
     bool exitField();
+    // A field refused its value and the focus is on its way back to it: the
+    // button whose click took the focus away must not act on the emptied
+    // field.
+    static bool refusalPending();
 
 Q_SIGNALS:
     // The field was left and its value accepted (normalised).

@@ -10,6 +10,10 @@ namespace rh {
 bool runFocusedFieldExit(const QWidget* window, std::initializer_list<const QWidget*> only,
                          std::initializer_list<const QWidget*> except)
 {
+    // The click that took the focus from a field which then refused its
+    // value: the field is being given the focus back; nothing acts now.
+    if (EntryField::refusalPending())
+        return false;
     auto* field = qobject_cast<EntryField*>(QApplication::focusWidget());
     if (!field || (window && field->window() != window->window()))
         return true;

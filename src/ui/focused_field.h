@@ -10,7 +10,8 @@ namespace rh {
 // made of it. Runs them for the entry field that has the focus inside
 // `window`; with `only`, just for those fields; `except` fields (key fields
 // whose leaving recalls a record) are left alone.
-// False when the field refused its value (the action stops there); true
+// False when the field refused its value, now or in the focus change that
+// the action's click made (the action stops there); true
 // otherwise, also when no entry field of the window has the focus.
 bool runFocusedFieldExit(const QWidget* window, std::initializer_list<const QWidget*> only = {},
                          std::initializer_list<const QWidget*> except = {});

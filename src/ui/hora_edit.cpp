@@ -28,11 +28,18 @@ QString THoraEdit::normalized(const QString& text, int tag)
     return ok ? result : QString();
 }
 
-bool THoraEdit::normalizeOnExit(QString&)
+QString THoraEdit::timeOfDayMessage()
+{
+    return QStringLiteral("Hora inválida: as horas vão de 00 a 23 e os minutos de 00 a 59.");
+}
+
+bool THoraEdit::normalizeOnExit(QString& message)
 {
     const QString result = normalized(text(), tag());
-    if (result.isEmpty())
+    if (result.isEmpty()) {
+        message = refusedMessage_;
         return false;
+    }
     setText(result);
     return true;
 }

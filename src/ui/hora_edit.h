@@ -12,7 +12,8 @@ namespace rh {
 // - 2, a required time of day: "99:99" as typed, or hours up to 23 and
 //   minutes below 60; an empty field is refused too;
 // - any other, a duration: any hours, minutes below 60.
-// A refused time empties the field, beeps and keeps the focus; no message.
+// A refused time empties the field, beeps and keeps the focus; no message,
+// unless the form gives the field one (setRefusedMessage).
 class THoraEdit : public MaskedEntryField {
     Q_OBJECT
 
@@ -26,10 +27,18 @@ public:
     // (accepted empty field), or an empty QString when refused.
     static QString normalized(const QString& text, int tag);
 
+    // The message shown when a time is refused; empty (the default): beep only.
+    void setRefusedMessage(const QString& message) { refusedMessage_ = message; }
+    // "Hora inválida: as horas vão de 00 a 23 e os minutos de 00 a 59."
+    static QString timeOfDayMessage();
+
     QSize sizeHint() const override { return {121, 25}; }
 
 protected:
     bool normalizeOnExit(QString& message) override;
+
+private:
+    QString refusedMessage_;
 };
 
 }  // namespace rh

@@ -13,6 +13,7 @@
 #include <QThread>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void runtimeFolderOfTheProgram();
     void passwordPromptInterrupted();
     void demoFileIsCompleteOrAbsent();
+    void demoInterruptedLeavesNothing_data();
+    void demoInterruptedLeavesNothing();
     void demoIntoTheConfiguredDatabase();
     void demoOnPostgreSql();
 };
@@ -239,6 +242,37 @@ void TestCliFiles::demoFileIsCompleteOrAbsent()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), bytes);
     QCOMPARE(leftovers(dir.path(), QStringLiteral("rh-demo.db")), before);
+}
+
+void TestCliFiles::demoInterruptedLeavesNothing_data()
+{
+    QTest::addColumn<int>("sig");
+#ifdef Q_OS_UNIX
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("hang-up") << int(SIGHUP);
+#endif
+}
+
+void TestCliFiles::demoInterruptedLeavesNothing()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, sig);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("rh-demo.db"));
+    QProcess p;
+    p.start(cliPath(), {QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("200000"), file});
+    QVERIFY(p.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!leftovers(dir.path(), QStringLiteral("rh-demo.db")).isEmpty(), 30000);
+    QThread::msleep(300);
+    QCOMPARE(::kill(pid_t(p.processId()), sig), 0);
+    QVERIFY(p.waitForFinished(30000));
+    // Ended as the signal ends it, with its partial file gone.
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+#else
+    QSKIP("signals of POSIX systems");
+#endif
 }
 
 void TestCliFiles::demoIntoTheConfiguredDatabase()

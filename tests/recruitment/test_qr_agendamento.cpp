@@ -246,6 +246,17 @@ void TestQrAgendamento::reportForm()
     QCOMPARE(runs, QList<bool>({true, false}));
     QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("MARCOS PAULO")));
 
+    // An hour out of the day is said, and nothing is printed.
+    focusOn(hor);
+    typeText(hor, QStringLiteral("2500"));
+    QTest::mouseClick(visualizar, Qt::LeftButton);
+    QCOMPARE(runs, QList<bool>({true, false}));
+    QCOMPARE(prompter.texts(),
+             QStringList{QStringLiteral("Hora inválida: as horas vão de 00 a 23 e os minutos de 00 a 59.")});
+    QVERIFY(hor->hasFocus());
+    QVERIFY(hor->isEmptyTime());
+    prompter.clear();
+
     // Emptying the date disables both buttons again.
     focusOn(dat);
     dat->selectAll();

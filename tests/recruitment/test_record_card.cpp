@@ -268,16 +268,29 @@ void TestRecordCard::form()
     QCOMPARE(form.findChild<QComboBox*>("lay")->currentText(), QStringLiteral("Layout 2 (frente e verso)"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(prompter.texts(), QStringList{"Indique o Numero de Identificação do Candidato"});
+    // A number no candidate has: said, and no blank card.
+    focusOn(num);
+    typeText(num, QStringLiteral("99"));
+    QTest::mouseClick(visualizar, Qt::LeftButton);
+    QCOMPARE(prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
+    QVERIFY(docs.isEmpty());
+    QTRY_VERIFY(num->hasFocus());
     form.findChild<QRadioButton*>("o2")->click();
     QVERIFY(!num->isEnabled() && nom->isEnabled());
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(prompter.texts().last(), QStringLiteral("Indique o nome do Candidato"));
     focusOn(nom);
+    typeText(nom, QStringLiteral("joao da cost"));
+    QTest::mouseClick(visualizar, Qt::LeftButton);
+    QCOMPARE(prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
+    QVERIFY(docs.isEmpty());
+    focusOn(nom);
+    nom->clear();
     typeText(nom, QStringLiteral("joao da costa"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(docs, QStringList{"Ficha de Candidato"});
     QVERIFY2(capture->lastError.isEmpty(), qPrintable(capture->lastError));
-    QCOMPARE(prompter.texts().size(), 2);
+    QCOMPARE(prompter.texts().size(), 4);
 }
 
 void TestRecordCard::cli()
@@ -296,6 +309,13 @@ void TestRecordCard::cli()
                                          "--nome", "joao da costa", "--pdf", pdf},
                                    {QStringLiteral("RH_PASSWORD=admin")});
     QVERIFY2(!out.startsWith(QStringLiteral("<failed")), qPrintable(out));
+    // A number without candidate writes no card.
+    const QString none = dir_.filePath(QStringLiteral("none-cli.pdf"));
+    const QString refused = runProgram(cli, {"--config", ini, "--company", "1", "--user", "admin", "report", "ficha",
+                                             "--numero", "99", "--pdf", none},
+                                       {QStringLiteral("RH_PASSWORD=admin")});
+    QVERIFY2(refused.contains(QStringLiteral("Candidato não encontrado !")), qPrintable(refused));
+    QVERIFY(!QFile::exists(none));
     CardSelection byName;
     byName.porNome = true;
     byName.nome = QStringLiteral("JOAO DA COSTA");

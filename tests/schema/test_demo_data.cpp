@@ -132,6 +132,7 @@ private Q_SLOTS:
     void beforeUpgrade();
     void optionsOutOfRange();
     void valuesFitTheirColumns();
+    void clinicalIndexIsWeightOverHeightSquared();
     void newFileOnly();
     void failureLeavesNoFile();
     void emptyDatabaseOnly_data() { TestDatabase::addBackendRows(); }
@@ -337,6 +338,27 @@ void TestDemoData::valuesFitTheirColumns()
             QVERIFY2(max <= c.size, qPrintable(where + QStringLiteral(" has %1 characters").arg(max)));
         }
     }
+}
+
+void TestDemoData::clinicalIndexIsWeightOverHeightSquared()
+{
+    auto t = TestDatabase::create(QStringLiteral("sqlite"));
+    QVERIFY(t);
+    demo::fillDemoData(t->db(), small(3));
+    const auto number = [](const QVariant& v) { return v.toString().trimmed().replace(u',', u'.').toDouble(); };
+    QSqlQuery q = t->db().exec(QStringLiteral("SELECT T1_ALT, T1_PES, T1_IMC FROM FUNC_TABELA1"));
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        const double height = number(q.value(0)), weight = number(q.value(1)), imc = number(q.value(2));
+        QVERIFY2(height >= 1.4 && height <= 2.0 && weight >= 40 && weight <= 130,
+                 qPrintable(q.value(0).toString() + u' ' + q.value(1).toString()));
+        // The index as the clerk would type it: one decimal, within 0.05 of kg / m².
+        QVERIFY2(qAbs(imc - weight / (height * height)) <= 0.05 + 1e-9,
+                 qPrintable(QStringLiteral("%1 m, %2 kg: IMC %3").arg(height).arg(weight).arg(imc)));
+        QVERIFY(imc >= 15 && imc <= 55);
+    }
+    QVERIFY(rows > 0);
 }
 
 void TestDemoData::newFileOnly()

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/progress.h"
+#include "core/range_check.h"
 #include "employees/employee_routines.h"
 #include "employees/employee_store.h"
 #include "employees/history/history_document.h"
@@ -153,6 +154,14 @@ bool Trec_historico::executa(bool visualizar)
 {
     if (ui->fun->text().trimmed().isEmpty())
         return false;
+    for (int i = 0; i < kHistorySections; ++i) {
+        const auto s = HistorySection(i);
+        if (caixa(s)->isChecked() && isReversed(inicio(s)->date(), fim(s)->date())) {
+            ctx_.prompter.warning(reversedRangeMessage(RangeKind::Date));
+            fim(s)->setFocus();
+            return false;
+        }
+    }
     // One progress window from the first section read to the last page.
     const auto progress = ctx_.prompter.progress(HistoryDocument::title());
     std::unique_ptr<HistoryDocument> documento;

@@ -57,6 +57,8 @@ void Tfol_people::FormShow()
 
 void Tfol_people::visualizarClick()
 {
+    if (!controls_->checkRanges(ctx_.prompter))
+        return;
     QList<PeopleNetFile> files;
     const QCheckBox* boxes[6] = {ui->a1, ui->a2, ui->a3, ui->a4, ui->a5, ui->a6};
     const QList<PeopleNetFile> all = PeopleNetExport::allFiles();
@@ -78,7 +80,7 @@ void Tfol_people::visualizarClick()
         return;
     } catch (const DbError&) {
         ui->status->clear();
-        ctx_.prompter.error(exportReadFailedMessage());
+        ctx_.prompter.error(PeopleNetExport::readFailedMessage());
         return;
     }
     ui->status->clear();

@@ -2,18 +2,25 @@
 
 #include "core/cp1252.h"
 #include "core/database.h"
+#include "core/safe_file.h"
 #include "exports/peoplenet/peoplenet_layout.h"
 #include "exports/selection/export_file.h"
 #include "exports/selection/export_store.h"
+
+#include <QDir>
 
 namespace rh {
 
 namespace {
 
-// Lines gathered as Windows-1252 bytes and written in large pieces.
+// Lines of one file of the set gathered as Windows-1252 bytes and written
+// in large pieces.
 class LineWriter {
 public:
-    explicit LineWriter(ExportFile& file) : file_(file) { buffer_.reserve(kChunk + 1024); }
+    LineWriter(SafeFileSet& set, int file, QString path) : set_(set), file_(file), path_(std::move(path))
+    {
+        buffer_.reserve(kChunk + 1024);
+    }
     void line(const QString& text)
     {
         buffer_.append(cp1252::encode(text));
@@ -21,20 +28,22 @@ public:
         if (buffer_.size() >= kChunk)
             flush();
     }
-    void finish()
+    void flush()
     {
-        flush();
-        file_.commit();
+        if (!set_.write(file_, buffer_))
+            throw ExportFileError(ExportFile::failureText(path_) + keptText());
+        buffer_.clear();
+    }
+    static QString keptText()
+    {
+        return QStringLiteral("; nenhum arquivo foi substituído: os arquivos anteriores da pasta foram mantidos.");
     }
 
 private:
     static constexpr int kChunk = 1 << 20;
-    void flush()
-    {
-        file_.write(buffer_);
-        buffer_.clear();
-    }
-    ExportFile& file_;
+    SafeFileSet& set_;
+    int file_;
+    QString path_;
     QByteArray buffer_;
 };
 
@@ -95,6 +104,12 @@ QString PeopleNetExport::finalMessage(const QList<PeopleNetFile>& files)
     return lines.join(u'\n');
 }
 
+QString PeopleNetExport::readFailedMessage()
+{
+    return QStringLiteral("Não foi possível ler os dados do banco; a exportação foi interrompida e os arquivos "
+                          "anteriores da pasta foram mantidos.");
+}
+
 void PeopleNetExport::run(Database& db, const ExportFilter& filterIn, const QString& folder,
                           const QList<PeopleNetFile>& files, const Status& status)
 {
@@ -105,13 +120,20 @@ void PeopleNetExport::run(Database& db, const ExportFilter& filterIn, const QStr
         if (isPeopleNetCompany(c.code))
             companies << c;
 
+    // The whole set or nothing: the files are put in place together after
+    // the last is written; the set removes its temporary files when left
+    // by an exception.
+    SafeFileSet set(SafeFile::Access::Shared);   // read by the payroll interface
     for (PeopleNetFile f : allFiles()) {
         if (!files.contains(f))
             continue;
-        ExportFile file(folder, fileName(f));
+        const QString path = QDir::cleanPath(ExportFile::pathIn(folder, fileName(f)));
+        const int index = folder.trimmed().isEmpty() || !QDir(folder).exists() ? -1 : set.add(path, nullptr);
+        if (index < 0)
+            throw ExportFileError(ExportFile::failureText(path) + LineWriter::keptText());
         if (status)
             status(statusText(f));
-        LineWriter out(file);
+        LineWriter out(set, index, path);
         switch (f) {
         case PeopleNetFile::Empresas:
             for (const ExportCompany& c : companies)
@@ -143,8 +165,10 @@ void PeopleNetExport::run(Database& db, const ExportFilter& filterIn, const QStr
             break;
         }
         }
-        out.finish();
+        out.flush();
     }
+    if (!set.commit(nullptr))
+        throw ExportFileError(ExportFile::failureText(set.failedPath()) + LineWriter::keptText());
 }
 
 }  // namespace rh

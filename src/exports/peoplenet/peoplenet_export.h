@@ -26,9 +26,15 @@ public:
     // Called with a file's progress text before the file is written.
     using Status = std::function<void(const QString&)>;
 
-    // Writes the chosen files (taken in the order above) in `folder`. Throws
-    // DbError when a read fails and ExportFileError when a file cannot be
-    // written; the files completed before stay.
+    // What the clerk is told when a read fails: the earlier files stay.
+    static QString readFailedMessage();
+
+    // Writes the chosen files (taken in the order above) in `folder`, all
+    // under temporary names, and puts them in place together: the folder
+    // always holds one whole export. Throws DbError when a read fails and
+    // ExportFileError (whose text says that the earlier files were kept)
+    // when a file cannot be written; then no file of the folder is
+    // replaced and no temporary file is left.
     static void run(Database& db, const ExportFilter& filter, const QString& folder,
                     const QList<PeopleNetFile>& files, const Status& status = {});
 };

@@ -1,5 +1,6 @@
 #include "exports/selection/export_controls.h"
 
+#include "core/prompter.h"
 #include "ui/text_edit.h"
 
 #include <QFileSystemModel>
@@ -89,6 +90,16 @@ ExportFilter ExportControls::filter() const
     for (int i = 0; i < 8; ++i)
         *values[i] = w_.f[size_t(i)]->text();
     return f.normalized();
+}
+
+bool ExportControls::checkRanges(Prompter& prompter)
+{
+    const auto reversed = filter().reversed();
+    if (!reversed)
+        return true;
+    prompter.warning(reversedRangeMessage(reversed->kind));
+    w_.f[size_t(reversed->field - 1)]->setFocus();
+    return false;
 }
 
 QString ExportControls::folder() const

@@ -11,6 +11,7 @@ class QFileSystemModel;
 
 namespace rh {
 
+class Prompter;
 class TTextEdit;
 
 // The selection controls the two export forms share: "Ordem" (o1 … o4),
@@ -32,6 +33,9 @@ public:
     ~ExportControls() override;
 
     ExportFilter filter() const;
+    // False, with the message ("Registro final menor que o inicial" …) and
+    // the focus on the final field, when a range of the order is reversed.
+    bool checkRanges(Prompter& prompter);
     ExportOrder order() const;
     // The folder chosen in the tree; empty when none is.
     QString folder() const;

@@ -13,7 +13,7 @@ QString ExportFile::pathIn(const QString& folder, const QString& fileName)
 }
 
 ExportFile::ExportFile(const QString& folder, const QString& fileName)
-    : path_(QDir::cleanPath(pathIn(folder, fileName))), fileName_(fileName), file_(path_)
+    : path_(QDir::cleanPath(pathIn(folder, fileName))), fileName_(fileName), file_(path_, SafeFile::Access::Shared)
 {
     if (folder.trimmed().isEmpty() || !QDir(folder).exists() || !file_.open(nullptr))
         fail();
@@ -31,11 +31,17 @@ void ExportFile::commit()
         fail();
 }
 
+QString ExportFile::failureText(const QString& path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("Não foi possível gravar o arquivo %1 na pasta %2")
+        .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+}
+
 void ExportFile::fail()
 {
     file_.discard();
-    throw ExportFileError(QStringLiteral("Não foi possível gravar o arquivo %1 na pasta %2")
-                              .arg(fileName_, QDir::toNativeSeparators(QFileInfo(path_).absolutePath())));
+    throw ExportFileError(failureText(path_));
 }
 
 }  // namespace rh

@@ -20,11 +20,14 @@ private:
 // One output file of an export: written under a temporary name in the
 // chosen folder and put in place of a previous file of that name only
 // when complete, so a failed run never leaves a half-written file there.
+// Other systems read it: it keeps the permissions the umask gives.
 class ExportFile {
 public:
     // The full name: the folder, a separator unless it ends with one, the
     // file name.
     static QString pathIn(const QString& folder, const QString& fileName);
+    // "Não foi possível gravar o arquivo NAME na pasta FOLDER".
+    static QString failureText(const QString& path);
 
     // Throws ExportFileError when the folder cannot be written.
     ExportFile(const QString& folder, const QString& fileName);

@@ -34,6 +34,24 @@ ExportFilter ExportFilter::normalized() const
     return f;
 }
 
+std::optional<ExportFilter::Reversed> ExportFilter::reversed() const
+{
+    const ExportFilter f = normalized();
+    const struct {
+        const QString& from;
+        const QString& to;
+        int field;
+        RangeKind kind;
+    } pairs[] = {{f.f1, f.f2, 2, RangeKind::Registration},
+                 {f.f3, f.f5, 5, RangeKind::CostCentre},
+                 {f.f4, f.f6, 6, RangeKind::Registration},
+                 {f.f7, f.f8, 8, RangeKind::Name}};
+    for (const auto& p : pairs)
+        if (isReversed(p.from, p.to, p.kind))
+            return Reversed{p.field, p.kind};
+    return std::nullopt;
+}
+
 int employeeState(const ExportEmployee& e)
 {
     int state = e.conditionState;

@@ -1,7 +1,10 @@
 #pragma once
+#include "core/range_check.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 namespace rh {
 
@@ -23,6 +26,15 @@ struct ExportFilter {
     ExportFilter normalized() const;
     // Whether the order enables field 1 … 8.
     static bool fieldEnabled(ExportOrder order, int field);
+
+    // The first range of the order's fields (as normalized() makes them)
+    // whose final bound comes before its initial one: the number of its
+    // final field (2, 5, 6 or 8) and its kind.
+    struct Reversed {
+        int field;
+        RangeKind kind;
+    };
+    std::optional<Reversed> reversed() const;
 };
 
 // One employee as both exports read him: FOLFUNCI with his job title

@@ -56,6 +56,8 @@ void Tfol_exporta_func::FormShow()
 
 void Tfol_exporta_func::visualizarClick()
 {
+    if (!controls_->checkRanges(ctx_.prompter))
+        return;
     ui->status->setMaximum(100);
     ui->status->setValue(0);
     try {

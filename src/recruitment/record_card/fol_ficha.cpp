@@ -119,6 +119,11 @@ void Tfol_ficha::imprime(bool visualizar)
     const CardLayout layout = ui->lay->currentIndex() == 0 ? CardLayout::Layout1 : CardLayout::Layout2;
     std::unique_ptr<report::ReportDocument> doc;
     try {
+        if (!selectsCandidates(ctx_.db, s)) {
+            ctx_.prompter.warning(candidateNotFoundMessage());
+            focusLater(s.porNome ? static_cast<QWidget*>(ui->nom) : static_cast<QWidget*>(ui->num));
+            return;
+        }
         doc = buildRecordCard(ctx_.db, ctx_.session, s, layout);
     } catch (const DbError& e) {
         ctx_.prompter.error(e.text());

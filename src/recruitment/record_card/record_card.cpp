@@ -4,9 +4,21 @@
 #include "recruitment/record_card/qr_ficha.h"
 #include "recruitment/record_card/qr_ficha_sal1.h"
 #include "recruitment/record_card/qr_ficha_sal2.h"
+#include "recruitment/record_card/record_card_store.h"
 #include "report/composite_report.h"
 
 namespace rh {
+
+bool selectsCandidates(Database& db, const CardSelection& selection)
+{
+    RecordCardStore store(db);
+    return selection.porNome ? store.existsByName(selection.nome) : store.exists(selection.numero);
+}
+
+QString candidateNotFoundMessage()
+{
+    return QStringLiteral("Candidato não encontrado !");
+}
 
 std::unique_ptr<report::ReportDocument> buildRecordCard(Database& db, const Session& session,
                                                        const CardSelection& selection, CardLayout layout)

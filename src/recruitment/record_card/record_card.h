@@ -23,6 +23,11 @@ struct CardSelection {
 // session: layout 1 (Tqr_ficha, one landscape page a candidate) or
 // layout 2 (the composite "Ficha de Candidato" of the fronts,
 // Tqr_ficha_sal1, and one back, Tqr_ficha_sal2). Throws DbError.
+// Whether the selection takes at least one candidate; a card is printed
+// only then ("Candidato não encontrado !" otherwise). Throws DbError.
+bool selectsCandidates(Database& db, const CardSelection& selection);
+QString candidateNotFoundMessage();
+
 std::unique_ptr<report::ReportDocument> buildRecordCard(Database& db, const Session& session,
                                                        const CardSelection& selection, CardLayout layout);
 

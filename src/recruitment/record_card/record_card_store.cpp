@@ -63,6 +63,14 @@ bool RecordCardStore::exists(int numero)
         .has_value();
 }
 
+bool RecordCardStore::existsByName(const QString& nome)
+{
+    return db_.first(QStringLiteral("SELECT C_NUM FROM FOLCANDI INNER JOIN FOLFUNCA ON F_EM = C_EMP AND F_CO = C_FUN "
+                                    "WHERE C_EMP = ? AND C_NOM = ?"),
+                     {QString::fromLatin1(kCandidateCompany), nome})
+        .has_value();
+}
+
 QList<CardCompany> RecordCardStore::companies()
 {
     QSqlQuery q = db_.exec(QStringLiteral("SELECT E_CO, E_NO, E_CGC, E_FANTASIA, E_LOG, E_NUMERO, E_BAI, E_CID "

@@ -45,6 +45,9 @@ public:
     QList<CardCandidate> byName(const QString& nome);
     // Whether the register has that candidate with a job title.
     bool exists(int numero);
+    // Whether the register has a candidate of exactly that name with a job
+    // title.
+    bool existsByName(const QString& nome);
     // The companies of the register, by code.
     QList<CardCompany> companies();
 

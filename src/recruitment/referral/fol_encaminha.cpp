@@ -1,6 +1,7 @@
 #include "recruitment/referral/fol_encaminha.h"
 
 #include "core/database.h"
+#include "core/range_check.h"
 #include "recruitment/field_setup.h"
 #include "recruitment/referral/con_medico.h"
 #include "recruitment/referral/qr_encaminha.h"
@@ -214,11 +215,21 @@ bool Tfol_encaminha::check()
             focusLater(ui->adm1);
             return false;
         }
+        if (isReversed(ui->adm1->date(), ui->adm2->date())) {
+            ctx_.prompter.warning(reversedRangeMessage(RangeKind::Date));
+            focusLater(ui->adm2);
+            return false;
+        }
         return true;
     case ReferralKind::Periodico:
         if (!ui->per1->date().isValid() || !ui->per2->date().isValid()) {
             ctx_.prompter.warning(QStringLiteral("Informe o período de Vencimento do Exame Médico"));
             focusLater(ui->per1);
+            return false;
+        }
+        if (isReversed(ui->per1->date(), ui->per2->date())) {
+            ctx_.prompter.warning(reversedRangeMessage(RangeKind::Date));
+            focusLater(ui->per2);
             return false;
         }
         return true;

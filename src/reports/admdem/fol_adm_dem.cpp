@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/progress.h"
+#include "core/range_check.h"
 #include "report/report_output.h"
 #include "reports/admdem/adm_dem_listing.h"
 #include "reports/admdem/qr_adm_dem.h"
@@ -104,6 +105,13 @@ void Tfol_adm_dem::imprime(bool visualizar)
         return;
     const reports::AdmDemOptions o = options();
     if (!o.inicio.isValid() || !o.fim.isValid())
+        return;
+    if (isReversed(o.inicio, o.fim)) {
+        ctx_.prompter.warning(reversedRangeMessage(RangeKind::Date));
+        ui->com2->setFocus();
+        return;
+    }
+    if (!ui->ordem_filtro->checkRanges(ctx_.prompter))
         return;
     const auto progress = ctx_.prompter.progress(windowTitle());
     try {

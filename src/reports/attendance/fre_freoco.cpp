@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/progress.h"
+#include "core/range_check.h"
 #include "report/report_output.h"
 #include "reports/attendance/con_ocorr.h"
 #include "reports/attendance/freoco_listing.h"
@@ -187,6 +188,16 @@ void Tfre_freoco::imprime(bool visualizar)
     const reports::FreocoOptions o = options();
     if (!o.inicio.isValid() || !o.fim.isValid() || reports::Freoco::periodTooLong(o.inicio, o.fim))
         return;
+    if (isReversed(o.inicio, o.fim)) {
+        ctx_.prompter.warning(reversedRangeMessage(RangeKind::Date));
+        ui->dataf->setFocus();
+        return;
+    }
+    if (const auto reversed = reports::reversedRange(o.range)) {
+        ctx_.prompter.warning(reversedRangeMessage(*reversed));
+        (*reversed == RangeKind::CostCentre ? ui->c2 : *reversed == RangeKind::Registration ? ui->r2 : ui->n2)->setFocus();
+        return;
+    }
     const auto progress = ctx_.prompter.progress(windowTitle());
     try {
         if (ui->opcoes->impressaoTexto()) {

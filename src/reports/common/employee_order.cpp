@@ -49,6 +49,37 @@ EmployeeRange rangeFromFields(EmployeeOrder order, const QStringList& f)
     return r;
 }
 
+std::optional<ReversedField> reversedField(EmployeeOrder order, const QStringList& f)
+{
+    struct Pair {
+        int from, to;
+        RangeKind kind;
+    };
+    QList<Pair> pairs;
+    switch (order) {
+    case EmployeeOrder::Registro: pairs = {{1, 2, RangeKind::Registration}}; break;
+    case EmployeeOrder::CcRegistro: pairs = {{3, 5, RangeKind::CostCentre}, {4, 6, RangeKind::Registration}}; break;
+    case EmployeeOrder::CcNome: pairs = {{3, 5, RangeKind::CostCentre}, {7, 8, RangeKind::Name}}; break;
+    case EmployeeOrder::Nome: pairs = {{7, 8, RangeKind::Name}}; break;
+    case EmployeeOrder::Data: break;
+    }
+    for (const Pair& p : pairs)
+        if (isReversed(f.value(p.from - 1), f.value(p.to - 1), p.kind))
+            return ReversedField{p.to, p.kind};
+    return std::nullopt;
+}
+
+std::optional<RangeKind> reversedRange(const EmployeeRange& r)
+{
+    if (isReversed(r.ccFrom, r.ccTo, RangeKind::CostCentre))
+        return RangeKind::CostCentre;
+    if (isReversed(r.codFrom, r.codTo, RangeKind::Registration))
+        return RangeKind::Registration;
+    if (isReversed(r.nameFrom, r.nameTo, RangeKind::Name))
+        return RangeKind::Name;
+    return std::nullopt;
+}
+
 QString nameUpperBound(const QString& name)
 {
     if (name.isEmpty())

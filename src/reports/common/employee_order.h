@@ -1,4 +1,6 @@
 #pragma once
+#include "core/range_check.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,6 +30,20 @@ std::optional<EmployeeOrder> orderFromName(const QString& name);
 // registration within the cost centre; f7, f8 name. Only the fields of
 // the order count (the form clears and disables the others).
 EmployeeRange rangeFromFields(EmployeeOrder order, const QStringList& f);
+
+// A range of the order's fields whose final bound comes before its
+// initial one: the number of its final field (2, 5, 6 or 8) and its kind.
+struct ReversedField {
+    int field;
+    RangeKind kind;
+};
+// The first reversed range among the order's fields f1 … f8 (as laid out
+// for rangeFromFields); nothing when every range holds.
+std::optional<ReversedField> reversedField(EmployeeOrder order, const QStringList& f);
+
+// The first reversed bound pair of a range (cost centre, registration,
+// name, in this order): its kind; nothing when every pair holds.
+std::optional<RangeKind> reversedRange(const EmployeeRange& r);
 
 // The upper bound of a name range: the name followed by "Z" up to 40
 // characters ("" stays "").

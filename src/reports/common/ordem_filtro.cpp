@@ -1,5 +1,6 @@
 #include "reports/common/ordem_filtro.h"
 
+#include "core/prompter.h"
 #include "reports/common/order_filter_group.h"
 #include "ui_ordem_filtro.h"
 
@@ -53,6 +54,20 @@ EmployeeRange OrdemFiltro::range() const
     for (QLineEdit* e : {ui->f1, ui->f2, ui->f3, ui->f4, ui->f5, ui->f6, ui->f7, ui->f8})
         f << (e->isEnabled() ? e->text().trimmed() : QString());
     return rangeFromFields(order(), f);
+}
+
+bool OrdemFiltro::checkRanges(Prompter& prompter)
+{
+    const QList<QLineEdit*> fields{ui->f1, ui->f2, ui->f3, ui->f4, ui->f5, ui->f6, ui->f7, ui->f8};
+    QStringList f;
+    for (QLineEdit* e : fields)
+        f << (e->isEnabled() ? e->text() : QString());
+    const auto reversed = reversedField(order(), f);
+    if (!reversed)
+        return true;
+    prompter.warning(reversedRangeMessage(reversed->kind));
+    fields.at(reversed->field - 1)->setFocus();
+    return false;
 }
 
 void OrdemFiltro::reset()

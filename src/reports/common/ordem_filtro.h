@@ -8,6 +8,10 @@ namespace Ui {
 class OrdemFiltro;
 }
 
+namespace rh {
+class Prompter;
+}
+
 namespace rh::reports {
 
 class OrderFilterGroup;
@@ -33,6 +37,9 @@ public:
     void setOrder(EmployeeOrder order);
     // The filled fields of the order.
     EmployeeRange range() const;
+    // False, with the message ("Registro final menor que o inicial" …) and
+    // the focus on the final field, when a range of the order is reversed.
+    bool checkRanges(Prompter& prompter);
     // Clears the fields and applies the current order's rule.
     void reset();
     // Sets the text of f1 … f8 (rh-cli and tests); the fields of other

@@ -101,7 +101,12 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
     result.listingPath = report::ListingWriter::fileName(session_, QStringLiteral("FOL"), QStringLiteral("166"));
     result.figuresPath = report::ListingWriter::fileName(session_, QStringLiteral("FOL"), QStringLiteral("266"));
 
-    // 1. Preparation: the expression taken apart before anything is written.
+    // 1. Preparation: the model's stored numbers and the expression checked
+    // before anything is written.
+    if (!request.storedFault.isEmpty()) {
+        result.error = request.storedFault;
+        return result;
+    }
     const int lineSkip = request.lineSkip < 1 ? 1 : request.lineSkip;
     ConditionError condError;
     const auto condition =
@@ -265,14 +270,37 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
             out.formFeed();
         }
 
-        // 6. Summary.
+        // 6. Summary. The rows are gathered first: the widths of their
+        // figures are known before the first line is written.
         if (summary) {
+            struct SummaryRow {
+                QString code, description;
+                SummaryFigures figures;
+            };
+            QList<SummaryRow> rows;
+            QList<SummaryFigures> figureRows;
+            SummaryFigures total;
+            const auto keys = store.summaryKeys(request.summaryKind);
+            for (const auto& [code, description] : keys) {
+                const auto it = sums.find(code);
+                if (it == sums.end())
+                    continue;
+                SummaryFigures f = it->second;
+                for (int i = 0; i < 3; ++i)
+                    f.sum[i] = request.showSalaries ? f.sum[i].roundHalfEven(4) : Money();
+                rows << SummaryRow{code, description, f};
+                figureRows << f;
+                total += f;
+            }
+            const report::FieldWidths widths = listing::figureWidths(figureRows, total);
+
             ++page;
             if (onPage_)
                 onPage_(page);
             auto summaryHeader = [&] {
                 out.bytes(control);
-                for (const QString& l : listing::summaryHeader(session_.nome_empresa, today_, page, request.summaryKind))
+                for (const QString& l :
+                     listing::summaryHeader(session_.nome_empresa, today_, page, request.summaryKind, widths))
                     out.line(l);
             };
             summaryHeader();
@@ -280,8 +308,8 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
             WorkingFile figures(result.figuresPath);
             if (!figures.open(&result.error))
                 return result;
-            SummaryFigures total;
-            for (const auto& [code, description] : store.summaryKeys(request.summaryKind)) {
+            qsizetype next = 0;
+            for (const auto& key : keys) {
                 if (counter > kPageLimit) {
                     ++page;
                     if (onPage_)
@@ -290,21 +318,17 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
                     summaryHeader();
                     counter = 5;
                 }
-                const auto it = sums.find(code);
-                if (it == sums.end())
+                if (next >= rows.size() || rows.at(next).code != key.first)
                     continue;
-                SummaryFigures f = it->second;
-                for (int i = 0; i < 3; ++i)
-                    f.sum[i] = request.showSalaries ? f.sum[i].roundHalfEven(4) : Money();
-                out.line(listing::summaryLine(request.summaryKind, code, description, f));
-                figures.line(listing::figuresLine(code, description, f));
-                total += f;
+                const SummaryRow& row = rows.at(next++);
+                out.line(listing::summaryLine(request.summaryKind, row.code, row.description, row.figures, widths));
+                figures.line(listing::figuresLine(row.code, row.description, row.figures, widths));
                 ++counter;
             }
-            out.line(listing::separator());
-            out.line(listing::totalLine(total));
-            out.line(listing::separator());
-            figures.line(listing::figuresTotalLine(total));
+            out.line(listing::separator(widths));
+            out.line(listing::totalLine(total, widths));
+            out.line(listing::separator(widths));
+            figures.line(listing::figuresTotalLine(total, widths));
             if (!figures.close(&result.error))
                 return result;
             out.formFeed();

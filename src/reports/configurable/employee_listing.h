@@ -31,6 +31,9 @@ struct ListingRequest {
     bool showSalaries = false;      // "Apresentar Salários"
     bool condensed = true;          // "Impressão Condensada"
     bool textKind = false;          // "Impressão Texto"
+    // A stored number of the model outside its column (ReportModel::
+    // rangeFault): the run stops with it before any file is written.
+    QString storedFault;
 };
 
 struct ListingResult {

@@ -440,6 +440,7 @@ void Tfol_funcionario::recall(int number)
     ui->campos_selecionados->clear();
     loading_ = false;
     clearExpression();
+    storedFault_.clear();
     std::optional<ReportModel> m;
     try {
         m = ModelStore(ctx_.db).load(number);
@@ -451,6 +452,7 @@ void Tfol_funcionario::recall(int number)
         ctx_.prompter.warning(QStringLiteral("Relatório não encontrado"));
         return;
     }
+    storedFault_ = m->rangeFault;
     ui->cabec->setText(m->name);
     QRadioButton* res[] = {ui->res1, ui->res2, ui->res3};
     res[qBound(1, m->outputKind, 3) - 1]->setChecked(true);
@@ -615,6 +617,7 @@ ListingRequest Tfol_funcionario::request()
     r.showSalaries = ui->apresentar->isChecked();
     r.condensed = ui->opcoes->condensada();
     r.textKind = ui->opcoes->impressaoTexto();
+    r.storedFault = storedFault_;
     return r;
 }
 
@@ -632,6 +635,15 @@ void Tfol_funcionario::imprime(bool visualizar)
 {
     if (auto* field = qobject_cast<EntryField*>(QApplication::focusWidget()); field && !field->exitField())
         return;
+    const QList<TTextEdit*> fields = filterFields(*ui);
+    QStringList filters;
+    for (TTextEdit* f : fields)
+        filters << (f->isEnabled() ? f->text() : QString());
+    if (const auto reversed = reversedFilter(composition(0).order, filters)) {
+        ctx_.prompter.warning(reversedRangeMessage(reversed->kind));
+        fields.at(reversed->field - 1)->setFocus();
+        return;
+    }
     const ListingRequest r = request();
     EmployeeListing run(ctx_.db, ctx_.session, ctx_.clock.today());
     // One progress window with "Cancelar" from the first employee read to

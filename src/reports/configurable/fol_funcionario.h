@@ -88,6 +88,8 @@ private:
     QAction* agrupar_ = nullptr;
     bool primeira_ = true;
     bool loading_ = false;
+    // A stored number of the recalled model outside its column: runs stop with it.
+    QString storedFault_;
     int tela2Row_ = -1;
     NamePrompt namePrompt_;
 };

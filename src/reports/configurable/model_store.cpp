@@ -1,6 +1,7 @@
 #include "reports/configurable/model_store.h"
 
 #include "core/database.h"
+#include "core/stored_number.h"
 #include "core/write_lock.h"
 #include "reports/configurable/attribute_catalogue.h"
 
@@ -34,6 +35,16 @@ QList<ModelEntry> ModelStore::list()
     return out;
 }
 
+QString ModelStore::rangeFaultText(int model, const QString& field, const QString& column, const QVariant& value,
+                                   qint64 min, qint64 max)
+{
+    return QStringLiteral("O modelo %1 guarda em \"%2\" (%3) o valor %4, fora da faixa de %5 a %6; nada foi emitido.")
+        .arg(model)
+        .arg(field, column, value.toString().trimmed())
+        .arg(min)
+        .arg(max);
+}
+
 std::optional<ReportModel> ModelStore::load(int number)
 {
     const auto head = db_.first(QStringLiteral("SELECT AD_NUM, AD_NOM, AD_L_R, AD_SAL, AD_RES, AD_ORD, AD_CON "
@@ -45,9 +56,18 @@ std::optional<ReportModel> ModelStore::load(int number)
     m.number = head->value(0).toInt();
     m.name = trimRight(head->value(1).toString());
     m.outputKind = head->value(2).toString().trimmed().toInt();
-    m.lineSkip = head->value(3).toInt();
-    m.summaryKind = head->value(4).toInt();
-    m.order = head->value(5).toInt();
+    // Numbers that drive loops and widths, taken only inside their columns.
+    auto whole = [&m](const QVariant& v, WholeRange range, int fallback, const QString& field, const char* column) {
+        const std::optional<qint64> n = storedWhole(v, range);
+        if (n)
+            return int(*n);
+        if (m.rangeFault.isEmpty())
+            m.rangeFault = rangeFaultText(m.number, field, QString::fromLatin1(column), v, range.min, range.max);
+        return fallback;
+    };
+    m.lineSkip = whole(head->value(3), WholeRange::ofDigits(3), 1, QStringLiteral("Salto de Linhas"), "AD_SAL");
+    m.summaryKind = whole(head->value(4), WholeRange::ofDigits(1), 1, QStringLiteral("Resumo"), "AD_RES");
+    m.order = whole(head->value(5), WholeRange::ofDigits(1), 1, QStringLiteral("Ordem"), "AD_ORD");
     m.consolidate = head->value(6).toString().trimmed() == u"S";
     QSqlQuery f = db_.exec(QStringLiteral("SELECT CA_CAM, CA_DES, CA_TIP, CA_TAM, CA_DEC, CA_ALI FROM FOLRELAT_CAMPOS "
                                           "WHERE CA_NUM = ? ORDER BY CA_SEQ"),
@@ -56,8 +76,13 @@ std::optional<ReportModel> ModelStore::load(int number)
         const QString column = f.value(0).toString().trimmed();
         if (!findAttribute(column))
             continue;
-        m.fields << ModelField{column, trimRight(f.value(1).toString()), f.value(2).toString().trimmed(),
-                               f.value(3).toInt(), f.value(4).toInt(), f.value(5).toString().trimmed()};
+        const QString caption = trimRight(f.value(1).toString());
+        const int width = whole(f.value(3), WholeRange::countOfDigits(3), 0,
+                                QStringLiteral("Tamanho de %1").arg(caption.trimmed()), "CA_TAM");
+        const int decimals = whole(f.value(4), WholeRange::countOfDigits(1), 0,
+                                   QStringLiteral("Decimais de %1").arg(caption.trimmed()), "CA_DEC");
+        m.fields << ModelField{column, caption, f.value(2).toString().trimmed(), width, decimals,
+                               f.value(5).toString().trimmed()};
     }
     QSqlQuery c = db_.exec(QStringLiteral("SELECT CR_TX1, CR_TX2 FROM FOLRELAT_CRITERIOS WHERE CR_NUM = ? ORDER BY CR_SEQ"),
                            {number});

@@ -1,6 +1,7 @@
 #pragma once
 #include "reports/configurable/report_model.h"
 
+#include <QVariant>
 #include <optional>
 
 namespace rh {
@@ -21,8 +22,15 @@ public:
     QList<ModelEntry> list();
     // The model with its fields (in sequence order; columns the catalogue
     // does not have are skipped) and expression lines; nothing when there
-    // is no such model.
+    // is no such model. A number outside its column's range ("Salto de
+    // Linhas" AD_SAL NUMBER(3), summary AD_RES and order AD_ORD NUMBER(1),
+    // width CA_TAM from 0 to 999, decimals CA_DEC from 0 to 9) is read as
+    // its default and named in the model's `rangeFault`.
     std::optional<ReportModel> load(int number);
+    // "O modelo 7 guarda em "Salto de Linhas" (AD_SAL) o valor …, fora da
+    // faixa de -999 a 999; nada foi emitido."
+    static QString rangeFaultText(int model, const QString& field, const QString& column, const QVariant& value,
+                                  qint64 min, qint64 max);
     // The highest number plus 1 (1 for an empty table).
     int nextNumber();
     // Writes the model under model.number (rows of a blank column skipped),

@@ -76,11 +76,13 @@ const char* kFigureFields[] = {"CODIGO", "DESCRICAO", "Q0", "V0", "Q1", "V1", "Q
 
 QStringList Tqr_resumo_func::fields(const QString& line)
 {
+    // The eight figures are the eight blank-separated values after the
+    // description: in the layout's positions, or in the wider fields of a
+    // run whose figures did not fit them.
     QStringList out{line.mid(0, 7).trimmed(), line.mid(8, 20).trimmed()};
-    const int starts[8] = {29, 35, 48, 54, 67, 73, 86, 92};
-    const int widths[8] = {5, 12, 5, 12, 5, 12, 5, 12};
+    const QStringList figures = line.mid(29).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int i = 0; i < 8; ++i) {
-        const QString v = line.mid(starts[i], widths[i]).trimmed();
+        const QString v = figures.value(i);
         out << ((v == u"0" || v == u"0.00") ? QString() : v);
     }
     return out;

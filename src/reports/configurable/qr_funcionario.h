@@ -29,7 +29,8 @@ public:
     Tqr_resumo_func(const Session& session, const QDate& emissao, int summaryKind);
     bool open(const QString& figuresPath, QString* error);
 
-    // The code, description and eight figures of a figures line, trimmed,
+    // The code, description and eight figures of a figures line (figures in
+    // the layout's fields or in the wider ones of a run), trimmed,
     // zero counts and sums blank.
     static QStringList fields(const QString& line);
 };

@@ -28,6 +28,10 @@ struct ReportModel {
     QList<ModelField> fields;
     QStringList shown;          // CR_TX1, single quotes as typed
     QStringList hidden;         // CR_TX2
+    // Set when a stored number is outside its column's range: the message
+    // that stops a run of the model (naming the model and the field); the
+    // value itself is replaced by its default.
+    QString rangeFault;
 };
 
 // A model's number and name for the list `m1`.

@@ -134,6 +134,8 @@ void Tfol_vencimentos::imprime(bool visualizar)
         target->setFocus();
         return;
     }
+    if (!ui->ordem_filtro->checkRanges(ctx_.prompter))
+        return;
     Tqr_vencimentos qr(ctx_.session, ctx_.clock.today(), reports::Vencimentos::kindTitle(o.kind, o.n), o);
     qr.setIncoherent([this](const QString& cod) {
         ctx_.prompter.warning(reports::Vencimentos::incoherentMessage(cod));

@@ -1,5 +1,7 @@
 #include "reports/duedates/vencimentos.h"
 
+#include "core/range_check.h"
+
 namespace rh::reports {
 
 QString Vencimentos::kindTitle(int kind, int n)
@@ -102,6 +104,8 @@ Vencimentos::Missing Vencimentos::missing(const VencimentosOptions& o)
         return {QStringLiteral("Indique a data inicial de referência"), 1};
     if (o.kind == 1 && !o.com2.isValid())
         return {QStringLiteral("Indique a data final de referência"), 2};
+    if (o.kind == 1 && isReversed(o.com, o.com2))
+        return {reversedRangeMessage(RangeKind::Date), 2};
     if (o.kind >= 2 && o.kind <= 4 && !o.com.isValid())
         return {QStringLiteral("Indique a data de referência"), 1};
     return {};

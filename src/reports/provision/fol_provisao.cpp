@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/progress.h"
+#include "core/range_check.h"
 #include "report/report_output.h"
 #include "reports/provision/qr_prov_ferias.h"
 #include "ui/company_switch.h"
@@ -146,6 +147,11 @@ void Tfol_provisao::imprime(bool visualizar)
         ui->ferias1->setFocus();
         return;
     }
+    if (isReversed(completeCostCentre(c.ccFrom), completeCostCentre(c.ccTo), RangeKind::CostCentre)) {
+        ctx_.prompter.warning(reversedRangeMessage(RangeKind::CostCentre));
+        ui->cf->setFocus();
+        return;
+    }
     const RunRequest request = makeRequest(ctx_.session, ctx_.clock.today(), c);
     ProvisionRun run(ctx_.db);
     int shown = -1;
@@ -180,7 +186,8 @@ void Tfol_provisao::imprime(bool visualizar)
         report::ReportOutput::of(ctx_).listing(request.listing.path, visualizar, this);
         return;
     }
-    Tqr_prov_ferias qr(ctx_.session, ctx_.clock.today(), Tqr_prov_ferias::subtitleFor(c.kind, c.vencidas, c.proporcionais),
+    Tqr_prov_ferias qr(ctx_.session, ctx_.clock.today(), c.kind,
+                       Tqr_prov_ferias::subtitleFor(c.kind, c.vencidas, c.proporcionais),
                        request.listing.referenceText);
     try {
         qr.select(ctx_.db, request.usuario, request.ccFrom, request.ccTo, c.order);

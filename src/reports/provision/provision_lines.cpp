@@ -5,24 +5,85 @@
 
 namespace rh::provision {
 
+using report::FieldWidths;
+
 namespace {
 
-const char* const kFeriasTitles =
-    "CODIGO NOME                           FUNCAO      ADMISSAO AVOS VALOR BRUT 1/3 FERIAS      ABONO        INSS       IRRF    LIQUIDO";
-const char* const kDecimoTitles =
-    "CODIGO NOME                           FUNCAO      ADMISSAO AVOS VALOR BRUT           INSS           IRRF                   LIQUIDO";
+// The column titles up to the avos, which stand under their last column.
+const char* const kTitlesStart = "CODIGO NOME                           FUNCAO      ADMISSAO ";
 
 QString blanks(int n)
 {
     return QString(n, QLatin1Char(' '));
 }
 
-QString amount(const Money& m)
+// The amount fields of each kind with the blanks before each of them; the
+// first follows the avos' blank.
+struct Column {
+    ProvisionLines::Field field;
+    int blanksBefore;
+    const char* title;
+};
+const Column kFeriasColumns[] = {{ProvisionLines::Gross, 0, "VALOR BRUT"}, {ProvisionLines::Third, 1, "1/3 FERIAS"},
+                                 {ProvisionLines::Allowance, 1, "ABONO"},  {ProvisionLines::Inss, 2, "INSS"},
+                                 {ProvisionLines::Irrf, 1, "IRRF"},        {ProvisionLines::Net, 1, "LIQUIDO"}};
+const Column kDecimoColumns[] = {{ProvisionLines::Gross, 0, "VALOR BRUT"},
+                                 {ProvisionLines::Inss, 5, "INSS"},
+                                 {ProvisionLines::Irrf, 5, "IRRF"},
+                                 {ProvisionLines::Net, 16, "LIQUIDO"}};
+
+template <typename Fn>
+QString columns(Kind kind, Fn cell)
 {
-    return valor_alinhado(10, m);
+    QString out;
+    if (kind == Kind::Ferias)
+        for (const Column& c : kFeriasColumns)
+            out += blanks(c.blanksBefore) + cell(c);
+    else
+        for (const Column& c : kDecimoColumns)
+            out += blanks(c.blanksBefore) + cell(c);
+    return out;
+}
+
+Money amountOf(const Amounts& a, ProvisionLines::Field f)
+{
+    switch (f) {
+    case ProvisionLines::Gross: return a.gross;
+    case ProvisionLines::Third: return a.third;
+    case ProvisionLines::Allowance: return a.allowance;
+    case ProvisionLines::Inss: return a.inss;
+    case ProvisionLines::Irrf: return a.irrf;
+    case ProvisionLines::Net: return a.net();
+    case ProvisionLines::Avos: break;
+    }
+    return {};
 }
 
 }  // namespace
+
+FieldWidths ProvisionLines::layout()
+{
+    return FieldWidths({3, 10, 10, 10, 10, 10, 10});
+}
+
+FieldWidths ProvisionLines::widths(const QList<Result>& results, const QList<Amounts>& totals)
+{
+    FieldWidths w = layout();
+    auto fit = [&w](const Amounts& a) {
+        for (int f = Gross; f <= Net; ++f)
+            w.fit(f, amountOf(a, Field(f)).format());
+    };
+    for (const Result& r : results) {
+        if (r.status == Result::Skipped)
+            continue;
+        w.fit(Avos, formata_valor(r.avos, 0));
+        if (r.status == Result::Computed)
+            fit(r.amounts);
+    }
+    for (const Amounts& a : totals)
+        fit(a);
+    return w;
+}
 
 QString ProvisionLines::kindText(bool vencidas, bool proporcionais)
 {
@@ -32,20 +93,26 @@ QString ProvisionLines::kindText(bool vencidas, bool proporcionais)
 }
 
 QStringList ProvisionLines::header(Kind kind, const QString& nomeEmpresa, const QDate& today,
-                                   const QString& referenceText, bool vencidas, bool proporcionais, int page)
+                                   const QString& referenceText, bool vencidas, bool proporcionais, int page,
+                                   const FieldWidths& w)
 {
     using report::ListingHeader;
+    const int width = kWidth + w.growth();
     QString title;
     if (kind == Kind::Ferias)
         title = QStringLiteral("PROVISAO DE FERIAS EM: ") + referenceText
-                + kindText(vencidas, proporcionais).leftJustified(30) + blanks(59);
+                + kindText(vencidas, proporcionais).leftJustified(30) + blanks(59 + w.growth());
     else
-        title = QStringLiteral("PROVISAO DE 13 SALARIO EM: ") + referenceText + blanks(85);
-    return {ListingHeader::companyLine(nomeEmpresa, kWidth),
-            ListingHeader::systemLine(QStringLiteral("FOLHA DE PAGAMENTO"), today, kWidth),
+        title = QStringLiteral("PROVISAO DE 13 SALARIO EM: ") + referenceText + blanks(85 + w.growth());
+    const QString titles = QString::fromLatin1(kTitlesStart) + blanks(w.growth(Avos)) + QStringLiteral("AVOS ")
+                           + columns(kind, [&w](const Column& c) {
+                                 return QString::fromLatin1(c.title).rightJustified(w[c.field], QLatin1Char(' '));
+                             });
+    return {ListingHeader::companyLine(nomeEmpresa, width),
+            ListingHeader::systemLine(QStringLiteral("FOLHA DE PAGAMENTO"), today, width),
             title + ListingHeader::pageText(page),
-            QString::fromLatin1(kind == Kind::Ferias ? kFeriasTitles : kDecimoTitles),
-            rule()};
+            titles,
+            rule(w)};
 }
 
 QString ProvisionLines::lineStart(const EmployeeInput& e)
@@ -54,30 +121,33 @@ QString ProvisionLines::lineStart(const EmployeeInput& e)
            + u' ' + e.admission.toString(QStringLiteral("dd/MM/yyyy")) + u' ';
 }
 
-QString ProvisionLines::amountColumns(const Amounts& a, Kind kind)
+QString ProvisionLines::amountColumns(const Amounts& a, Kind kind, const FieldWidths& w)
 {
-    if (kind == Kind::Ferias)
-        return amount(a.gross) + u' ' + amount(a.third) + u' ' + amount(a.allowance) + blanks(2) + amount(a.inss)
-               + u' ' + amount(a.irrf) + u' ' + amount(a.net());
-    return amount(a.gross) + blanks(5) + amount(a.inss) + blanks(5) + amount(a.irrf) + blanks(16) + amount(a.net());
+    return columns(kind, [&](const Column& c) { return valor_alinhado(w[c.field], amountOf(a, c.field)); });
 }
 
-QString ProvisionLines::detailLine(const EmployeeInput& e, const Result& r, Kind kind)
+QString ProvisionLines::detailLine(const EmployeeInput& e, const Result& r, Kind kind, const FieldWidths& w)
 {
-    QString line = lineStart(e) + inteiro_alinhado(3, r.avos) + u' ';
+    QString line = lineStart(e) + inteiro_alinhado(w[Avos], r.avos) + u' ';
     if (r.status == Result::Computed)
-        line += amountColumns(r.amounts, kind);
+        line += amountColumns(r.amounts, kind, w);
     return line;
 }
 
-QString ProvisionLines::costCentreTotal(const QString& costCentre, const Amounts& a, Kind kind)
+QString ProvisionLines::costCentreTotal(const QString& costCentre, const Amounts& a, Kind kind, const FieldWidths& w)
 {
-    return QString(QStringLiteral("       TOTAL DO CENTRO DE CUSTO ") + costCentre).leftJustified(64) + amountColumns(a, kind);
+    return QString(QStringLiteral("       TOTAL DO CENTRO DE CUSTO ") + costCentre).leftJustified(64 + w.growth(Avos))
+           + amountColumns(a, kind, w);
 }
 
-QString ProvisionLines::grandTotal(const Amounts& a, Kind kind)
+QString ProvisionLines::grandTotal(const Amounts& a, Kind kind, const FieldWidths& w)
 {
-    return QStringLiteral("      TOTAL DOS CENTRO DE CUSTO").leftJustified(64) + amountColumns(a, kind);
+    return QStringLiteral("      TOTAL DOS CENTRO DE CUSTO").leftJustified(64 + w.growth(Avos)) + amountColumns(a, kind, w);
+}
+
+QString ProvisionLines::rule(const FieldWidths& w)
+{
+    return QString(kWidth + w.growth(), QLatin1Char('-'));
 }
 
 }  // namespace rh::provision

@@ -12,12 +12,14 @@ struct Session;
 
 // The provision report "Provisão de Férias …" over the user's working
 // rows of FOLFERIAS_TEMP: landscape A4, one line per employee with the
-// avos, the amounts and the net. The 13th salary prints in the same
-// layout with its own subtitle. Built for one run and then discarded.
+// avos, the amounts and the net. Vacations show the gross, the third, the
+// allowance, INSS, IRRF and net; the 13th salary, which has neither third
+// nor allowance, shows gross, INSS, IRRF and net under its own subtitle.
+// Built for one run and then discarded.
 class Tqr_prov_ferias : public report::BandedReport {
 public:
     // `subtitle` is the text before the reference date (subtitleFor()).
-    Tqr_prov_ferias(const Session& session, const QDate& emissao, const QString& subtitle,
+    Tqr_prov_ferias(const Session& session, const QDate& emissao, provision::Kind kind, const QString& subtitle,
                     const QString& referenceText);
 
     // "Provisão de Férias Vencidas e Proporcionais - Referência: ",

@@ -233,26 +233,100 @@ private Q_SLOTS:
                                    "setores\nFunções\nHistórico de Funcionários"));
     }
 
-    // A file that cannot be written stops the run; the files completed
-    // before stay, and nothing half-written is left.
-    void failureKeepsCompletedFiles()
+    // The folder always holds one whole export: a read that fails half-way
+    // or a file that cannot be put in place replaces none of the earlier
+    // files, leaves no temporary file and says that the earlier files stay.
+    void failureReplacesNothing_data()
+    {
+        QTest::addColumn<bool>("readFails");
+        QTest::newRow("read fails at the employees") << true;
+        QTest::newRow("last file cannot be put in place") << false;
+    }
+    void failureReplacesNothing()
+    {
+        QFETCH(bool, readFails);
+        auto t = TestDatabase::create(QStringLiteral("sqlite"));
+        QVERIFY(t);
+        buildExportFixture(t->db());
+        QTemporaryDir dir;
+        QStringList names;
+        for (PeopleNetFile f : PeopleNetExport::allFiles()) {
+            const QString name = PeopleNetExport::fileName(f);
+            if (!readFails && f == PeopleNetFile::Historicos) {
+                QVERIFY(QDir(dir.path()).mkdir(name));   // a folder where the file should go
+                continue;
+            }
+            QFile old(dir.filePath(name));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("previous " + name.toLatin1());
+            names << name;
+        }
+        if (readFails) {
+            t->db().exec(QStringLiteral("DROP TABLE FOLCONDI"));
+            QVERIFY_THROWS_EXCEPTION(DbError, PeopleNetExport::run(t->db(), ExportFilter{}, dir.path(),
+                                                                   PeopleNetExport::allFiles()));
+            QVERIFY(PeopleNetExport::readFailedMessage().contains(
+                QStringLiteral("os arquivos anteriores da pasta foram mantidos")));
+        } else {
+            QString text;
+            try {
+                PeopleNetExport::run(t->db(), ExportFilter{}, dir.path(), PeopleNetExport::allFiles());
+            } catch (const ExportFileError& e) {
+                text = e.text();
+            }
+            QVERIFY2(text.startsWith(QStringLiteral("Não foi possível gravar o arquivo HISTORICOS.TXT na pasta ")) &&
+                         text.endsWith(QStringLiteral("nenhum arquivo foi substituído: os arquivos anteriores da pasta "
+                                                      "foram mantidos.")),
+                     qPrintable(text));
+        }
+        names.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), names);
+        for (const QString& name : names)
+            QCOMPARE(fileBytes(dir.path(), name.toLatin1().constData()), "previous " + name.toLatin1());
+        // A folder that does not exist: nothing is written anywhere.
+        QVERIFY_THROWS_EXCEPTION(ExportFileError, PeopleNetExport::run(t->db(), ExportFilter{},
+                                                                       dir.filePath(QStringLiteral("x")),
+                                                                       PeopleNetExport::allFiles()));
+    }
+
+    // A complete export replaces every earlier file.
+    void successReplacesAll()
     {
         auto t = TestDatabase::create(QStringLiteral("sqlite"));
         QVERIFY(t);
         buildExportFixture(t->db());
         QTemporaryDir dir;
-        QFile old(dir.filePath(QStringLiteral("FUNCIONARIOS.TXT")));
+        QFile old(dir.filePath(QStringLiteral("EMPRESAS.TXT")));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("previous");
         old.close();
-        t->db().exec(QStringLiteral("DROP TABLE FOLCONDI"));
-        QVERIFY_THROWS_EXCEPTION(DbError, PeopleNetExport::run(t->db(), ExportFilter{}, dir.path(), PeopleNetExport::allFiles()));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-                 (QStringList{QStringLiteral("CENTRODECUSTO.TXT"), QStringLiteral("EMPRESAS.TXT"), QStringLiteral("FUNCIONARIOS.TXT"),
-                              QStringLiteral("FUNCOES.TXT"), QStringLiteral("SETORES.TXT")}));
-        QCOMPARE(fileBytes(dir.path(), "FUNCIONARIOS.TXT"), QByteArray("previous"));
-        QVERIFY_THROWS_EXCEPTION(ExportFileError, PeopleNetExport::run(t->db(), ExportFilter{}, dir.filePath(QStringLiteral("x")),
-                                                                       PeopleNetExport::allFiles()));
+        PeopleNetExport::run(t->db(), ExportFilter{}, dir.path(), PeopleNetExport::allFiles());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 6);
+        QVERIFY(fileBytes(dir.path(), "EMPRESAS.TXT").startsWith("001 "));
+    }
+
+    // The ranges of the export's order as the fields complete them: a final
+    // bound below the initial one is named with its final field.
+    void reversedRanges()
+    {
+        ExportFilter f;
+        f.f1 = QStringLiteral("200");
+        f.f2 = QStringLiteral("100");
+        QVERIFY(f.reversed());
+        QCOMPARE(f.reversed()->field, 2);
+        QCOMPARE(f.reversed()->kind, RangeKind::Registration);
+        f.order = ExportOrder::CCustoNome;   // f1, f2 are not of this order
+        QVERIFY(!f.reversed());
+        f.f3 = QStringLiteral("201");
+        f.f5 = QStringLiteral("2");   // 2010000 to 2000000
+        QCOMPARE(f.reversed()->field, 5);
+        f.f5 = QStringLiteral("201");
+        f.f7 = QStringLiteral("MAR");
+        f.f8 = QStringLiteral("MAR");
+        QVERIFY(!f.reversed());
+        f.f7 = QStringLiteral("SILVA");
+        QCOMPARE(f.reversed()->field, 8);
+        QCOMPARE(f.reversed()->kind, RangeKind::Name);
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -116,6 +117,8 @@ private Q_SLOTS:
     void report();
     void form();
     void cliWritesTheSameListing();
+    void reversedRangesRefused_data();
+    void reversedRangesRefused();
 
 private:
     QTemporaryDir dir_;
@@ -420,6 +423,80 @@ void TestAdmDem::cliWritesTheSameListing()
                                    {QStringLiteral("RH_PASSWORD=admin")});
     QVERIFY(bad.startsWith(QStringLiteral("<failed")));
     QVERIFY2(bad.contains(QStringLiteral("Data informada, incoerente...")), qPrintable(bad));
+}
+
+void TestAdmDem::reversedRangesRefused_data()
+{
+    QTest::addColumn<QString>("order");   // the order button, empty for the default
+    QTest::addColumn<QStringList>("fields");   // field name, text, field name, text
+    QTest::addColumn<QString>("dateTo");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("cli");
+    QTest::newRow("dates") << QString() << QStringList() << QStringLiteral("30042004")
+                           << QStringLiteral("Data final anterior à inicial") << QStringLiteral("com2")
+                           << QStringList{"--to", "30/04/2004"};
+    QTest::newRow("registration") << QString() << QStringList{"f1", "000200", "f2", "000100"}
+                                  << QStringLiteral("31052004") << QStringLiteral("Registro final menor que o inicial")
+                                  << QStringLiteral("f2") << QStringList{"--to", "31/05/2004", "--f1", "200", "--f2", "100"};
+    QTest::newRow("name") << QStringLiteral("o4") << QStringList{"f7", "SILVA", "f8", "ABREU"} << QStringLiteral("31052004")
+                          << QStringLiteral("Nome final anterior ao inicial") << QStringLiteral("f8")
+                          << QStringList{"--to", "31/05/2004", "--order", "nome", "--f7", "SILVA", "--f8", "ABREU"};
+}
+
+void TestAdmDem::reversedRangesRefused()
+{
+    QFETCH(QString, order);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, dateTo);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, cli);
+    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
+    QVERIFY(tdb);
+    addMay(tdb->db());
+    Session session = listingSession(dir_.path());
+    ScriptedPrompter prompter;
+    FixedClock clock(kToday);
+    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
+    EntryFieldEnv::Scope env(&prompter, &clock);
+    Tfol_adm_dem form(ctx);
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(ctx, out.path());
+    form.show();
+    QApplication::processEvents();
+    auto* com1 = form.findChild<TDataEdit*>("com1");
+    auto* com2 = form.findChild<TDataEdit*>("com2");
+    typeText(com1, QStringLiteral("01052004"));
+    pressEnter(com1);
+    typeText(com2, dateTo);
+    pressEnter(com2);
+    if (!order.isEmpty())
+        form.findChild<QRadioButton*>(order)->click();
+    for (int i = 0; i + 1 < fields.size(); i += 2)
+        form.findChild<TTextEdit*>(fields.at(i))->setText(fields.at(i + 1));
+    QTest::mouseClick(form.findChild<QPushButton*>("Visualizar"), Qt::LeftButton);
+    QVERIFY(capture->runs.isEmpty() && capture->listings.isEmpty());
+    QCOMPARE(prompter.texts(), QStringList{message});
+    QVERIFY(form.focusWidget());
+    QCOMPARE(form.focusWidget()->objectName(), focus);
+
+    // rh-cli refuses the same range with status 2, before anything is read.
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
+    if (!QFile::exists(program))
+        QSKIP("rh-cli is not built beside the tests");
+    const QString ini = cliConfig(tdb->db(), tdb->baseDir(), tdb->settings().banco);
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("RH_PASSWORD"), QStringLiteral("admin"));
+    p.setProcessEnvironment(e);
+    p.start(program, QStringList{"--config", ini, "--company", "1", "--user", "admin", "report", "admdem", "--kind",
+                                 "admitted", "--from", "01/05/2004", "--text", dir_.filePath(QStringLiteral("rev.608"))}
+                         + cli);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY2(QString::fromUtf8(p.readAllStandardError()).startsWith(message), qPrintable(message));
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("rev.608"))));
 }
 
 QTEST_MAIN(TestAdmDem)

@@ -5,6 +5,7 @@
 #include "reports/configurable/condition_parser.h"
 #include "reports/configurable/expression.h"
 #include "reports/configurable/listing_format.h"
+#include "reports/configurable/qr_funcionario.h"
 
 #include <QtTest>
 
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void refusedConditions_data();
     void refusedConditions();
     void summaryLines();
+    void largeFiguresWidenTheirFields();
 };
 
 void TestConfigurableLogic::catalogueShape()
@@ -276,6 +278,84 @@ void TestConfigurableLogic::summaryLines()
              QStringLiteral("Pag 0003 |"));
     for (const QString& l : listing::summaryHeader(QStringLiteral("EMPRESA"), QDate(2025, 6, 30), 3, 2))
         QCOMPARE(l.size(), 124);
+}
+
+namespace {
+
+// The columns of a line where its frame stands ("|" or "+").
+QList<int> frameColumns(const QString& line)
+{
+    QList<int> out;
+    for (int i = 0; i < line.size(); ++i)
+        if (line.at(i) == u'|' || line.at(i) == u'+')
+            out << i;
+    return out;
+}
+
+}  // namespace
+
+void TestConfigurableLogic::largeFiguresWidenTheirFields()
+{
+    // 10,000 active employees with 10,000,000.00 of salaries, and a key
+    // whose sum alone passes 100 million: wider than the 5 and 12 of the
+    // layout.
+    SummaryFigures big;
+    big.count[0] = 10000;
+    big.sum[0] = Money::fromString(QStringLiteral("10000000.00"));
+    big.count[2] = 3;
+    big.sum[2] = Money::fromString(QStringLiteral("123456789.01"));
+    SummaryFigures small;
+    small.count[1] = 2;
+    small.sum[1] = Money::fromString(QStringLiteral("1500.5"));
+    SummaryFigures total = big;
+    total += small;
+    const report::FieldWidths w = listing::figureWidths({big, small}, total);
+    // Active count 10,000 and sum 10,000,000.00; on-leave sum 123,456,789.01;
+    // total count 10,005 and sum 133,458,289.51. Dismissed figures fit.
+    QCOMPARE((QList<int>{w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]}),
+             (QList<int>{6, 13, 5, 12, 5, 14, 6, 14}));
+    QVERIFY(listing::figureWidths({small}, small).fitsLayout());
+
+    // The text summary: every line of the frame is as wide, and the
+    // columns' bars stand where the separator has them.
+    const QStringList header = listing::summaryHeader(QStringLiteral("EMPRESA"), QDate(2025, 6, 30), 1, 1, w);
+    const QStringList lines{listing::summaryLine(1, QStringLiteral("2010000"), QStringLiteral("TRÁFEGO"), big, w),
+                            listing::summaryLine(1, QStringLiteral("2030000"), QStringLiteral("URBANAS"), small, w),
+                            listing::totalLine(total, w)};
+    const int width = 124 + w.growth();
+    for (const QString& l : header + lines)
+        QCOMPARE(l.size(), width);
+    QVERIFY(header.at(3).endsWith(QStringLiteral("Pag 0001 |")));
+    const QList<int> bars = frameColumns(listing::separator(w));
+    for (const QString& l : QStringList{header.at(7), header.at(8)} + lines)
+        QCOMPARE(frameColumns(l), bars);
+    // The state titles and their rule span each state's two columns.
+    const QList<int> states{bars.at(0), bars.at(1), bars.at(3), bars.at(5), bars.at(7), bars.at(9)};
+    QCOMPARE(frameColumns(header.at(5)), states);
+    QCOMPARE(frameColumns(header.at(6)), states);
+    QCOMPARE(lines.at(0), QStringLiteral("| 2010000 TRÁFEGO              | 10,000 | 10,000,000.00 |       |              |"
+                                         "     3 | 123,456,789.01 | 10,003 | 133,456,789.01 |"));
+
+    // The figures file: one width for every line, each figure whole, and
+    // the summary report reads every one of them.
+    const QString figures = listing::figuresLine(QStringLiteral("2010000"), QStringLiteral("TRÁFEGO"), big, w);
+    const QString totals = listing::figuresTotalLine(total, w);
+    QCOMPARE(figures.size(), 104 + w.growth());
+    QCOMPARE(totals.size(), figures.size());
+    QCOMPARE(Tqr_resumo_func::fields(figures),
+             (QStringList{QStringLiteral("2010000"), QStringLiteral("TRÁFEGO"), QStringLiteral("10,000"),
+                          QStringLiteral("10,000,000.00"), QString(), QString(), QStringLiteral("3"),
+                          QStringLiteral("123,456,789.01"), QStringLiteral("10,003"),
+                          QStringLiteral("133,456,789.01")}));
+    QCOMPARE(Tqr_resumo_func::fields(totals).mid(2),
+             (QStringList{QStringLiteral("10,000"), QStringLiteral("10,000,000.00"), QStringLiteral("2"),
+                          QStringLiteral("1,500.50"), QStringLiteral("3"), QStringLiteral("123,456,789.01"),
+                          QStringLiteral("10,005"), QStringLiteral("133,458,289.51")}));
+    // A line of the layout is read as before.
+    QCOMPARE(Tqr_resumo_func::fields(listing::figuresLine(QStringLiteral("020"), QStringLiteral("MOTORISTA"), small)),
+             (QStringList{QStringLiteral("020"), QStringLiteral("MOTORISTA"), QString(), QString(), QStringLiteral("2"),
+                          QStringLiteral("1,500.50"), QString(), QString(), QStringLiteral("2"),
+                          QStringLiteral("1,500.50")}));
 }
 
 QTEST_GUILESS_MAIN(TestConfigurableLogic)

@@ -7,7 +7,9 @@
 #include "reports/configurable/attribute_line.h"
 #include "reports/configurable/employee_listing.h"
 #include "reports/configurable/listing_format.h"
+#include "reports/configurable/model_request.h"
 #include "reports/configurable/model_store.h"
+#include "reports/configurable/qr_funcionario.h"
 #include "tests/employees/employee_fixtures.h"
 #include "tests/support/clerks.h"
 #include "tests/support/test_database.h"
@@ -130,7 +132,10 @@ private Q_SLOTS:
     void lineSkip();
     void fiftySixPerPage();
     void summaryOnlyAndHiddenSalaries();
+    void tenThousandEmployeesKeepTheirFigures();
     void malformedConditionRunsNothing();
+    void storedNumbersOutOfRange_data();
+    void storedNumbersOutOfRange();
 
 private:
     std::unique_ptr<TestDatabase> open(const QString& backend);
@@ -458,6 +463,40 @@ void TestConfigurableStore::summaryOnlyAndHiddenSalaries()
     QCOMPARE(lines.last(), QStringLiteral("\f"));
 }
 
+void TestConfigurableStore::tenThousandEmployeesKeepTheirFigures()
+{
+    auto t = open(QStringLiteral("sqlite"));
+    Database& db = t->db();
+    Transaction tr(db);
+    for (int i = 0; i < 10000; ++i) {
+        const QByteArray cod = QByteArray::number(100000 + i);
+        addEmp(db, {"004", cod.constData(), "X", "020", "01", "2030000", "01", "1000.00", "", {}, {}});
+    }
+    tr.commit();
+    ListingRequest r = request();
+    r.selection.company = QStringLiteral("004");
+    r.outputKind = 3;
+    const ListingResult res = EmployeeListing(db, session_, kToday).run(r);
+    QVERIFY2(res.ok, qPrintable(res.error));
+
+    // The figures file: count and sum whole, read whole by the summary report.
+    const QStringList figures = fileLines(res.figuresPath);
+    QCOMPARE(figures.size(), 2);
+    QCOMPARE(figures.at(0).size(), figures.at(1).size());
+    const QStringList expected{QStringLiteral("10,000"), QStringLiteral("10,000,000.00"), QString(), QString(),
+                               QString(), QString(), QStringLiteral("10,000"), QStringLiteral("10,000,000.00")};
+    QCOMPARE(Tqr_resumo_func::fields(figures.at(0)),
+             QStringList({QStringLiteral("2030000"), QStringLiteral("LINHAS URBANAS")}) + expected);
+    QCOMPARE(Tqr_resumo_func::fields(figures.at(1)).mid(2), expected);
+
+    // The text summary: one width for the whole frame.
+    const QStringList lines = fileLines(res.listingPath);
+    QCOMPARE(lines.at(10), QStringLiteral("| 2030000 LINHAS URBANAS       | 10,000 | 10,000,000.00 |       |              |"
+                                          "       |              | 10,000 | 10,000,000.00 |"));
+    for (const QString& l : lines.mid(1, lines.size() - 2))
+        QCOMPARE(l.size(), lines.at(10).size());
+}
+
 void TestConfigurableStore::malformedConditionRunsNothing()
 {
     auto t = open(QStringLiteral("sqlite"));
@@ -469,6 +508,54 @@ void TestConfigurableStore::malformedConditionRunsNothing()
     QVERIFY2(res.error.contains(QStringLiteral("modelo 9")) && res.error.contains(QStringLiteral("linha 2")),
              qPrintable(res.error));
     QVERIFY(!QFile::exists(res.listingPath));
+}
+
+void TestConfigurableStore::storedNumbersOutOfRange_data()
+{
+    QTest::addColumn<QString>("update");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("line skip") << QStringLiteral("UPDATE FOLRELAT_ADICIONAIS SET AD_SAL = 2000000000")
+                               << QStringLiteral("\"Salto de Linhas\" (AD_SAL) o valor 2000000000, fora da faixa de -999 a 999");
+    QTest::newRow("order") << QStringLiteral("UPDATE FOLRELAT_ADICIONAIS SET AD_ORD = 12")
+                           << QStringLiteral("\"Ordem\" (AD_ORD) o valor 12, fora da faixa de -9 a 9");
+    QTest::newRow("summary as text") << QStringLiteral("UPDATE FOLRELAT_ADICIONAIS SET AD_RES = 'x'")
+                                     << QStringLiteral("\"Resumo\" (AD_RES) o valor x, fora da faixa de -9 a 9");
+    QTest::newRow("width") << QStringLiteral("UPDATE FOLRELAT_CAMPOS SET CA_TAM = 5000000000 WHERE CA_SEQ = 2")
+                           << QStringLiteral("\"Tamanho de SANGUE\" (CA_TAM) o valor 5000000000, fora da faixa de 0 a 999");
+    QTest::newRow("decimals") << QStringLiteral("UPDATE FOLRELAT_CAMPOS SET CA_DEC = -1 WHERE CA_SEQ = 1")
+                              << QStringLiteral("\"Decimais de REG\" (CA_DEC) o valor -1, fora da faixa de 0 a 9");
+}
+
+void TestConfigurableStore::storedNumbersOutOfRange()
+{
+    QFETCH(QString, update);
+    QFETCH(QString, fault);
+    auto t = open(QStringLiteral("sqlite"));
+    ReportModel m;
+    m.number = 4;
+    m.name = QStringLiteral("FAIXAS");
+    m.lineSkip = 999;   // the largest the column holds: taken
+    for (const QString& l : sixAttributes().mid(0, 2)) {
+        const AttributeLine a = AttributeLine::parse(l);
+        m.fields << ModelField{a.column, a.caption.trimmed(), QString(a.type), a.width, a.decimals, QString(a.align)};
+    }
+    ModelStore(t->db()).insert(m);
+    const auto fitting = ModelStore(t->db()).load(4);
+    QVERIFY(fitting && fitting->rangeFault.isEmpty());
+    QCOMPARE(fitting->lineSkip, 999);
+
+    t->db().exec(update);
+    QFile::remove(QDir(dir_.path()).filePath(QStringLiteral("FOL_ABC.166")));
+    QFile::remove(QDir(dir_.path()).filePath(QStringLiteral("FOL_ABC.266")));
+    const auto loaded = ModelStore(t->db()).load(4);
+    QVERIFY(loaded);
+    QCOMPARE(loaded->rangeFault, QStringLiteral("O modelo 4 guarda em ") + fault + QStringLiteral("; nada foi emitido."));
+    // rh-cli's run of the model stops before any file is written.
+    const ListingResult res = EmployeeListing(t->db(), session_, kToday).run(requestFromModel(*loaded, QStringLiteral("001")));
+    QVERIFY(!res.ok);
+    QCOMPARE(res.error, loaded->rangeFault);
+    QVERIFY(!QFile::exists(res.listingPath));
+    QVERIFY(!QFile::exists(res.figuresPath));
 }
 
 QTEST_GUILESS_MAIN(TestConfigurableStore)

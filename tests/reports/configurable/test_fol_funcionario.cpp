@@ -46,6 +46,8 @@ private Q_SLOTS:
     void graphicRuns();
     void cancelledRunKeepsTheEarlierFiles_data();
     void cancelledRunKeepsTheEarlierFiles();
+    void storedValueOutOfRangeStopsTheRun();
+    void reversedFilterRefused();
 
 private:
     template <typename T>
@@ -373,6 +375,59 @@ void TestFolFuncionario::cancelledRunKeepsTheEarlierFiles()
         QVERIFY(capture->lastError.isEmpty());
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);   // no temporary file left
+}
+
+void TestFolFuncionario::storedValueOutOfRangeStopsTheRun()
+{
+    ReportModel m;
+    m.number = 1;
+    m.name = QStringLiteral("SALTO");
+    m.fields = {{QStringLiteral("FP_COD"), QStringLiteral("REG"), QStringLiteral("C"), 6, 0, QStringLiteral("C")}};
+    ModelStore(tdb_->db()).insert(m);
+    // Written by another program: "Salto de Linhas" far beyond NUMBER(3).
+    tdb_->db().exec(QStringLiteral("UPDATE FOLRELAT_ADICIONAIS SET AD_SAL = 2000000000 WHERE AD_NUM = 1"));
+    QFile::remove(dir_.filePath(QStringLiteral("FOL_CLERK.166")));
+    Tfol_funcionario f(*ctx_);
+    QTemporaryDir out;
+    const auto capture = test::ReportCapture::install(*ctx_, out.path());
+    f.show();
+    QCOMPARE(w<QLineEdit>(f, "num_lin")->text(), QStringLiteral("1"));
+    w<QComboBox>(f, "tipo_imp")->setCurrentIndex(1);
+    w<QPushButton>(f, "Visualizar")->click();
+    QVERIFY(capture->runs.isEmpty() && capture->listings.isEmpty());
+    QCOMPARE(prompter_.texts(),
+             QStringList{QStringLiteral("O modelo 1 guarda em \"Salto de Linhas\" (AD_SAL) o valor 2000000000, fora da "
+                                        "faixa de -999 a 999; nada foi emitido.")});
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("FOL_CLERK.166"))));
+}
+
+void TestFolFuncionario::reversedFilterRefused()
+{
+    ReportModel m;
+    m.number = 1;
+    m.name = QStringLiteral("FAIXA");
+    m.order = 3;   // "C/Custo e Nome": f3, f5 and f7, f8
+    m.fields = {{QStringLiteral("FP_COD"), QStringLiteral("REG"), QStringLiteral("C"), 6, 0, QStringLiteral("C")}};
+    ModelStore(tdb_->db()).insert(m);
+    Tfol_funcionario f(*ctx_);
+    QTemporaryDir out;
+    const auto capture = test::ReportCapture::install(*ctx_, out.path());
+    f.show();
+    w<QLineEdit>(f, "f7")->setText(QStringLiteral("SILVA"));
+    w<QLineEdit>(f, "f8")->setText(QStringLiteral("ABREU"));
+    w<QPushButton>(f, "Visualizar")->click();
+    QVERIFY(capture->runs.isEmpty() && capture->listings.isEmpty());
+    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Nome final anterior ao inicial")});
+    QCOMPARE(f.focusWidget(), w<QLineEdit>(f, "f8"));
+    // The same name at both ends is a range: every name it begins.
+    prompter_.clear();
+    w<QLineEdit>(f, "f8")->setText(QStringLiteral("SILVA"));
+    w<QLineEdit>(f, "f3")->setText(QStringLiteral("2000000"));
+    w<QLineEdit>(f, "f5")->setText(QStringLiteral("1000000"));
+    w<QPushButton>(f, "Visualizar")->click();
+    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
+    QCOMPARE(f.focusWidget(), w<QLineEdit>(f, "f5"));
+    QVERIFY(capture->runs.isEmpty() && capture->listings.isEmpty());
 }
 
 QTEST_MAIN(TestFolFuncionario)

@@ -197,7 +197,16 @@ void TestProvisionForm::optionsAndKeyboard()
     typeText(ci, QStringLiteral("2"));
     pressEnter(ci);
     QCOMPARE(ci->text(), QStringLiteral("2000000"));
-    QVERIFY(form.findChild<TTextEdit*>("cf")->hasFocus());
+    auto* cf = form.findChild<TTextEdit*>("cf");
+    QVERIFY(cf->hasFocus());
+    // A final cost centre below the initial one is refused, the focus on it.
+    typeText(cf, QStringLiteral("1"));
+    QTest::mouseClick(visualizar, Qt::LeftButton);
+    QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
+    QTRY_VERIFY(cf->hasFocus());
+    QCOMPARE(runs, 0);
+    cf->clear();
+    prompter.clear();
 
     // "Avos (decrescente)" is for the graphic kind only.
     o4->setChecked(true);
@@ -299,6 +308,13 @@ void TestProvisionForm::textListingMatchesCli()
     QVERIFY2(!out.startsWith(QStringLiteral("<failed")), qPrintable(out));
     QCOMPARE(readFile(text), fromForm);
 
+    // A reversed cost-centre range is refused before anything is written.
+    const QString reversed = run(cli, common + QStringList{"--ref", "30/06/2025", "--cc-from", "2", "--cc-to", "1",
+                                                           "--text", dir_.filePath(QStringLiteral("rev.333"))},
+                                 {QStringLiteral("RH_PASSWORD=admin")});
+    QVERIFY2(reversed.contains(QStringLiteral("Centro de custo final menor que o inicial")), qPrintable(reversed));
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("rev.333"))));
+
     // The avos order is refused for the text listing.
     QVERIFY(run(cli, common + QStringList{"--ref", "30/06/2025", "--order", "avos", "--text", text},
                 {QStringLiteral("RH_PASSWORD=admin")})
@@ -346,14 +362,26 @@ void TestProvisionForm::graphicReports()
                  .hasMatch(),
              qPrintable(text));
 
-    // The 13th salary shows its own report in the same layout.
+    // The 13th salary shows its own report: gross, INSS, IRRF and net, no
+    // third and no allowance.
     form.findChild<QRadioButton*>("relat2")->setChecked(true);
     form.findChild<QRadioButton*>("o1")->setChecked(true);
     QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
     QCOMPARE(runs, QList<bool>({true, false}));
     text = pdfText(capture->pdfs.last());
     QVERIFY(text.contains(QStringLiteral("Provisão de 13º Salário - Referência: 30/06/2025")));
+    QVERIFY2(QRegularExpression(QStringLiteral("PROVISÃO\\s+VLR BRUTO\\s+INSS\\s+IRRF\\s+LÍQUIDO")).match(text).hasMatch(),
+             qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("1/3")));
+    QVERIFY(!text.contains(QStringLiteral("ABONO")));
     QVERIFY(text.contains(QStringLiteral("BEATRIZ LIMA")));   // 6 avos of 13th salary
+    // 3000.00 a month, 6 avos: 1,500.00 gross, INSS 9 % (135.00), IRRF 15 %
+    // of 1,365.00 less 150.00 (54.75): net 1,310.25.
+    QVERIFY2(QRegularExpression(QStringLiteral("ZELIA MOTA\\s+MOTORISTA\\s+30/06/2024\\s+6\\s+1,500.00\\s+135.00"
+                                               "\\s+54.75\\s+1,310.25"))
+                 .match(text)
+                 .hasMatch(),
+             qPrintable(text));
     QVERIFY(text.indexOf(QStringLiteral("ZELIA")) < text.indexOf(QStringLiteral("ARMANDO")));
     QCOMPARE(prompter.texts(), QStringList());
 }

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void selection();
     void listingBytes_data() { TestDatabase::addBackendRows(); }
     void listingBytes();
+    void largeAmountsWidenEveryLine_data();
+    void largeAmountsWidenEveryLine();
     void withoutHeaderNoPageBreaks_data() { TestDatabase::addBackendRows(); }
     void withoutHeaderNoPageBreaks();
     void failedInsertionLeavesNoRows_data() { TestDatabase::addBackendRows(); }
@@ -277,6 +279,68 @@ void TestProvisionRun::listingBytes()
     QCOMPARE(dateValue(row->value(QStringLiteral("FT_ADM"))), d("30/06/2024"));
     QCOMPARE(Money::fromVariant(row->value(QStringLiteral("FT_FER"))), Money::fromInt(1000));
     QCOMPARE(Money::fromVariant(row->value(QStringLiteral("FT_INS"))), Money::fromInt(330));
+}
+
+void TestProvisionRun::largeAmountsWidenEveryLine_data()
+{
+    QTest::addColumn<bool>("decimo");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("first");
+    const QString start = QStringLiteral("000001 FUNCIONARIO 01                 MOTORISTA  30/06/2024 ");
+    // Gross, one third and net above 10 million: 13, 12 and 13 characters.
+    QTest::newRow("ferias") << false << 138
+                            << start + QStringLiteral(" 12 24,000,000.00 8,000,000.00       0.00        0.00       0.00 "
+                                                      "32,000,000.00");
+    QTest::newRow("13o") << true << 136
+                         << start + QStringLiteral("  6 12,000,000.00") + QString(5, u' ') + QStringLiteral("      0.00")
+                                + QString(5, u' ') + QStringLiteral("      0.00") + QString(16, u' ')
+                                + QStringLiteral("12,000,000.00");
+}
+
+void TestProvisionRun::largeAmountsWidenEveryLine()
+{
+    QFETCH(bool, decimo);
+    QFETCH(int, width);
+    QFETCH(QString, first);
+    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
+    Database& db = tdb->db();
+    rh::test::addProvisionCodes(db);
+    addStaff(db, 2);
+    db.exec(QStringLiteral("UPDATE FOLFUNCI SET FP_SAT = 24000000 WHERE FP_COD = '000001'"));
+    const QString path = tdb->baseDir() + QStringLiteral("/FOL_ANA.333");
+    RunRequest r = request(QStringLiteral("ANA"), path);
+    r.listing.ccTotals = true;
+    r.options.kind = decimo ? Kind::Decimo : Kind::Ferias;
+    const RunOutcome out = ProvisionRun(db).run(r);
+    QVERIFY2(out.ok, qPrintable(out.error));
+
+    const QStringList lines = QString::fromLatin1(readFile(path)).split(QStringLiteral("\r\n"));
+    QVERIFY2(lines.size() > 10, qPrintable(lines.join(u'\n')));
+    QCOMPARE(lines.at(6), first);
+    // Every line but the control codes, the blank after a total and the
+    // form feed is as wide, the closing rule included.
+    int figureLines = 0;
+    const QString titles = lines.at(4);
+    for (const QString& l : lines) {
+        if (l.isEmpty() || l == u"\x1b\x0f" || l == u" " || l == u"\f")
+            continue;
+        QCOMPARE(l.size(), width);
+        if (!l.at(0).isDigit() && !l.contains(QStringLiteral("TOTAL")))
+            continue;
+        // Each figure ends under the end of its title.
+        ++figureLines;
+        for (const char* title : {"AVOS", "VALOR BRUT", "INSS", "IRRF", "LIQUIDO"}) {
+            const qsizetype end = titles.indexOf(QString::fromLatin1(title)) + qsizetype(qstrlen(title));
+            if (qstrcmp(title, "AVOS") == 0 && l.contains(QStringLiteral("TOTAL")))
+                continue;
+            QVERIFY2(l.at(end - 1).isDigit() && (end == l.size() || l.at(end) == u' '), qPrintable(l));
+        }
+    }
+    QCOMPARE(figureLines, 5);   // two employees, two cost centres, the grand total
+    const qsizetype grandAt = lines.indexOf(QRegularExpression(QStringLiteral("      TOTAL DOS .*")));
+    QVERIFY(grandAt > 0);
+    const QString grand = lines.at(grandAt);
+    QCOMPARE(grand.mid(64, 13), decimo ? QStringLiteral("12,000,600.00") : QStringLiteral("24,001,200.00"));
 }
 
 void TestProvisionRun::withoutHeaderNoPageBreaks()
