@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/grid_query.h"
+#include "employees/employee_job_title.h"
 #include "employees/employee_store.h"
 
 namespace rh {
@@ -29,7 +30,8 @@ EmployeeSearchStore::Statement EmployeeSearchStore::statement(const SearchFilter
     // (the others plan it as the same inner join).
     Statement s;
     s.sql = QStringLiteral("SELECT FP_EMP, FP_COD, FP_NOM, FP_CON, FP_CCU, FP_PIS, FP_D11, F_DE "
-                           "FROM FOLFUNCI CROSS JOIN FOLFUNCA WHERE F_CO = FP_FUN");
+                           "FROM FOLFUNCI CROSS JOIN FOLFUNCA WHERE ") +
+            employeeJobTitleCondition(QStringLiteral("FP_EMP"), QStringLiteral("FP_FUN"));
     auto add = [&s](const QString& condition, const QVariant& value) {
         s.sql += QStringLiteral(" AND ") + condition;
         s.params << value;

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/write_lock.h"
+#include "employees/employee_job_title.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -62,18 +63,14 @@ std::optional<Employee> EmployeeStore::byCode(const QString& code, Join join)
     QString from = QStringLiteral(" FROM FOLFUNCI");
     if (join != Join::None) {
         sql += QStringLiteral(", F_DE, F_GR");
-        from += QStringLiteral(" INNER JOIN FOLFUNCA ON F_CO = FP_FUN");
+        from += employeeJobTitleJoin(QStringLiteral("FP_EMP"), QStringLiteral("FP_FUN"));
     }
     if (join == Join::JobTitleAndCondition) {
         sql += QStringLiteral(", C_DE, C_AT");
         from += QStringLiteral(" INNER JOIN FOLCONDI ON C_CO = FP_CON");
     }
-    // The first row: lowest company, and the employee's own company's job
-    // title before another company's title of the same code.
-    QString order = QStringLiteral(" ORDER BY FP_EMP");
-    if (join != Join::None)
-        order += QStringLiteral(", CASE WHEN F_EM = FP_EMP THEN 0 ELSE 1 END, F_EM");
-    const auto r = db_.first(sql + from + QStringLiteral(" WHERE FP_COD = ?") + order, {code});
+    // The first row: the lowest company's employee.
+    const auto r = db_.first(sql + from + QStringLiteral(" WHERE FP_COD = ? ORDER BY FP_EMP"), {code});
     if (!r)
         return std::nullopt;
     return employeeFrom(*r);
@@ -93,8 +90,9 @@ std::optional<AttendanceEmployee> EmployeeStore::attendanceByCode(const QString&
 {
     const auto r = db_.first(
         QStringLiteral("SELECT F_EMP, F_COD, F_NOM, F_APE, C_AT, F_DE, F_GR FROM FREFUNCI "
-                       "INNER JOIN FOLCONDI ON C_CO = F_CON INNER JOIN FOLFUNCA ON F_CO = F_FUN "
-                       "WHERE F_COD = ? ORDER BY F_EMP, CASE WHEN F_EM = F_EMP THEN 0 ELSE 1 END, F_EM"),
+                       "INNER JOIN FOLCONDI ON C_CO = F_CON") +
+            employeeJobTitleJoin(QStringLiteral("F_EMP"), QStringLiteral("F_FUN")) +
+            QStringLiteral(" WHERE F_COD = ? ORDER BY F_EMP"),
         {code});
     if (!r)
         return std::nullopt;

@@ -20,12 +20,13 @@ public:
     explicit EmployeeStore(Database& db) : db_(db) {}
 
     // By registration code alone, in every company; the first row found
-    // (lowest company) is used. The job title matches on its code only.
+    // (lowest company) is used, with the employee's job title
+    // (employee_job_title.h).
     std::optional<Employee> byCode(const QString& code, Join join = Join::JobTitle);
     // The employee of one company (no joins).
     std::optional<Employee> inCompany(const QString& company, const QString& code);
-    // Attendance register by code (FREFUNCI with FOLCONDI and FOLFUNCA);
-    // the first row found.
+    // Attendance register by code (FREFUNCI with FOLCONDI and the
+    // employee's job title); the lowest company's row.
     std::optional<AttendanceEmployee> attendanceByCode(const QString& code);
     // F_APE of the attendance row of one company; nothing without a row.
     std::optional<QString> rosterName(const QString& company, const QString& code);

@@ -1,6 +1,7 @@
 #include "employees/history/history_report_store.h"
 
 #include "core/database.h"
+#include "employees/employee_job_title.h"
 
 namespace rh {
 
@@ -86,11 +87,12 @@ QSqlQuery HistoryReportStore::rows(HistorySection section, const HistoryRequest&
 QSqlQuery HistoryReportStore::card(const HistoryRequest& r)
 {
     QString sql = QStringLiteral(
-        "SELECT FP_EMP, FP_COD, FP_NOM, FP_CCU, FP_D11, FP_D13, FP_C17, FP_DSF, FP_CARTAO, FP_HAB, FP_D23, F_DE, "
-        "FREFUNCI.F_APE AS F_APE, I_IMA FROM FOLFUNCI "
-        "INNER JOIN FOLFUNCA ON F_CO = FP_FUN INNER JOIN FOLCONDI ON C_CO = FP_CON "
-        "LEFT JOIN FREFUNCI ON FREFUNCI.F_EMP = FP_EMP AND FREFUNCI.F_COD = FP_COD "
-        "LEFT JOIN FOLIMAGE ON I_COD = FP_COD WHERE FP_COD = ?");
+                      "SELECT FP_EMP, FP_COD, FP_NOM, FP_CCU, FP_D11, FP_D13, FP_C17, FP_DSF, FP_CARTAO, FP_HAB, FP_D23, "
+                      "F_DE, FREFUNCI.F_APE AS F_APE, I_IMA FROM FOLFUNCI") +
+                  employeeJobTitleJoin(QStringLiteral("FP_EMP"), QStringLiteral("FP_FUN")) +
+                  QStringLiteral(" INNER JOIN FOLCONDI ON C_CO = FP_CON "
+                                 "LEFT JOIN FREFUNCI ON FREFUNCI.F_EMP = FP_EMP AND FREFUNCI.F_COD = FP_COD "
+                                 "LEFT JOIN FOLIMAGE ON I_COD = FP_COD WHERE FP_COD = ?");
     QVariantList params{r.code};
     if (!r.consolidate) {
         sql += QStringLiteral(" AND FP_EMP = ?");

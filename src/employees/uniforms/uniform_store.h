@@ -20,8 +20,8 @@ public:
     // "01", "03" and "07", of the uniform category `category` (FP_F21; 5
     // for all) and of the job title groups listed (none: every group),
     // counted per size and sex, ordered by size and sex. Each employee
-    // counts once, even when his job title code is kept by several
-    // companies.
+    // counts once, in the group of his job title (employee_job_title.h),
+    // even when his job title code is kept by several companies.
     QList<SizeCount> counts(const QString& company, Measure measure, int category, const QList<int>& groups);
 
 private:

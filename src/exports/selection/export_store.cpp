@@ -1,14 +1,15 @@
 #include "exports/selection/export_store.h"
 
 #include "core/database.h"
-
+#include "employees/employee_job_title.h"
 
 namespace rh {
 
 namespace {
 
-const QString kFrom = QStringLiteral(
-    " FROM FOLFUNCI INNER JOIN FOLFUNCA ON F_CO = FP_FUN INNER JOIN FOLCONDI ON C_CO = FP_CON");
+// Each employee once, with the job title of its own company.
+const QString kFrom = QStringLiteral(" FROM FOLFUNCI") + employeeJobTitleJoin(QStringLiteral("FP_EMP"), QStringLiteral("FP_FUN")) +
+                      QStringLiteral(" INNER JOIN FOLCONDI ON C_CO = FP_CON");
 
 int intOr(const QVariant& v, int none)
 {

@@ -1,6 +1,7 @@
 #include "recruitment/referral/referral_store.h"
 
 #include "core/database.h"
+#include "employees/employee_job_title.h"
 #include "recruitment/candidate.h"
 
 namespace rh {
@@ -45,13 +46,12 @@ std::optional<QString> ReferralStore::employeeName(const QString& empresa, const
 
 QList<ReferralPerson> ReferralStore::employeesWhere(const QString& condition, const QVariantList& params)
 {
-    // The job title of the employee's own company: a code shared by several
-    // companies gives one letter, not one per company.
-    QSqlQuery q = db_.exec(QStringLiteral("SELECT FP_NOM, FP_COD, F_DE, FP_D13, FP_NCT, FP_SCT "
-                                          "FROM FOLFUNCI INNER JOIN FOLFUNCA ON F_EM = FP_EMP AND F_CO = FP_FUN "
-                                          "INNER JOIN FOLCONDI ON C_CO = FP_CON "
-                                          "WHERE C_AT = 0 AND FP_EMP = ? AND ")
-                               + condition + QStringLiteral(" ORDER BY FP_COD"),
+    // One letter per employee, with the employee's job title, however many
+    // companies hold its code.
+    QSqlQuery q = db_.exec(QStringLiteral("SELECT FP_NOM, FP_COD, F_DE, FP_D13, FP_NCT, FP_SCT FROM FOLFUNCI") +
+                               employeeJobTitleJoin(QStringLiteral("FP_EMP"), QStringLiteral("FP_FUN")) +
+                               QStringLiteral(" INNER JOIN FOLCONDI ON C_CO = FP_CON WHERE C_AT = 0 AND FP_EMP = ? AND ") +
+                               condition + QStringLiteral(" ORDER BY FP_COD"),
                            params);
     QList<ReferralPerson> out;
     while (fetchNext(q))

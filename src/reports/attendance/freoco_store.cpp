@@ -1,6 +1,7 @@
 #include "reports/attendance/freoco_store.h"
 
 #include "core/database.h"
+#include "employees/employee_job_title.h"
 #include "reports/common/employee_order_clause.h"
 
 namespace rh::reports {
@@ -63,9 +64,9 @@ DbCursor FreocoStore::employees(const QString& empresa, EmployeeOrder order, con
                                      order, range);
     QVariantList params{empresa};
     params += clause.params();
-    return db_.cursor(QStringLiteral("SELECT F_COD, F_NOM, F_DE FROM FREFUNCI JOIN FOLCONDI ON C_CO = F_CON "
-                                     "JOIN FOLFUNCA ON F_CO = F_FUN WHERE F_EMP = ? AND C_AT = 0")
-                          + clause.conditions() + clause.orderBy(),
+    return db_.cursor(QStringLiteral("SELECT F_COD, F_NOM, F_DE FROM FREFUNCI JOIN FOLCONDI ON C_CO = F_CON") +
+                          employeeJobTitleJoin(QStringLiteral("F_EMP"), QStringLiteral("F_FUN")) +
+                          QStringLiteral(" WHERE F_EMP = ? AND C_AT = 0") + clause.conditions() + clause.orderBy(),
                       params);
 }
 

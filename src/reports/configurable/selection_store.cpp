@@ -1,20 +1,19 @@
 #include "reports/configurable/selection_store.h"
 
 #include "core/database.h"
+#include "employees/employee_job_title.h"
 #include "reports/configurable/attribute_catalogue.h"
 
 namespace rh::configurable {
 
 namespace {
 
-// The job title of an employee: the row of the employee's company when
-// FOLFUNCA has one, otherwise the lowest company's, so an employee is listed
-// once however many companies hold the job title's code.
-const char* kJobTitleJoin =
-    " JOIN FOLFUNCA A ON A.F_CO = F.FP_FUN AND A.F_EM = COALESCE("
-    "(SELECT A2.F_EM FROM FOLFUNCA A2 WHERE A2.F_CO = F.FP_FUN AND A2.F_EM = F.FP_EMP),"
-    "(SELECT MIN(A3.F_EM) FROM FOLFUNCA A3 WHERE A3.F_CO = F.FP_FUN))"
-    " JOIN FOLCONDI C ON C.C_CO = F.FP_CON";
+// Each employee once, with the employee's job title.
+QString joins()
+{
+    return employeeJobTitleJoin(QStringLiteral("F.FP_EMP"), QStringLiteral("F.FP_FUN"), QStringLiteral("A")) +
+           QStringLiteral(" JOIN FOLCONDI C ON C.C_CO = F.FP_CON");
+}
 
 const char* kOrders[6][2] = {
     {"F.FP_EMP, F.FP_COD", "F.FP_COD"},
@@ -77,7 +76,7 @@ QString SelectionStore::selectSql(const SelectionRequest& r, QVariantList* param
                                  "F.FP_C13, C.C_AT");
     for (const QString& c : r.columns)
         sql += QStringLiteral(", ") + columnSql(c);
-    sql += QStringLiteral(" FROM FOLFUNCI F") + QLatin1String(kJobTitleJoin);
+    sql += QStringLiteral(" FROM FOLFUNCI F") + joins();
     sql += QStringLiteral(" WHERE F.FP_CAT IN ('01', '03', '07')");
     if (!r.consolidate) {
         sql += QStringLiteral(" AND F.FP_EMP = ?");

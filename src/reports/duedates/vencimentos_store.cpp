@@ -1,6 +1,7 @@
 #include "reports/duedates/vencimentos_store.h"
 
 #include "core/database.h"
+#include "employees/employee_job_title.h"
 #include "reports/common/employee_order_clause.h"
 
 namespace rh::reports {
@@ -13,9 +14,10 @@ VencimentosStore::Rows VencimentosStore::select(const QString& empresa, Employee
     QVariantList params{empresa};
     params += clause.params();
     return Rows(db_.cursor(QStringLiteral("SELECT FP_COD, FP_NOM, F_DE, F_GR, F_VG, FP_D11, FP_D13, FP_D21, FP_D22, "
-                                          "FP_D23 FROM FOLFUNCI JOIN FOLFUNCA ON F_CO = FP_FUN "
-                                          "JOIN FOLCONDI ON C_CO = FP_CON WHERE FP_EMP = ? AND C_AT = 0")
-                               + clause.conditions() + clause.orderBy(),
+                                          "FP_D23 FROM FOLFUNCI") +
+                               employeeJobTitleJoin(QStringLiteral("FP_EMP"), QStringLiteral("FP_FUN")) +
+                               QStringLiteral(" JOIN FOLCONDI ON C_CO = FP_CON WHERE FP_EMP = ? AND C_AT = 0") +
+                               clause.conditions() + clause.orderBy(),
                            params));
 }
 

@@ -1,6 +1,7 @@
 #include "reports/provision/provision_store.h"
 
 #include "core/database.h"
+#include "employees/employee_job_title.h"
 
 #include <QSqlError>
 
@@ -60,15 +61,6 @@ QString ProvisionStore::allowanceParameter(const QString& empresa)
     return db_.scalar(QStringLiteral("SELECT P_ABONO FROM FOLPARAM WHERE P_EMP = ?"), {empresa}).toString().trimmed();
 }
 
-QHash<QString, QHash<QString, QString>> ProvisionStore::jobTitles()
-{
-    QHash<QString, QHash<QString, QString>> out;
-    DbCursor q = db_.cursor(QStringLiteral("SELECT F_CO, F_EM, F_DE FROM FOLFUNCA"));
-    while (q.next())
-        out[text(q.value(0))].insert(text(q.value(1)), text(q.value(2)));
-    return out;
-}
-
 QHash<QString, Money> ProvisionStore::costCentreHours()
 {
     QHash<QString, Money> out;
@@ -111,9 +103,12 @@ Selection ProvisionStore::select(const QString& empresa, const QString& ccFrom, 
 {
     QVariantList params{empresa};
     QString sql = QStringLiteral(
-        "SELECT f.FP_COD, f.FP_NOM, f.FP_CCU, f.FP_FUN, f.FP_D11, f.FP_C11, f.FP_SAT, f.FP_DIR "
-        "FROM FOLFUNCI f JOIN FOLCONDI c ON c.C_CO = f.FP_CON "
-        "WHERE f.FP_EMP = ? AND f.FP_CAT IN ('01', '03', '07') AND c.C_AT = 0");
+        "SELECT f.FP_COD, f.FP_NOM, f.FP_CCU, a.F_DE, f.FP_D11, f.FP_C11, f.FP_SAT, f.FP_DIR "
+        "FROM FOLFUNCI f JOIN FOLCONDI c ON c.C_CO = f.FP_CON");
+    // Only employees whose job title exists are listed, with their own
+    // job title.
+    sql += employeeJobTitleJoin(QStringLiteral("f.FP_EMP"), QStringLiteral("f.FP_FUN"), QStringLiteral("a"));
+    sql += QStringLiteral(" WHERE f.FP_EMP = ? AND f.FP_CAT IN ('01', '03', '07') AND c.C_AT = 0");
     sql += ccRange(QStringLiteral("f.FP_CCU"), ccFrom, ccTo, params);
     switch (order) {
     case Order::CcRegistro: sql += QStringLiteral(" ORDER BY f.FP_CCU, f.FP_COD"); break;
@@ -123,7 +118,6 @@ Selection ProvisionStore::select(const QString& empresa, const QString& ccFrom, 
     }
 
     Selection s;
-    QList<QString> jobCodes;
     {
         DbCursor q = db_.cursor(sql, params);
         while (q.next()) {
@@ -138,33 +132,19 @@ Selection ProvisionStore::select(const QString& empresa, const QString& ccFrom, 
             e.payBasis = q.value(5).isNull() ? -1 : q.value(5).toInt();
             e.salary = Money::fromVariant(q.value(6));
             e.dependants = q.value(7).toInt();
-            jobCodes << text(q.value(3));
+            e.jobTitle = text(q.value(3));
             s.employees << e;
         }
     }
-    const auto titles = jobTitles();
     const auto hours = costCentreHours();
     const auto vacations = lastVacationEnds(empresa, reference);
     const auto leaves = withLeaves ? leaveEvents(empresa, reference) : QHash<QString, QList<LeaveEvent>>();
 
-    QList<EmployeeInput> kept;
-    kept.reserve(s.employees.size());
-    for (qsizetype i = 0; i < s.employees.size(); ++i) {
-        EmployeeInput& e = s.employees[i];
-        // Only employees whose job title exists are listed; the title of
-        // the employee's company is preferred, then that of company "001".
-        const auto t = titles.constFind(jobCodes.at(i));
-        if (t == titles.constEnd())
-            continue;
-        e.jobTitle = t->contains(empresa)                    ? t->value(empresa)
-                     : t->contains(QStringLiteral("001")) ? t->value(QStringLiteral("001"))
-                                                          : t->begin().value();
+    for (EmployeeInput& e : s.employees) {
         e.costCentreHours = hours.value(e.costCentre);
         e.lastVacationEnd = vacations.value(e.code);
         e.leaves = leaves.value(e.code);
-        kept << std::move(e);
     }
-    s.employees = std::move(kept);
     return s;
 }
 

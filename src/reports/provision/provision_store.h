@@ -59,7 +59,6 @@ public:
     static QStringList rowFields();
 
 private:
-    QHash<QString, QHash<QString, QString>> jobTitles();
     QHash<QString, Money> costCentreHours();
     QHash<QString, QDate> lastVacationEnds(const QString& empresa, const QDate& reference);
     QHash<QString, QList<LeaveEvent>> leaveEvents(const QString& empresa, const QDate& reference);
