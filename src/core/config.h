@@ -19,6 +19,11 @@ struct DbSettings {
     int statementTimeout = 60;
     // Open for reading only (a SQLite file another program is writing).
     bool readOnly = false;
+    // PostgreSQL encryption: "disable" … "verify-full" (empty: the client
+    // library's default), and the file of the certificate authority that
+    // signs the server's certificate (empty: the library's default file).
+    QString sslMode;
+    QString sslCa;
 };
 
 // What start-up reads from the configuration file.

@@ -7,6 +7,7 @@
 #include "shell/schema_check.h"
 #include "shell/startup.h"
 #include "shell/status_bar_observer.h"
+#include "tests/support/fake_pg_server.h"
 #include "tests/support/test_database.h"
 
 #include <QApplication>
@@ -16,11 +17,7 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
-#include <QtEndian>
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -86,68 +83,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
-
-// A stand-in PostgreSQL server that turns down every login with one
-// SQLSTATE, as a real one does for a wrong password (declining the
-// encryption requests the client library makes first).
-class RefusingServer {
-public:
-    explicit RefusingServer(const QByteArray& sqlState) : state_(sqlState)
-    {
-        thread_ = std::thread([this] { serve(); });
-        while (port_ == 0)
-            std::this_thread::yield();
-    }
-    ~RefusingServer()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    quint16 port() const { return port_; }
-
-private:
-    void serve()
-    {
-        QTcpServer server;
-        server.listen(QHostAddress::LocalHost);
-        port_ = server.serverPort();
-        while (!stop_) {
-            if (!server.waitForNewConnection(50))
-                continue;
-            std::unique_ptr<QTcpSocket> s(server.nextPendingConnection());
-            QByteArray in;
-            for (;;) {
-                while (in.size() < 8 && s->waitForReadyRead(2000))
-                    in += s->readAll();
-                if (in.size() < 8)
-                    break;
-                const qint32 len = qFromBigEndian<qint32>(in.constData());
-                const qint32 code = qFromBigEndian<qint32>(in.constData() + 4);
-                while (in.size() < len && s->waitForReadyRead(2000))
-                    in += s->readAll();
-                in.remove(0, len);
-                if (code == 80877103 || code == 80877104) {  // SSL, GSS encryption
-                    s->write("N");
-                    s->waitForBytesWritten(1000);
-                    continue;
-                }
-                QByteArray body = QByteArray("SFATAL") + '\0' + "C" + state_ + '\0'
-                                  + "Mauthentication failed" + '\0' + '\0';
-                char lenBytes[4];
-                qToBigEndian<qint32>(qint32(body.size() + 4), lenBytes);
-                s->write(QByteArray("E") + QByteArray(lenBytes, 4) + body);
-                s->waitForBytesWritten(1000);
-                break;
-            }
-            s->disconnectFromHost();
-        }
-    }
-
-    QByteArray state_;
-    std::thread thread_;
-    std::atomic<quint16> port_{0};
-    std::atomic<bool> stop_{false};
-};
 
 bool waitUntilGone(Database& admin, qint64 pid)
 {
@@ -321,7 +256,7 @@ void TestConnections::serverRefusalReasons()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
-    std::unique_ptr<RefusingServer> server;
+    std::unique_ptr<test::FakePgServer> server;
     DbSettings s = pgSettings(0);
     if (kind == u"refused") {
         QTcpServer closed;
@@ -330,7 +265,7 @@ void TestConnections::serverRefusalReasons()
     } else if (kind == u"host") {
         s.host = QStringLiteral("rh-servidor.invalid");
     } else {
-        server = std::make_unique<RefusingServer>(kind.toLatin1());
+        server = std::make_unique<test::FakePgServer>(test::FakePgServer::Mode::RefuseAtStartup, kind.toLatin1());
         s.porta = server->port();
     }
     QString error;
