@@ -1,6 +1,7 @@
 #include "report/text_line_row_source.h"
 
 #include "core/cp1252.h"
+#include "core/file_error.h"
 
 namespace rh::report {
 
@@ -11,7 +12,7 @@ bool TextLineRowSource::open(QString* error)
     if (file_.open(QIODevice::ReadOnly))
         return true;
     if (error)
-        *error = file_.errorString();
+        *error = QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(file_.fileName(), fileErrorText(file_));
     return false;
 }
 
