@@ -13,7 +13,7 @@ int run(Invocation& in)
         err() << QStringLiteral("A verificação grava no banco de dados, que está aberto somente para consulta; "
                                 "execute-a quando o outro programa RH estiver fechado.")
               << Qt::endl;
-        return 1;
+        return kFailed;
     }
     SchemaCheck check(in.db());
     const auto c = check.run(schema::upgradeScript());
@@ -27,10 +27,10 @@ int run(Invocation& in)
                      .arg(c.failedStatement)
               << Qt::endl
               << c.error << Qt::endl;
-        return 1;
+        return kFailed;
     }
     out() << QStringLiteral("Fim da Verificação") << Qt::endl;
-    return 0;
+    return kDone;
 }
 
 // The menu item is open to every logged-in user.

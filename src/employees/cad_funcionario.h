@@ -78,7 +78,7 @@ private:
     // Runs `write` in one transaction when the part of the profile it
     // writes is still as this form read it; otherwise asks the clerk
     // whether to overwrite, reload or go back. True when written.
-    bool gravaSeNaoMudou(Pagina pagina, const QDate& data, const std::function<void()>& write);
+    bool gravaSeNaoMudou(Pagina pagina, const QDate& data, const std::function<void(ProfileStore&)>& write);
     void posicionaNaData(Pagina pagina, const QDate& data);
     bool exclui(Pagina pagina);
     void bloqueia(bool bloqueado);

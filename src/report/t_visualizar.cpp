@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "core/cp1252.h"
+#include "core/file_error.h"
 #include "core/prompter.h"
 #include "core/session.h"
 #include "report/raw_printer.h"
@@ -62,7 +63,7 @@ void TT_Visualizar::FormActivate()
     QFile file(ui->arquivo->text());
     if (!file.open(QIODevice::ReadOnly)) {
         prompter_.error(QStringLiteral("Não foi possível abrir o arquivo %1: %2")
-                            .arg(ui->arquivo->text(), file.errorString()));
+                            .arg(ui->arquivo->text(), fileErrorText(file)));
         return;
     }
     ui->Visual->setPlainText(cp1252::decodeLines(file.readAll()).join(QLatin1Char('\n')));

@@ -28,20 +28,6 @@ QList<TTextEdit*> filterFields(Ui::Tfol_funcionario& ui)
     return {ui.f1, ui.f2, ui.f3, ui.f4, ui.f5, ui.f6, ui.f7, ui.f8, ui.f9, ui.f10, ui.f11, ui.f12};
 }
 
-// Filter fields of each order (numbers from 1).
-QList<int> filtersOfOrder(int order)
-{
-    switch (order) {
-    case 1: return {1, 2};
-    case 2: return {3, 5, 4, 6};
-    case 3: return {3, 5, 7, 8};
-    case 4: return {7, 8};
-    case 5: return {9, 10};
-    case 6: return {3, 5, 11, 12};
-    }
-    return {};
-}
-
 // The clerk reads what failed; the driver's text goes to the program's log.
 void dbFailure(Prompter& prompter, const QString& what, const DbError& e)
 {
@@ -588,8 +574,8 @@ void Tfol_funcionario::ordemClick()
         f->clear();
         f->setEnabled(false);
     }
-    for (int n : filtersOfOrder(order))
-        fields.at(n - 1)->setEnabled(true);
+    for (const RangeField& f : rangeFieldsOf(rangeOrderOf(order)))
+        fields.at(f.number - 1)->setEnabled(true);
 }
 
 ListingRequest Tfol_funcionario::request()
@@ -639,7 +625,7 @@ void Tfol_funcionario::imprime(bool visualizar)
     QStringList filters;
     for (TTextEdit* f : fields)
         filters << (f->isEnabled() ? f->text() : QString());
-    if (const auto reversed = reversedFilter(composition(0).order, filters)) {
+    if (const auto reversed = reversedField(rangeOrderOf(composition(0).order), filters)) {
         ctx_.prompter.warning(reversedRangeMessage(reversed->kind));
         fields.at(reversed->field - 1)->setFocus();
         return;
