@@ -147,11 +147,8 @@ bool coherent(Invocation& in)
     if (!oneOutput(in))
         return false;
     const bool text = in.has(QStringLiteral("--text"));
-    if ((in.has(QStringLiteral("--figures")) && !text) || (in.has(QStringLiteral("--summary-pdf")) && text)) {
-        err() << QStringLiteral("--figures vai com --text e --summary-pdf com --pdf.") << Qt::endl
-              << in.command().usage() << Qt::flush;
-        return false;
-    }
+    if ((in.has(QStringLiteral("--figures")) && !text) || (in.has(QStringLiteral("--summary-pdf")) && text))
+        return refuse(in, QStringLiteral("--figures vai com --text e --summary-pdf com --pdf."));
     return true;
 }
 

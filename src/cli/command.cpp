@@ -135,7 +135,7 @@ const Option* Invocation::option(const QString& name) const
 
 QDate Invocation::date(const QString& option) const
 {
-    return has(option) ? QDate::fromString(text(option), QStringLiteral("dd/MM/yyyy")) : QDate();
+    return has(option) ? readDate(text(option)) : QDate();
 }
 
 int Invocation::integer(const QString& option, int fallback) const

@@ -76,9 +76,6 @@ Tqr_prov_ferias::Tqr_prov_ferias(const Session& session, const QDate& emissao, p
                                  const QString& subtitle, const QString& referenceText)
     : BandedReport(subtitle + referenceText, QPageLayout::Landscape)
 {
-    const bool decimo = kind == provision::Kind::Decimo;
-    const Column* const columns = decimo ? kDecimoColumns : kFeriasColumns;
-    const int count = decimo ? int(std::size(kDecimoColumns)) : int(std::size(kFeriasColumns));
     const double y = StandardPageHeader::kHeight;
     Band& head = StandardPageHeader(session, emissao, subtitle + referenceText).addTo(*this, 36);
     // "CÓDIGO" over "FUNCIONÁRIO"; "PROVISÃO" over the amounts.

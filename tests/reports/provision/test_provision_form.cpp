@@ -1,6 +1,5 @@
 #include "core/database.h"
 #include "provision_fixtures.h"
-#include "report/report_runner.h"
 #include "reports/provision/fol_provisao.h"
 #include "reports/provision/provision_run.h"
 #include "report/report_runner.h"
@@ -30,6 +29,7 @@
 
 using namespace rh;
 using namespace rh::test;
+using rh::provision::ProvisionRun;
 
 namespace {
 
@@ -204,7 +204,7 @@ void TestProvisionForm::optionsAndKeyboard()
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
     QTRY_VERIFY(cf->hasFocus());
-    QCOMPARE(runs, 0);
+    QCOMPARE(runs(), 0);
     cf->clear();
     prompter.clear();
 
@@ -303,9 +303,9 @@ void TestProvisionForm::textListingMatchesCli()
     f.close();
     const QString text = QDir(dir_.path()).filePath(QStringLiteral("cli.333"));
     const QStringList common{"--config", ini, "--company", "1", "--user", "admin", "report", "provisao"};
-    const QString out = run(cli, common + QStringList{"--ref", "30/06/2025", "--order", "ccreg", "--cc-totals", "--text", text},
-                            {QStringLiteral("RH_PASSWORD=admin")});
-    QVERIFY2(!out.startsWith(QStringLiteral("<failed")), qPrintable(out));
+    const QString said = run(cli, common + QStringList{"--ref", "30/06/2025", "--order", "ccreg", "--cc-totals", "--text", text},
+                             {QStringLiteral("RH_PASSWORD=admin")});
+    QVERIFY2(!said.startsWith(QStringLiteral("<failed")), qPrintable(said));
     QCOMPARE(readFile(text), fromForm);
 
     // A reversed cost-centre range is refused before anything is written.
