@@ -344,7 +344,9 @@ void TestCandidateList::formAndCli()
     QCOMPARE(prompter.cancels, 1);
     QCOMPARE(listings.size(), 1);
     QCOMPARE(readFile(listings.first()), fromForm);
-    QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("RH_*")}, QDir::Files), QStringList{"RH_ADMIN.001"});
+    // No temporary file of the cancelled run is left beside it.
+    QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("*RH_ADMIN*")}, QDir::Files | QDir::Hidden),
+             QStringList{"RH_ADMIN.001"});
     QVERIFY(prompter.texts().isEmpty());
 
     // Closed and opened again, it keeps the filters.
@@ -352,7 +354,7 @@ void TestCandidateList::formAndCli()
     form.show();
     QApplication::processEvents();
     QCOMPARE(fun1->text(), QStringLiteral("005"));
-    QVERIFY(form.findChild<QRadioButton*>("o2")->isChecked());
+    QVERIFY(form.findChild<QRadioButton*>("o1")->isChecked());   // as chosen for the cancelled run
 
     const QString cli = cliProgram();
     if (cli.isEmpty())

@@ -253,7 +253,8 @@ void TestQrAgendamento::reportForm()
     QCOMPARE(runs, QList<bool>({true, false}));
     QCOMPARE(prompter.texts(),
              QStringList{QStringLiteral("Hora inválida: as horas vão de 00 a 23 e os minutos de 00 a 59.")});
-    QVERIFY(hor->hasFocus());
+    // The focus goes back once the click's own focus change has finished.
+    QTRY_VERIFY(hor->hasFocus());
     QVERIFY(hor->isEmptyTime());
     prompter.clear();
 

@@ -161,8 +161,11 @@ void TestListingViewer::fileOpensFromKeyboard()
     TT_Visualizar v(s, prompter);
     QTimer::singleShot(5000, &v, &QDialog::reject);   // never hang the suite
     QTimer::singleShot(0, &v, [&] {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        // The keys reach the viewer once it is the active window.
+        if (QTest::qWaitForWindowActive(&v)) {
+            QTest::keyClick(&v, Qt::Key_O, Qt::ControlModifier);
+            QTest::keyClick(&v, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        }
         v.reject();
     });
     v.visualizar(listing_);

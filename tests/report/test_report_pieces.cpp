@@ -135,9 +135,9 @@ void TestReportPieces::widerValuesShowTheyGoOn()
     const QString longText = QStringLiteral("RESCISÃO POR ACORDO ENTRE EMPREGADO E EMPREGADOR");
     ColumnTable cols;
     cols.add(QStringLiteral("FUNCIONÁRIO"), QStringLiteral("A"), 0, 55)
-        .add(QStringLiteral("ENCURTA"), QStringLiteral("B"), 60, 60).overflow(ReportItem::Overflow::Shrink)
-        .add(QStringLiteral("QUEBRA"), QStringLiteral("C"), 120, 90).overflow(ReportItem::Overflow::Wrap)
-        .add(QStringLiteral("CABE"), QStringLiteral("D"), 220, 200);
+        .add(QStringLiteral("ENCURTA"), QStringLiteral("B"), 60, 85).overflow(ReportItem::Overflow::Shrink)
+        .add(QStringLiteral("QUEBRA"), QStringLiteral("C"), 150, 90).overflow(ReportItem::Overflow::Wrap)
+        .add(QStringLiteral("CABE"), QStringLiteral("D"), 250, 200);
     BandedReport r(QStringLiteral("Colunas"));
     cols.placeTitles(r.columnHeader(16), 2, 12, sansFont(7, true));
     cols.placeFields(r.detail(12), 0, 12, sansFont(7));

@@ -54,6 +54,7 @@ public:
         progressTitles.clear();
         progressLabels.clear();
         cancelAt_.clear();
+        cancels = 0;
     }
 
     QList<Entry> entries;

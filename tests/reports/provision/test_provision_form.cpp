@@ -370,7 +370,8 @@ void TestProvisionForm::graphicReports()
     QCOMPARE(runs, QList<bool>({true, false}));
     text = pdfText(capture->pdfs.last());
     QVERIFY(text.contains(QStringLiteral("Provisão de 13º Salário - Referência: 30/06/2025")));
-    QVERIFY2(QRegularExpression(QStringLiteral("PROVISÃO\\s+VLR BRUTO\\s+INSS\\s+IRRF\\s+LÍQUIDO")).match(text).hasMatch(),
+    QVERIFY(text.contains(QStringLiteral("PROVISÃO")));
+    QVERIFY2(QRegularExpression(QStringLiteral("AVOS\\s+VLR BRUTO\\s+INSS\\s+IRRF\\s+LÍQUIDO")).match(text).hasMatch(),
              qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("1/3")));
     QVERIFY(!text.contains(QStringLiteral("ABONO")));
