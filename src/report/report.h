@@ -36,8 +36,6 @@
 //   once (title, field, position, width, alignment, formatter, and what a
 //   wider value does: "…", shrink or wrap); the formatters formatInteger,
 //   formatMoney, formatDate, decimalFormat are in formatters.h.
-// - Accumulator (accumulator.h): counts and exact sums of the printed
-//   rows, for the whole report or a group (reset after its footer).
 // - ReportOutput (report_output.h): the forms' only way out, from
 //   AppContext: preview (ReportPreview, which saves PDF files), direct
 //   printing on the default printer, and listings to the viewer or the
@@ -65,7 +63,6 @@
 // - TT_Visualizar (t_visualizar.h): the listing viewer.
 // - imprime_arquivo (raw_printer.h): a listing's bytes to the printer.
 
-#include "report/accumulator.h"
 #include "report/band.h"
 #include "report/banded_report.h"
 #include "report/column_table.h"

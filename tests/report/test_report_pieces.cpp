@@ -1,7 +1,6 @@
 // The shared pieces of the tabular reports: formatters, column table,
 // fixed-width lines and the listing cut.
 #include "core/money.h"
-#include "report/accumulator.h"
 #include "report/banded_report.h"
 #include "report/composite_report.h"
 #include "report/report_runner.h"
@@ -53,7 +52,6 @@ private Q_SLOTS:
     void fixedLine_data();
     void fixedLine();
     void listingCutsLongLines();
-    void totalsResetWithTheirFooter();
     void tallBandSplitsAcrossPages();
     void progressCountsAndCancels();
 };
@@ -226,45 +224,6 @@ void TestReportPieces::listingCutsLongLines()
     QCOMPARE(lines.at(1), QByteArray(140, 'H') + "\r");                  // the header is not cut
     QCOMPARE(lines.at(2), QByteArray("NOME") + QByteArray(126, ' ') + "\xC7\xC3\r");   // cut at 132
     QCOMPARE(lines.at(3), QByteArray(131, 'x') + "\r");
-}
-
-void TestReportPieces::totalsResetWithTheirFooter()
-{
-    BandedReport r(QStringLiteral("Totais"));
-    Band& d = r.detail(12);
-    d.field("n", {0, 0, 50, 12}, "N");
-    d.setBeforePrint([](Band&, PrintContext& c) {
-        if (c.value("N").toInt() == 4)
-            c.hideBand();   // a row the report leaves out is not counted
-    });
-    ReportGroup& g = r.addGroup(QStringLiteral("GRUPO"));
-    Accumulator& soma = g.addTotal(Accumulator::sumOf(QStringLiteral("VAL")));
-    Accumulator& qtd = g.addTotal(Accumulator::countRows());
-    g.footer(12).expression("rodape_grupo", {0, 0, 300, 12}, [&](const PrintContext&) {
-        return QStringLiteral("grupo %1 qtd %2").arg(soma.text(formatMoney)).arg(qtd.count());
-    });
-    Accumulator& total = r.addTotal(Accumulator::sumOf(QStringLiteral("VAL")));
-    Accumulator& altos = r.addTotal(
-        Accumulator::countIf([](const Row& row) { return Money::fromVariant(row.value("VAL")) > Money::fromInt(3); }));
-    Band& sum = r.summary(12);
-    sum.expression("total", {0, 0, 200, 12}, total.textFn(formatMoney));
-    sum.expression("altos", {300, 0, 100, 12}, altos.textFn(formatInteger));
-    // The detail sees the totals without its own row.
-    d.expression("acumulado", {100, 0, 100, 12}, total.textFn(formatMoney));
-
-    auto source = [] {
-        return std::make_unique<ListRowSource>(
-            QStringList{"N", "GRUPO", "VAL"},
-            QList<QVariantList>{{1, "A", "1.10"}, {2, "A", "2.20"}, {3, "A", "3.30"},
-                                {4, "B", "4.40"}, {5, "B", "1234.5"}});
-    };
-    const QStringList expected{"1", "0.00", "2", "1.10", "3", "3.30", "grupo 6.60 qtd 3",
-                               "5", "6.60", "grupo 1,234.50 qtd 1", "1,241.10", "2"};
-    for (int run = 0; run < 2; ++run) {   // a second run starts from zero again
-        r.setRowSource(source());
-        const auto pages = collect(r);
-        QCOMPARE(pages.front().texts(), expected);
-    }
 }
 
 void TestReportPieces::tallBandSplitsAcrossPages()
