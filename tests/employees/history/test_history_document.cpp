@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -275,6 +276,17 @@ void TestHistoryDocument::printedDocument()
     // The first accumulator prints its value like the others; zeros stay blank.
     QVERIFY(text.contains(QStringLiteral("01/01/2024")));
     QVERIFY(text.contains(QStringLiteral("1.5")));
+
+    // Titles wider than their column shrink whole and stay apart.
+    tdb->db().exec(QStringLiteral("UPDATE FOLPARAM SET P_ACU01 = 'H.EXTRA 100%', P_ACU02 = 'AD.NOTURNO', P_ACU03 = 'DSR', "
+                                  "P_ACU04 = 'PERDIA', P_ACU05 = 'ATESTADOS' WHERE P_EMP = '001'"));
+    HistoryDocument titled(tdb->db(), s, request(QStringLiteral("000100"), 2, true));
+    QVERIFY2(report::ReportRunner::writePdf(titled.composite(), pdf, &error), qPrintable(error));
+    const QString titles = pdfText(pdf);
+    QVERIFY2(QRegularExpression(QStringLiteral("H\\.EXTRA 100%\\s+AD\\.NOTURNO\\s+DSR\\s+PERDIA\\s+ATESTADOS\\s+ACUM 6"))
+                 .match(titles)
+                 .hasMatch(),
+             qPrintable(titles));
 }
 
 void TestHistoryDocument::form()
