@@ -39,6 +39,17 @@ int run(Invocation& in)
     return savePdf(in, qr);
 }
 
+// One output; the job-title field takes three digits at most.
+bool coherent(Invocation& in)
+{
+    if (!oneOutput(in))
+        return false;
+    const QString funcao = in.text(QStringLiteral("--funcao"));
+    if (!TTextEdit::takes(funcao, 3, 0))
+        return refuse(in, QStringLiteral("Código de função inválido: %1 (até três algarismos)").arg(funcao));
+    return true;
+}
+
 const CommandRegistration reg({
     .words = {QStringLiteral("report"), QStringLiteral("candidatos")},
     .summary = QStringLiteral("relatório de candidatos: listagem RH_<usuario>.001 em texto ou PDF"),
@@ -62,7 +73,7 @@ const CommandRegistration reg({
         "Situação: 0 Candidato, 1 Apto, 2 Apto com Reservas, 3 Recusado, 4 Admitido (padrão: todas).\n"
         "Estado civil 0 a 5 e instrução 0 a 8 são as posições das listas do cadastro."),
     .rightsPosition = kRightsPosition,
-    .check = oneOutput,
+    .check = coherent,
     .run = run,
 });
 

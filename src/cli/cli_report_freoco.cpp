@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/routines.h"
 #include "reports/attendance/freoco_listing.h"
+#include "reports/attendance/freoco_store.h"
 #include "reports/attendance/qr_freoco.h"
 #include "reports/common/listing_output.h"
 #include "ui/text_edit.h"
@@ -50,8 +51,15 @@ bool coherent(Invocation& in)
         return false;
     if (reports::Freoco::periodTooLong(in.date(QStringLiteral("--from")), in.date(QStringLiteral("--to"))))
         return refuse(in, reports::Freoco::periodMessage());
-    if (codesOf(in).size() > kMaxCodes)
+    const QStringList codes = codesOf(in);
+    if (codes.size() > kMaxCodes)
         return refuse(in, QStringLiteral("No máximo cinco códigos de ocorrência"));
+    // The code fields take two digits, filled with zeros when left.
+    for (const QString& c : codes)
+        if (!TTextEdit::takes(c, 2, 0))
+            return refuse(in, QStringLiteral("Código de ocorrência inválido: %1 (até dois algarismos)").arg(c.trimmed()));
+    if (codes.join(QString()).trimmed().isEmpty())
+        return refuse(in, QStringLiteral("Informe ao menos um código de ocorrência (--codes)."));
     if (const auto reversed = reports::reversedRange(rangeOf(in, employeeOrder(in))))
         return refuse(in, reversedRangeMessage(*reversed));
     return true;
@@ -76,6 +84,12 @@ int run(Invocation& in)
     o.condensada = !in.flag(QStringLiteral("--normal"));
     AppContext& ctx = in.context();
     try {
+        // Each code is one of FREOCORR, as its field accepts on leaving.
+        for (const QString& c : std::as_const(o.codigos))
+            if (!c.isEmpty() && !reports::FreocoStore(ctx.db).description(c)) {
+                err() << reports::Freoco::notFoundMessage() << QStringLiteral(" (%1)").arg(c) << Qt::endl;
+                return kUsage;
+            }
         if (in.has(QStringLiteral("--text"))) {
             QString error;
             const bool ok = reports::FreocoListing::write(ctx.db, ctx.session, ctx.clock, o,

@@ -4,6 +4,7 @@
 #include "employees/history/history_document.h"
 #include "report/report_runner.h"
 #include "ui/data_edit.h"
+#include "ui/text_edit.h"
 
 namespace rh::cli {
 
@@ -60,6 +61,10 @@ bool readSections(const Invocation& in, HistoryRequest& request, QString* error)
 
 bool coherent(Invocation& in)
 {
+    // The registration field takes six digits at most.
+    const QString code = in.text(QStringLiteral("--employee"));
+    if (!TTextEdit::takes(code, 6, 0))
+        return refuse(in, QStringLiteral("Registro inválido: %1 (até seis algarismos)").arg(code));
     HistoryRequest request;
     QString error;
     return readSections(in, request, &error) || refuse(in, error);

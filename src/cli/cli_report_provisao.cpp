@@ -50,6 +50,9 @@ int run(Invocation& in)
     c.condensed = !in.flag(QStringLiteral("--normal"));
     c.textKind = in.has(QStringLiteral("--text"));
 
+    // The provision keeps its working rows in the database.
+    if (in.session().refusesWriting(QStringLiteral("A provisão grava linhas de trabalho")))
+        return kFailed;
     AppContext& ctx = in.context();
     try {
         c.allowance = ProvisionStore(ctx.db).allowanceParameter(ctx.session.empresa.str().trimmed());

@@ -104,6 +104,12 @@ bool periodInOrder(Invocation& in, const QString& from, const QString& to)
 
 bool employeeFieldsInOrder(Invocation& in, CostCentreZeros zeros)
 {
+    // First what each field takes as typed (digits, length), as the form's.
+    QStringList typed;
+    for (int i = 1; i <= 8; ++i)
+        typed << filter(in, i);
+    if (const QString problem = reports::filterFieldsProblem(typed); !problem.isEmpty())
+        return refuse(in, problem);
     const auto reversed = reversedField(rangeOrderOf(employeeOrder(in)), employeeFields(in, zeros));
     return !reversed || refuseReversed(in, reversed->kind, QStringLiteral("--f%1").arg(reversed->field));
 }

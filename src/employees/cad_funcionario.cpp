@@ -578,7 +578,8 @@ bool TT_cad_funcionario::grava(Pagina p)
     }
 }
 
-bool TT_cad_funcionario::gravaSeNaoMudou(Pagina p, const QDate& data, const std::function<void(ProfileStore&)>& write)
+bool TT_cad_funcionario::gravaSeNaoMudou(Pagina p, const QDate& data, const std::function<void(ProfileStore&)>& write,
+                                         bool exclusao)
 {
     static const ProfileRevision::Part partes[] = {ProfileRevision::Part::Identification,
                                                    ProfileRevision::Part::Clinical,
@@ -592,6 +593,8 @@ bool TT_cad_funcionario::gravaSeNaoMudou(Pagina p, const QDate& data, const std:
         carrega_funcionario();
         posicionaNaData(p, data);
     };
+    if (exclusao)
+        return deleteOverRead(ctx_.prompter, lido_, save, reload) == SaveOutcome::Written;
     return saveOverRead(ctx_.prompter, lido_, save, reload) == SaveOutcome::Written;
 }
 
@@ -619,22 +622,31 @@ bool TT_cad_funcionario::exclui(Pagina p)
     if (!data)
         return false;
     const QString em = QStringLiteral(",\r\nEm: ") + campo->text() + QStringLiteral(" ?");
-    ProfileStore store(ctx_.db);
     try {
         if (p == DadosClinicos) {
             if (!ctx_.prompter.confirm(QStringLiteral("Você confirma a EXCLUSÃO dos Dados Clínicos ") + em))
                 return false;
-            store.deleteClinical(mostrado_->company, mostrado_->code, *data);
         } else if (p == Anamnese) {
             if (!ctx_.prompter.confirm(QStringLiteral("Você confirma a EXCLUSÃO dos Dados - Anamnese ") + em))
                 return false;
-            store.deleteAnamnesis(mostrado_->company, mostrado_->code, *data);
         } else {
             if (!ctx_.prompter.confirm(QStringLiteral("Você confirma a EXCLUSÃO dos Acompanhamentos") + em))
                 return false;
-            store.deleteFollowUp(mostrado_->company, mostrado_->code, *data);
         }
-        return true;
+        // Deleted only as the clerk saw it (see saveOverRead).
+        const QString empresa = mostrado_->company;
+        const QString codigo = mostrado_->code;
+        return gravaSeNaoMudou(
+            p, *data,
+            [&](ProfileStore& s) {
+                if (p == DadosClinicos)
+                    s.deleteClinical(empresa, codigo, *data);
+                else if (p == Anamnese)
+                    s.deleteAnamnesis(empresa, codigo, *data);
+                else
+                    s.deleteFollowUp(empresa, codigo, *data);
+            },
+            true);
     } catch (const DbError& e) {
         ctx_.prompter.error(QStringLiteral("A exclusão não foi feita; nada foi alterado.\n") + e.text());
         return false;

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void restrictedHistory();
     void historyMenuColours();
     void deletionKeepsAppointments();
+    void failedInclusionKeepsNothing_data();
     void failedInclusionKeepsNothing();
     void jobTitleLookup();
     void photoFromFileAndScanner();
@@ -100,6 +101,7 @@ private:
     FixedClock clock_{QDate(2024, 3, 10)};
     std::unique_ptr<AppContext> ctx_;
     std::unique_ptr<EntryFieldEnv::Scope> env_;
+    std::unique_ptr<Database> reader_;  // a second program's read-only connection
     std::unique_ptr<TCad_candidato> form_;
     QTemporaryDir dir_;
 };
@@ -117,6 +119,7 @@ void TestCadCandidato::cleanup()
 {
     form_.reset();
     ctx_.reset();
+    reader_.reset();
     env_.reset();
     tdb_.reset();
 }
@@ -466,16 +469,40 @@ void TestCadCandidato::deletionKeepsAppointments()
     QCOMPARE(countRows(tdb_->db(), QStringLiteral("FOLAGENDA_CAND")), 1);
 }
 
+void TestCadCandidato::failedInclusionKeepsNothing_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("a table missing") << false;
+    QTest::newRow("another program has the file") << true;
+}
+
 void TestCadCandidato::failedInclusionKeepsNothing()
 {
+    QFETCH(bool, readOnly);
     open(QStringLiteral("1"));
+    if (readOnly) {
+        // The second program opens the file for reading only.
+        DbSettings s = tdb_->settings();
+        s.readOnly = true;
+        QString error;
+        reader_ = Database::open(s, tdb_->baseDir(), &error);
+        QVERIFY2(reader_, qPrintable(error));
+        form_.reset();
+        ctx_.reset(new AppContext{session_, *reader_, prompter_, clock_, dir_.path(), dir_.filePath("rh"), {}});
+        form_ = std::make_unique<TCad_candidato>(*ctx_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    } else {
+        QVERIFY(tdb_->db().execRaw(QStringLiteral("DROP TABLE CANIMAGE")));
+    }
     typeInto("numero", QString());
     typeInto("nom", QStringLiteral("PEDRO"));
     typeInto("fun", QStringLiteral("5"));
     w<HistoryEditor>("hist")->setPlainText(QStringLiteral("uma linha"));
-    QVERIFY(tdb_->db().execRaw(QStringLiteral("DROP TABLE CANIMAGE")));
     w<QPushButton>("Incluir")->click();
     QVERIFY(prompter_.last().startsWith(QStringLiteral("Não foi possível incluir o candidato: ")));
+    // No number is shown for a candidate that was not saved.
+    QCOMPARE(w<TIntEdit>("numero")->value(), 0);
     QCOMPARE(countRows(tdb_->db(), QStringLiteral("FOLCANDI")), 0);
     QCOMPARE(countRows(tdb_->db(), QStringLiteral("FOLHISCA")), 0);
     QVERIFY(!w<QWidget>("painel_i")->isVisible());

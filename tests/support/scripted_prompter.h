@@ -41,6 +41,15 @@ public:
     void cancel(const QString& expected = {}) { answers_ << Answer{false, expected, true}; }
     // "Cancelar" at the first progress step whose label starts with `label`.
     void cancelAt(const QString& label) { cancelAt_ = label; }
+    // The answer to the next Sim/Não/Cancelar question named by a word of
+    // a test's data row: "yes", "no" or "cancel".
+    void reply(const QString& word, const QString& expected = {})
+    {
+        if (word == u"cancel")
+            cancel(expected);
+        else
+            answer(word == u"yes", expected);
+    }
     // Fails the running test when scripted answers are left; true if none.
     bool verifyDone();
     int unusedAnswers() const { return int(answers_.size()); }

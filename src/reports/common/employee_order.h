@@ -30,6 +30,12 @@ RangeOrder rangeOrderOf(EmployeeOrder order);
 // of the order count (the form clears and disables the others).
 EmployeeRange rangeFromFields(EmployeeOrder order, const QStringList& f);
 
+// Whether the eight fields hold what the form's fields take as typed:
+// registrations of up to six digits (f1, f2, f4, f6), cost centres of up
+// to seven characters (f3, f5), names of up to 40 (f7, f8). The message
+// for the first that does not ("--f1: …"); empty when all do.
+QString filterFieldsProblem(const QStringList& f);
+
 // The first reversed bound pair of a range (cost centre, registration,
 // name, in this order): its kind; nothing when every pair holds. The
 // fields of an order are checked by reversedField (employees/employee_range.h).

@@ -370,6 +370,7 @@ void TestProvisionForm::graphicReports()
     QCOMPARE(runs, QList<bool>({true, false}));
     text = pdfText(capture->pdfs.last());
     QVERIFY(text.contains(QStringLiteral("Provisão de 13º Salário - Referência: 30/06/2025")));
+    // "PROVISÃO" stands centred above the four amount columns.
     QVERIFY(text.contains(QStringLiteral("PROVISÃO")));
     QVERIFY2(QRegularExpression(QStringLiteral("AVOS\\s+VLR BRUTO\\s+INSS\\s+IRRF\\s+LÍQUIDO")).match(text).hasMatch(),
              qPrintable(text));
