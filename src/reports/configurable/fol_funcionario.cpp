@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QShowEvent>
 
@@ -83,6 +84,10 @@ Tfol_funcionario::Tfol_funcionario(AppContext& ctx, QWidget* parent)
     agrupar_->setEnabled(false);
     ui->crit100->addAction(agrupar_);
     ui->campos_selecionados->installEventFilter(this);
+    // The column titles start where the lines' text starts: past the list's
+    // frame and the margin the style keeps before an item's text.
+    ui->titulos->setIndent(ui->campos_selecionados->frameWidth()
+                           + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui->campos_selecionados) + 1);
     ui->m1->viewport()->installEventFilter(this);
     ui->crit100->installEventFilter(this);
     ui->crit100->viewport()->installEventFilter(this);
@@ -99,12 +104,21 @@ Tfol_funcionario::Tfol_funcionario(AppContext& ctx, QWidget* parent)
         }
     };
     namePrompt_ = [this](const QString& offered) -> std::optional<QString> {
-        bool ok = false;
-        const QString name = QInputDialog::getText(this, QStringLiteral("Inclusão de Novo Relatório"),
-                                                   QStringLiteral("Nome:"), QLineEdit::Normal, offered, &ok);
-        if (!ok)
+        QInputDialog prompt(this);
+        prompt.setWindowTitle(QStringLiteral("Inclusão de Novo Relatório"));
+        prompt.setLabelText(QStringLiteral("Nome:"));
+        prompt.setTextValue(offered);
+        // Wide enough for the 60 characters of a name and for the whole title.
+        auto* field = prompt.findChild<QLineEdit*>();
+        if (field) {
+            field->setMaxLength(60);
+            field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(60, QLatin1Char('N'))) + 12);
+        }
+        // The title, with room for the window's buttons.
+        prompt.setMinimumWidth(prompt.fontMetrics().horizontalAdvance(prompt.windowTitle()) * 5 / 4 + 160);
+        if (prompt.exec() != QDialog::Accepted)
             return std::nullopt;
-        return name;
+        return prompt.textValue();
     };
 
     connect(ui->campos_total, &QListWidget::itemChanged, this, &Tfol_funcionario::campos_totalClickCheck);

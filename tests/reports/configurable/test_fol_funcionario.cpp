@@ -51,6 +51,8 @@ private Q_SLOTS:
     void attributeLineKeys();
     void expressionKeys();
     void incluirFromAnyPageKeepsTheNewModel();
+    void namePromptHoldsAWholeName();
+    void columnTitlesLineUpWithTheLines();
 
 private:
     template <typename T>
@@ -605,6 +607,65 @@ void TestFolFuncionario::incluirFromAnyPageKeepsTheNewModel()
         QCOMPARE(w<QLineEdit>(f, "cabec")->text(), QStringLiteral("TRÊS"));
         QCOMPARE(f.attributeLines().size(), 3);
     }
+}
+
+void TestFolFuncionario::namePromptHoldsAWholeName()
+{
+    Tfol_funcionario f(*ctx_);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    checkAttribute(f, QStringLiteral("FP_COD"));
+    const QString name = QStringLiteral("RELAÇÃO DE MOTORISTAS E COBRADORES POR CENTRO DE CUSTO E FUNÇÃO");
+    int fieldWidth = 0, needed = 0, dialogWidth = 0, titleWidth = 0, maxLength = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* prompt = QApplication::activeModalWidget();
+        auto* field = prompt ? prompt->findChild<QLineEdit*>() : nullptr;
+        if (!field)
+            return;
+        maxLength = field->maxLength();
+        fieldWidth = field->width();
+        needed = field->fontMetrics().horizontalAdvance(name.left(60));
+        dialogWidth = prompt->width();
+        titleWidth = prompt->fontMetrics().horizontalAdvance(prompt->windowTitle());
+        field->selectAll();
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    prompter_.answer(true);
+    w<QPushButton>(f, "Incluir")->click();
+    QCOMPARE(maxLength, 60);
+    QVERIFY2(fieldWidth >= needed, qPrintable(QStringLiteral("%1 < %2").arg(fieldWidth).arg(needed)));
+    QVERIFY(dialogWidth > titleWidth + 100);
+    QCOMPARE(ModelStore(tdb_->db()).load(1)->name, name.left(60));
+    QCOMPARE(w<QLineEdit>(f, "cabec")->text(), name.left(60));
+}
+
+// The first ink column of a widget's picture, in form coordinates.
+static int firstInk(QWidget* widget, const QRect& area, QWidget* form)
+{
+    const QImage img = widget->grab(area).toImage();
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y)
+            if (qGray(img.pixel(x, y)) < 100)
+                return widget->mapTo(form, area.topLeft() + QPoint(x, 0)).x();
+    return -1;
+}
+
+void TestFolFuncionario::columnTitlesLineUpWithTheLines()
+{
+    Tfol_funcionario f(*ctx_);
+    f.show();
+    w<QTabWidget>(f, "paginas")->setCurrentIndex(1);
+    // "DESCRIçãO DA FUNçãO" starts with the same letter as the title "DESCRIÇÃO".
+    checkAttribute(f, QStringLiteral("F_DE"));
+    auto* lines = w<QListWidget>(f, "campos_selecionados");
+    lines->clearSelection();
+    lines->setCurrentItem(nullptr);
+    auto* titles = w<QLabel>(f, "titulos");
+    const int title = firstInk(titles, titles->rect(), &f);
+    const int line = firstInk(lines->viewport(), lines->visualItemRect(lines->item(0)), &f);
+    QVERIFY(title > 0);
+    QVERIFY2(qAbs(title - line) <= 1, qPrintable(QStringLiteral("title at %1, line at %2").arg(title).arg(line)));
 }
 
 QTEST_MAIN(TestFolFuncionario)
