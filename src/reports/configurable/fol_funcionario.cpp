@@ -84,6 +84,12 @@ Tfol_funcionario::Tfol_funcionario(AppContext& ctx, QWidget* parent)
     agrupar_->setEnabled(false);
     ui->crit100->addAction(agrupar_);
     ui->campos_selecionados->installEventFilter(this);
+    // Whole model names: the list's "001 - " and 60 characters, the heading's
+    // 60, measured on upper-case text as names are typed.
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ ");
+    const int name60 = ui->m1->fontMetrics().horizontalAdvance(letters) * 60 / int(letters.size());
+    ui->m1->setMinimumWidth(ui->m1->fontMetrics().horizontalAdvance(QStringLiteral("000 - ")) + name60 + 30);
+    ui->cabec->setMinimumWidth(name60 + 12);
     // The column titles start where the lines' text starts: past the list's
     // frame and the margin the style keeps before an item's text.
     ui->titulos->setIndent(ui->campos_selecionados->frameWidth()

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void incluirFromAnyPageKeepsTheNewModel();
     void namePromptHoldsAWholeName();
     void columnTitlesLineUpWithTheLines();
+    void wholeModelNamesOnA1024Screen();
 
 private:
     template <typename T>
@@ -666,6 +667,31 @@ void TestFolFuncionario::columnTitlesLineUpWithTheLines()
     const int line = firstInk(lines->viewport(), lines->visualItemRect(lines->item(0)), &f);
     QVERIFY(title > 0);
     QVERIFY2(qAbs(title - line) <= 1, qPrintable(QStringLiteral("title at %1, line at %2").arg(title).arg(line)));
+}
+
+void TestFolFuncionario::wholeModelNamesOnA1024Screen()
+{
+    ReportModel m;
+    m.number = 1;
+    m.name = QStringLiteral("RELAÇÃO DE MOTORISTAS E COBRADORES POR CENTRO DE CUSTO E FUNÇÃO").left(60);
+    QCOMPARE(m.name.size(), 60);
+    m.fields = {{QStringLiteral("FP_COD"), QStringLiteral("REG"), QStringLiteral("C"), 6, 0, QStringLiteral("C")}};
+    ModelStore(tdb_->db()).insert(m);
+    Tfol_funcionario f(*ctx_);
+    f.show();
+    // The form at its smallest still fits a 1024×768 screen with its frame.
+    const QSize least = f.minimumSizeHint();
+    QVERIFY2(least.width() <= 1010 && least.height() <= 700,
+             qPrintable(QStringLiteral("%1×%2").arg(least.width()).arg(least.height())));
+    f.resize(least);
+    QTest::qWait(20);
+    auto* m1 = w<QListWidget>(f, "m1");
+    const QString item = m1->item(0)->text();
+    QCOMPARE(item, QStringLiteral("001 - ") + m.name);
+    QVERIFY(m1->fontMetrics().horizontalAdvance(item) < m1->viewport()->width());
+    auto* cabec = w<QLineEdit>(f, "cabec");
+    QCOMPARE(cabec->text(), m.name);
+    QVERIFY(cabec->fontMetrics().horizontalAdvance(m.name) < cabec->width());
 }
 
 QTEST_MAIN(TestFolFuncionario)
