@@ -14,6 +14,7 @@ class Tfol_funcionario;
 }
 
 class QListWidgetItem;
+class QShortcut;
 
 namespace rh {
 
@@ -55,6 +56,9 @@ public:
     void agruparClick();
     void crit100DblClick();
     void m1Click();
+    void m1Change();
+    void crit100Delete();
+    void crit100Menu(const QPoint& pos);
     void IncluirClick();
     void AlterarClick();
     void ExcluirClick();
@@ -70,14 +74,17 @@ protected:
 private:
     void loadCatalogue();
     void loadConditions();
-    void loadModels();
+    // Fills "Modelos" and shows the model `keep` when the list has it, else
+    // the first one.
+    void loadModels(int keep = -1);
     void recall(int number);
     void clearExpression();
     void showExpression();
     void rebuildRuler();
     void setTela2(bool shown);
     configurable::ReportModel composition(int number) const;
-    int selectedModel() const;
+    // The model on screen: the one the buttons act on (-1 none).
+    int selectedModel() const { return shownModel_; }
     void imprime(bool visualizar);
 
     AppContext& ctx_;
@@ -86,11 +93,16 @@ private:
     configurable::Expression expr_;
     QList<configurable::ModelEntry> models_;
     QAction* agrupar_ = nullptr;
+    QShortcut* incluirAtalho_ = nullptr;
     bool primeira_ = true;
     bool loading_ = false;
     // A stored number of the recalled model outside its column: runs stop with it.
     QString storedFault_;
     int tela2Row_ = -1;
+    // The model last recalled; "Modelos" keeps its item current.
+    int shownModel_ = -1;
+    // A press on the item already shown: its click recalls the model again.
+    bool pressOnShown_ = false;
     NamePrompt namePrompt_;
 };
 
