@@ -13,14 +13,11 @@ namespace rh::cli {
 
 namespace {
 
-// Exit status when the configured database already holds the system's tables.
-constexpr int kNotEmpty = 3;
-
 int finish(const demo::DemoResult& r, const QString& where)
 {
     if (!r.ok) {
         err() << r.error << Qt::endl;
-        return r.notEmpty ? kNotEmpty : 1;
+        return r.notEmpty ? kNotEmpty : kFailed;
     }
     out() << QStringLiteral("Banco de demonstração criado: %1").arg(where) << Qt::endl;
     out() << QStringLiteral("Logins (empresa, usuário, senha):") << Qt::endl;
@@ -29,7 +26,7 @@ int finish(const demo::DemoResult& r, const QString& where)
                                                           (l.password.isEmpty() ? QStringLiteral("(vazia)") : l.password).leftJustified(8),
                                                           l.rights)
               << Qt::endl;
-    return 0;
+    return kDone;
 }
 
 // The database the configuration file names: a SQLite file that does not
@@ -40,7 +37,7 @@ int fillConfigured(const Options& global, const demo::DemoOptions& o)
     const ConfigResult cfg = readConfig(global.config);
     if (!cfg.ok) {
         err() << cfg.error << Qt::endl;
-        return 1;
+        return kFailed;
     }
     const DbSettings& db = cfg.config.db;
     const bool sqlite = db.protocolo.trimmed().compare(QStringLiteral("sqlite"), Qt::CaseInsensitive) == 0;
@@ -64,7 +61,7 @@ int fillConfigured(const Options& global, const demo::DemoOptions& o)
                                        QLocale::system().monthName(1, QLocale::LongFormat), true);
     if (!start.ok) {
         err() << start.message << Qt::endl;
-        return 1;
+        return kFailed;
     }
     const QString where = sqlite ? QDir(databaseBaseDir(global.config, global.programDir)).absoluteFilePath(db.banco.trimmed())
                                  : QStringLiteral("%1 em %2").arg(db.banco, db.host.isEmpty() ? QStringLiteral("localhost") : db.host);

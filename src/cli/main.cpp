@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <csignal>
+#include <cstdio>
 
 using namespace rh::cli;
 
@@ -24,13 +26,38 @@ QString usage()
                             "  --company CODIGO   empresa do login (\"1\" vale \"001\")\n"
                             "  --user CODIGO      usuário do login; a senha vem de RH_PASSWORD ou é pedida\n"
                             "  --help, --version\n"
-                            "\"rh-cli COMANDO --help\" mostra as opções de um comando.\n");
+                            "\"rh-cli COMANDO --help\" mostra as opções de um comando; \"rh-cli report\" lista os relatórios.\n"
+                            "\n"
+                            "Saída (código de retorno):\n"
+                            "  0  comando concluído\n"
+                            "  1  falha: login recusado, erro do banco de dados, arquivo que não pôde ser lido ou\n"
+                            "     gravado (disco cheio, limite de tamanho de arquivo…); a mensagem diz o motivo\n"
+                            "  2  uso incorreto: comando, opção ou valor que o comando não aceita\n"
+                            "  3  init-demo: o banco de dados da configuração já tem tabelas do RH (nada foi alterado)\n");
+}
+
+// Whether what the command printed reached its standard output (a full
+// disk or a closed pipe loses it); says so on stderr when not.
+bool outputWritten()
+{
+    out().flush();
+    const bool ok = out().status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!ok)
+        err() << QStringLiteral("Não foi possível escrever a saída do comando (disco cheio ou saída fechada).")
+              << Qt::endl;
+    return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+#ifdef SIGXFSZ
+    // A file that reaches the size limit (ulimit -f) fails its write with
+    // EFBIG instead of ending the program without a word: the command
+    // reports it and ends with status 1.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // Reports are painted with fonts: a GUI application without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -57,28 +84,29 @@ int main(int argc, char** argv)
         auto value = [&]() -> QString {
             if (args.isEmpty()) {
                 err() << QStringLiteral("Falta o valor de %1").arg(a) << Qt::endl;
-                std::exit(2);
+                std::exit(kUsage);
             }
             return args.takeFirst();
         };
-        if (a == u"--help") { out() << usage() << Qt::flush; return 0; }
+        if (a == u"--help") { out() << usage() << Qt::flush; return outputWritten() ? kDone : kFailed; }
         if (a == u"--version") version = true;
         else if (a == u"--config") config = rh::givenConfig(value());
         else if (a == u"--company") opt.company = value();
         else if (a == u"--user") opt.user = value();
         else {
             err() << QStringLiteral("Opção desconhecida: %1").arg(a) << Qt::endl << usage();
-            return 2;
+            return kUsage;
         }
     }
     opt.config = config.path;
     if (version) {
         out() << "rh-cli 1.09.000" << Qt::endl << rh::describeConfig(config) << Qt::endl;
-        return 0;
+        return outputWritten() ? kDone : kFailed;
     }
     if (args.isEmpty()) {
         err() << usage() << Qt::flush;
-        return 2;
+        return kUsage;
     }
-    return CommandTable::instance().run(args, opt);
+    const int status = CommandTable::instance().run(args, opt);
+    return outputWritten() ? status : kFailed;
 }

@@ -3,6 +3,7 @@
 #include "core/config_lookup.h"
 #include "core/message_log.h"
 #include "core/runtime_dir.h"
+#include "report/report_output.h"
 #include "shell/apres.h"
 #include "shell/artwork.h"
 #include "shell/features.h"
@@ -99,6 +100,8 @@ int runDesktop(int argc, char** argv)
     Features features(window, ctx);
     // The status bar hears a connection made again, or a write waiting.
     StatusBarObserver dbObserver(window.statusBar());
+    // Listings written are named there, with the keys that open them.
+    report::ReportOutput::of(ctx).setNoticeBar(window.statusBar());
     start.db->setObserver(&dbObserver);
     window.show();
     splash->close();

@@ -6,6 +6,7 @@
 #include "recruitment/candidate_store.h"
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -304,10 +305,8 @@ void TestCandidateList::formAndCli()
     AppContext ctx{session, db, prompter, clock, {}, {}, {}};
     EntryFieldEnv::Scope env(&prompter, &clock);
     Tfol_candidato form(ctx);
-    QStringList listings;
-    QList<bool> graphic;
-    form.setListingOutput([&](const QString& path, bool) { listings << path; return true; });
-    form.setOutput([&](report::ReportDocument&, bool visualizar) { graphic << visualizar; return true; });
+    const auto capture = ReportCapture::install(ctx, dir_.path());
+    const QStringList& listings = capture->listings;
     form.show();
     QApplication::processEvents();
     auto* fun1 = form.findChild<TTextEdit*>("fun1");
@@ -321,17 +320,33 @@ void TestCandidateList::formAndCli()
     QCOMPARE(form.filter().funcao, QStringLiteral("005"));
 
     QTest::mouseClick(form.findChild<QPushButton*>("Visualizar"), Qt::LeftButton);
-    QCOMPARE(graphic, QList<bool>{true});
+    QCOMPARE(capture->runs, QList<bool>{true});
+    QCOMPARE(capture->titles, QStringList{Tqr_candidatos::title()});
     QVERIFY(listings.isEmpty());
 
     form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(1);
     form.findChild<QRadioButton*>("o2")->setChecked(true);
     QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
     QCOMPARE(listings, QStringList{QDir(dir_.path()).filePath(QStringLiteral("RH_ADMIN.001"))});
+    QCOMPARE(capture->listingRuns, QList<bool>{false});
     const QByteArray fromForm = readFile(listings.first());
     QVERIFY(fromForm.startsWith(pageHeader(1)));
     QVERIFY(fromForm.indexOf("MARCOS PAULO") > 0 && fromForm.indexOf("MARCOS PAULO") < fromForm.indexOf("MARIA DA SILVA"));
     QVERIFY(!fromForm.contains("ANTONIO"));
+    QVERIFY(prompter.texts().isEmpty());
+    QCOMPARE(prompter.progressLabels, (QStringList{report::OutputPhase::layOut(), report::OutputPhase::listing()}));
+
+    // "Cancelar" on the first page of another listing: the file written
+    // before stays as it was, nothing is shown or printed, no message.
+    form.findChild<QRadioButton*>("o1")->setChecked(true);
+    prompter.cancelAt(report::OutputPhase::listing());
+    QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
+    QCOMPARE(prompter.cancels, 1);
+    QCOMPARE(listings.size(), 1);
+    QCOMPARE(readFile(listings.first()), fromForm);
+    // No temporary file of the cancelled run is left beside it.
+    QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("*RH_ADMIN*")}, QDir::Files | QDir::Hidden),
+             QStringList{"RH_ADMIN.001"});
     QVERIFY(prompter.texts().isEmpty());
 
     // Closed and opened again, it keeps the filters.
@@ -339,7 +354,7 @@ void TestCandidateList::formAndCli()
     form.show();
     QApplication::processEvents();
     QCOMPARE(fun1->text(), QStringLiteral("005"));
-    QVERIFY(form.findChild<QRadioButton*>("o2")->isChecked());
+    QVERIFY(form.findChild<QRadioButton*>("o1")->isChecked());   // as chosen for the cancelled run
 
     const QString cli = cliProgram();
     if (cli.isEmpty())

@@ -8,6 +8,7 @@
 #include "recruitment/record_card/record_card.h"
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -255,11 +256,9 @@ void TestRecordCard::form()
     AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
     EntryFieldEnv::Scope env(&prompter, &clock);
     Tfol_ficha form(ctx);
-    QList<QString> docs;
-    form.setOutput([&](report::ReportDocument& doc, bool) {
-        docs << doc.documentTitle();
-        return true;
-    });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(ctx, out.path());
+    const QStringList& docs = capture->titles;
     form.show();
     QApplication::processEvents();
     auto* num = form.findChild<TIntEdit*>("num");
@@ -290,6 +289,7 @@ void TestRecordCard::form()
     typeText(nom, QStringLiteral("joao da costa"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(docs, QStringList{"Ficha de Candidato"});
+    QVERIFY2(capture->lastError.isEmpty(), qPrintable(capture->lastError));
     QCOMPARE(prompter.texts().size(), 4);
 }
 

@@ -6,6 +6,7 @@
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -255,11 +256,10 @@ void TestReferral::form()
     AppContext ctx{session, db, prompter, clock, {}, {}, {}};
     EntryFieldEnv::Scope env(&prompter, &clock);
     Tfol_encaminha form(ctx);
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(ctx, out.path());
     QList<int> letters;
-    form.setOutput([&](report::ReportDocument& doc, bool) {
-        letters << static_cast<Tqr_encaminha&>(doc).letterCount();
-        return true;
-    });
+    capture->inspect = [&](report::ReportDocument& doc) { letters << static_cast<Tqr_encaminha&>(doc).letterCount(); };
     form.show();
     QApplication::processEvents();
     auto* consulta = form.findChild<TDataEdit*>("consulta");

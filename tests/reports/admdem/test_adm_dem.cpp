@@ -5,6 +5,7 @@
 #include "reports/admdem/fol_adm_dem.h"
 #include "reports/admdem/qr_adm_dem.h"
 #include "tests/reports/support/report_fixtures.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -320,13 +321,9 @@ void TestAdmDem::form()
     AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
     EntryFieldEnv::Scope env(&prompter, &clock);
     Tfol_adm_dem form(ctx);
-    QStringList listings;
-    QList<bool> reports;
-    form.setListingOutput([&](const QString& path, bool) { listings << path; });
-    form.setOutput([&](report::ReportDocument&, bool visualizar) {
-        reports << visualizar;
-        return true;
-    });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(ctx, out.path());
+    const QStringList& listings = capture->listings;
     form.show();
     QApplication::processEvents();
     auto* com1 = form.findChild<TDataEdit*>("com1");
@@ -376,6 +373,7 @@ void TestAdmDem::form()
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(listings.size(), 1);
     QCOMPARE(listings.first(), AdmDemListing::fileName(session));
+    QCOMPARE(capture->listingRuns, QList<bool>{true});
     const QByteArray formBytes = readFile(listings.first());
     QCOMPARE(listedCodes(formBytes), (QStringList{"000106", "000107", "000108"}));
     AdmDemOptions o = form.options();
@@ -384,7 +382,8 @@ void TestAdmDem::form()
     // Graphic print: the report, printed at once.
     form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(0);
     QTest::mouseClick(imprimir, Qt::LeftButton);
-    QCOMPARE(reports, QList<bool>{false});
+    QCOMPARE(capture->runs, QList<bool>{false});
+    QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("Fim de Relatório")));
     QVERIFY(prompter.texts().isEmpty());
 }
 
@@ -462,9 +461,8 @@ void TestAdmDem::reversedRangesRefused()
     AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
     EntryFieldEnv::Scope env(&prompter, &clock);
     Tfol_adm_dem form(ctx);
-    int outputs = 0;
-    form.setListingOutput([&](const QString&, bool) { ++outputs; });
-    form.setOutput([&](report::ReportDocument&, bool) { return ++outputs > 0; });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(ctx, out.path());
     form.show();
     QApplication::processEvents();
     auto* com1 = form.findChild<TDataEdit*>("com1");
@@ -478,7 +476,7 @@ void TestAdmDem::reversedRangesRefused()
     for (int i = 0; i + 1 < fields.size(); i += 2)
         form.findChild<TTextEdit*>(fields.at(i))->setText(fields.at(i + 1));
     QTest::mouseClick(form.findChild<QPushButton*>("Visualizar"), Qt::LeftButton);
-    QCOMPARE(outputs, 0);
+    QVERIFY(capture->runs.isEmpty() && capture->listings.isEmpty());
     QCOMPARE(prompter.texts(), QStringList{message});
     QVERIFY(form.focusWidget());
     QCOMPARE(form.focusWidget()->objectName(), focus);

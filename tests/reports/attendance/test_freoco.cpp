@@ -5,6 +5,7 @@
 #include "reports/attendance/freoco_listing.h"
 #include "reports/attendance/qr_freoco.h"
 #include "tests/reports/support/report_fixtures.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -312,8 +313,9 @@ void TestFreoco::form()
     AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
     EntryFieldEnv::Scope env(&prompter, &clock);
     Tfre_freoco form(ctx);
-    QStringList listings;
-    form.setListingOutput([&](const QString& path, bool) { listings << path; });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(ctx, out.path());
+    const QStringList& listings = capture->listings;
     QString operacao;
     form.setLookup([&] {
         operacao = session.operacao;
@@ -395,6 +397,12 @@ void TestFreoco::form()
     const FreocoOptions o = form.options();
     QCOMPARE(o.codigos, (QStringList{"02", "07", "", "", ""}));
     QCOMPARE(o.titulo, QStringLiteral("MEU TITULO"));
+    // The graphic kind: the report, printed at once.
+    form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(0);
+    QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
+    QCOMPARE(capture->runs, QList<bool>{false});
+    QCOMPARE(capture->titles, QStringList{Tqr_freoco::title()});
+    QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("MEU TITULO")));
 }
 
 void TestFreoco::cliWritesTheSameListing()

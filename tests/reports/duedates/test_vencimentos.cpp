@@ -4,6 +4,7 @@
 #include "reports/duedates/qr_vencimentos.h"
 #include "reports/duedates/vencimentos.h"
 #include "tests/reports/support/report_fixtures.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -241,11 +242,9 @@ void TestVencimentos::form()
     AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
     EntryFieldEnv::Scope env(&prompter, &clock);
     Tfol_vencimentos form(ctx);
-    QStringList titles;
-    form.setOutput([&](report::ReportDocument& doc, bool) {
-        titles << doc.documentTitle();
-        return true;
-    });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(ctx, out.path());
+    const QStringList& titles = capture->titles;
     form.show();
     QApplication::processEvents();
     auto item = [&form](int i) { return form.findChild<QPushButton*>(QStringLiteral("item%1").arg(i)); };

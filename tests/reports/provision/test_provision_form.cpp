@@ -1,8 +1,11 @@
 #include "core/database.h"
 #include "provision_fixtures.h"
-#include "report/report_runner.h"
 #include "reports/provision/fol_provisao.h"
+#include "reports/provision/provision_run.h"
+#include "report/report_runner.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -15,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,6 +29,7 @@
 
 using namespace rh;
 using namespace rh::test;
+using rh::provision::ProvisionRun;
 
 namespace {
 
@@ -110,6 +115,8 @@ private Q_SLOTS:
     void optionsAndKeyboard();
     void textListingMatchesCli();
     void graphicReports();
+    void cancelInEveryPhase_data();
+    void cancelInEveryPhase();
 
 private:
     QTemporaryDir dir_;
@@ -134,9 +141,9 @@ void TestProvisionForm::optionsAndKeyboard()
     Tfol_provisao form(ctx);
     QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!form.isModal());
-    int runs = 0;
-    form.setListingOutput([&runs](const QString&, bool) { ++runs; });
-    form.setReportOutput([&runs](report::ReportDocument&, bool) { ++runs; return true; });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(ctx, out.path());
+    const auto runs = [&capture] { return capture->runs.size() + capture->listings.size(); };
     form.show();
     QApplication::processEvents();
     // RH_FORM_SHOTS=DIR keeps a picture of the form for a look by eye.
@@ -197,7 +204,7 @@ void TestProvisionForm::optionsAndKeyboard()
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
     QTRY_VERIFY(cf->hasFocus());
-    QCOMPARE(runs, 0);
+    QCOMPARE(runs(), 0);
     cf->clear();
     prompter.clear();
 
@@ -221,11 +228,11 @@ void TestProvisionForm::optionsAndKeyboard()
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Indique o tipo de Férias (vencidas e/ou proporcionais)")});
     QVERIFY(ferias1->hasFocus());
-    QCOMPARE(runs, 0);
+    QCOMPARE(runs(), 0);
     QCOMPARE(tdb->db().scalar(QStringLiteral("SELECT COUNT(*) FROM FOLFERIAS_TEMP")).toInt(), 0);
     ferias2->setChecked(true);
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(runs, 1);
+    QCOMPARE(runs(), 1);
     // The progress bar went through every employee read.
     auto* status = form.findChild<QProgressBar*>("status");
     QCOMPARE(status->value(), status->maximum());
@@ -260,8 +267,9 @@ void TestProvisionForm::textListingMatchesCli()
     AppContext ctx{session, db, prompter, clock, {}, {}, {}};
     EntryFieldEnv::Scope env(&prompter, &clock);
     Tfol_provisao form(ctx);
-    QList<QPair<QString, bool>> listings;
-    form.setListingOutput([&listings](const QString& path, bool visualizar) { listings << qMakePair(path, visualizar); });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(ctx, out.path());
+    const QStringList& listings = capture->listings;
     form.show();
     QApplication::processEvents();
     auto* com = form.findChild<TDataEdit*>("com");
@@ -273,9 +281,9 @@ void TestProvisionForm::textListingMatchesCli()
     QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
     QCOMPARE(prompter.texts(), QStringList());
     QCOMPARE(listings.size(), 1);
-    QCOMPARE(listings.at(0).first, QDir(dir_.path()).filePath(QStringLiteral("FOL_ADMIN.333")));
-    QVERIFY(!listings.at(0).second);
-    const QByteArray fromForm = readFile(listings.at(0).first);
+    QCOMPARE(listings.at(0), QDir(dir_.path()).filePath(QStringLiteral("FOL_ADMIN.333")));
+    QCOMPARE(capture->listingRuns, QList<bool>{false});
+    const QByteArray fromForm = readFile(listings.at(0));
     QVERIFY(fromForm.startsWith("\x1b\x0f\r\nVIA\xc7\xc3O CENTRAL"));
     // Listed: ZELIA (12 avos), ARMANDO (5), BEATRIZ (40, no amounts), CELSO
     // (3), DORA (10, hourly without hours: zeros); EDUARDO is not due yet.
@@ -295,9 +303,9 @@ void TestProvisionForm::textListingMatchesCli()
     f.close();
     const QString text = QDir(dir_.path()).filePath(QStringLiteral("cli.333"));
     const QStringList common{"--config", ini, "--company", "1", "--user", "admin", "report", "provisao"};
-    const QString out = run(cli, common + QStringList{"--ref", "30/06/2025", "--order", "ccreg", "--cc-totals", "--text", text},
-                            {QStringLiteral("RH_PASSWORD=admin")});
-    QVERIFY2(!out.startsWith(QStringLiteral("<failed")), qPrintable(out));
+    const QString said = run(cli, common + QStringList{"--ref", "30/06/2025", "--order", "ccreg", "--cc-totals", "--text", text},
+                             {QStringLiteral("RH_PASSWORD=admin")});
+    QVERIFY2(!said.startsWith(QStringLiteral("<failed")), qPrintable(said));
     QCOMPARE(readFile(text), fromForm);
 
     // A reversed cost-centre range is refused before anything is written.
@@ -324,14 +332,9 @@ void TestProvisionForm::graphicReports()
     AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
     EntryFieldEnv::Scope env(&prompter, &clock);
     Tfol_provisao form(ctx);
-    QString pdf;
-    QList<bool> runs;
-    form.setReportOutput([&](report::ReportDocument& doc, bool visualizar) {
-        runs << visualizar;
-        pdf = dir_.filePath(QStringLiteral("prov%1.pdf").arg(runs.size()));
-        QString error;
-        return report::ReportRunner::writePdf(doc, pdf, &error);
-    });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(ctx, out.path());
+    const QList<bool>& runs = capture->runs;
     form.show();
     QApplication::processEvents();
     auto* com = form.findChild<TDataEdit*>("com");
@@ -340,7 +343,7 @@ void TestProvisionForm::graphicReports()
     form.findChild<QRadioButton*>("o4")->setChecked(true);
     QTest::mouseClick(form.findChild<QPushButton*>("Visualizar"), Qt::LeftButton);
     QCOMPARE(runs, QList<bool>{true});
-    QString text = pdfText(pdf);
+    QString text = pdfText(capture->pdfs.last());
     QVERIFY2(text.contains(QStringLiteral("001 - VIAÇÃO CENTRAL")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Provisão de Férias Vencidas e Proporcionais - Referência: 30/06/2025")));
     QVERIFY(text.contains(QStringLiteral("Talmero Software")));
@@ -365,7 +368,7 @@ void TestProvisionForm::graphicReports()
     form.findChild<QRadioButton*>("o1")->setChecked(true);
     QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
     QCOMPARE(runs, QList<bool>({true, false}));
-    text = pdfText(pdf);
+    text = pdfText(capture->pdfs.last());
     QVERIFY(text.contains(QStringLiteral("Provisão de 13º Salário - Referência: 30/06/2025")));
     // "PROVISÃO" stands centred above the four amount columns.
     QVERIFY(text.contains(QStringLiteral("PROVISÃO")));
@@ -383,6 +386,75 @@ void TestProvisionForm::graphicReports()
              qPrintable(text));
     QVERIFY(text.indexOf(QStringLiteral("ZELIA")) < text.indexOf(QStringLiteral("ARMANDO")));
     QCOMPARE(prompter.texts(), QStringList());
+}
+
+void TestProvisionForm::cancelInEveryPhase_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<bool>("visualizar");
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<QStringList>("seen");
+    const QString read = ProvisionRun::readingPhase(), computed = ProvisionRun::computingPhase(),
+                  written = ProvisionRun::writingPhase();
+    QTest::newRow("reading") << true << true << read << QStringList{read};
+    QTest::newRow("computing") << true << false << computed << QStringList{read, computed};
+    QTest::newRow("writing the rows") << false << true << written << QStringList{read, computed, written};
+    QTest::newRow("writing the listing") << true << false << report::OutputPhase::listing()
+                                         << QStringList{read, computed, written, report::OutputPhase::listing()};
+    QTest::newRow("laying out pages") << false << true << report::OutputPhase::layOut()
+                                      << QStringList{read, computed, written, report::OutputPhase::layOut()};
+    QTest::newRow("printing") << false << false << report::OutputPhase::printing()
+                              << QStringList{read, computed, written, report::OutputPhase::printing()};
+}
+
+// "Cancelar" in any phase ends the run quietly: one window followed it
+// through its phases, the previous listing stays as it was, no PDF is left
+// and the form's own counters moved as far as the run went.
+void TestProvisionForm::cancelInEveryPhase()
+{
+    QFETCH(bool, text);
+    QFETCH(bool, visualizar);
+    QFETCH(QString, phase);
+    QFETCH(QStringList, seen);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, d("15/07/2025"));
+    QVERIFY(f.ok());
+    addPayroll(f.db());
+    QTemporaryDir folder;
+    f.session = provisionSession(folder.path());
+    const QString earlier = QDir(folder.path()).filePath(QStringLiteral("FOL_ADMIN.333"));
+    {
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("listagem anterior");
+    }
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    Tfol_provisao form(f.ctx());
+    form.show();
+    QApplication::processEvents();
+    auto* com = form.findChild<TDataEdit*>("com");
+    typeText(com, QStringLiteral("30062025"));
+    pressEnter(com);
+    form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(text ? 1 : 0);
+    f.prompter.cancelAt(phase);
+    QTest::mouseClick(form.findChild<QPushButton*>(visualizar ? "Visualizar" : "Imprimir"), Qt::LeftButton);
+    QCOMPARE(f.prompter.cancels, 1);
+    QCOMPARE(f.prompter.progressTitles, QStringList{form.windowTitle()});
+    QCOMPARE(f.prompter.progressLabels, seen);
+    QCOMPARE(f.prompter.texts(), QStringList());
+    QCOMPARE(readFile(earlier), QByteArray("listagem anterior"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"FOL_ADMIN.333"});
+    QVERIFY(capture->listings.isEmpty());
+    QVERIFY(capture->lastError.isEmpty());
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
+    auto* status = form.findChild<QProgressBar*>("status");
+    QCOMPARE(status->value() > 0, phase != ProvisionRun::readingPhase());
+    if (phase == report::OutputPhase::listing() || phase == report::OutputPhase::layOut())
+        QCOMPARE(form.findChild<QLineEdit*>("pagi")->text(), QStringLiteral("1"));
+    // Rows are kept only by a run that wrote them whole.
+    const int rows = f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM FOLFERIAS_TEMP")).toInt();
+    const bool afterTheRows = seen.contains(ProvisionRun::writingPhase()) && phase != ProvisionRun::writingPhase();
+    QCOMPARE(rows > 0, afterTheRows);
 }
 
 QTEST_MAIN(TestProvisionForm)
