@@ -1,6 +1,7 @@
 #include "cli/runtime_dir.h"
 #include "core/database.h"
 #include "schema/demo_data.h"
+#include "tests/support/requirements.h"
 #include "tests/support/test_database.h"
 
 #include <QCoreApplication>
@@ -22,11 +23,6 @@ using namespace rh;
 
 namespace {
 
-QString cliPath()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-}
-
 struct Run {
     int status = -1;
     QString out;
@@ -37,7 +33,7 @@ Run runCli(const QStringList& args, const QProcessEnvironment& env = QProcessEnv
 {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(cliPath(), args);
+    p.start(test::rhCliPath(), args);
     Run r;
     if (!p.waitForFinished(300000)) {
         p.kill();
@@ -90,8 +86,7 @@ private Q_SLOTS:
 
 void TestCliFiles::initTestCase()
 {
-    if (!QFileInfo(cliPath()).isExecutable())
-        QSKIP("rh-cli is not built beside the tests");
+    RH_REQUIRE(test::rhCli());
 }
 
 void TestCliFiles::runtimeFolder()
@@ -136,8 +131,7 @@ void TestCliFiles::runtimeFolder()
     QVERIFY(QFile::remove(own));
 
     // Another user's folder is refused (the test can hand one over only as root).
-    if (getuid() != 0)
-        QSKIP("making a folder of another user needs root");
+    RH_REQUIRE(test::rootUser(QStringLiteral("to hand a folder to another user")));
     QVERIFY(QDir().mkdir(own));
     chmod(own.toLocal8Bit().constData(), 0700);
     QCOMPARE(chown(own.toLocal8Bit().constData(), 65534, 65534), 0);
@@ -180,10 +174,10 @@ void TestCliFiles::passwordPromptInterrupted()
 #ifndef Q_OS_UNIX
     QSKIP("terminal echo is a POSIX matter here");
 #else
+    RH_REQUIRE(test::python3());
+    RH_REQUIRE(test::sourceFile(QStringLiteral("tests/cli/password_interrupt.py")));
     const QString python = QStringLiteral("/usr/bin/python3");
     const QString script = QDir(qEnvironmentVariable("RH_SOURCE_DIR")).filePath(QStringLiteral("tests/cli/password_interrupt.py"));
-    if (!QFileInfo(python).isExecutable() || !QFileInfo(script).isFile())
-        QSKIP("python3 or the pseudo-terminal script is missing");
     QTemporaryDir dir;
     demo::DemoOptions o;
     o.employeesPerCompany = 10;
@@ -199,7 +193,7 @@ void TestCliFiles::passwordPromptInterrupted()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("RH_PASSWORD"));
     p.setProcessEnvironment(env);
-    p.start(python, {script, cliPath(), QStringLiteral("--config"), config, QStringLiteral("--company"),
+    p.start(python, {script, test::rhCliPath(), QStringLiteral("--config"), config, QStringLiteral("--company"),
                      QStringLiteral("1"), QStringLiteral("--user"), QStringLiteral("ADMIN"),
                      QStringLiteral("check-schema")});
     QVERIFY(p.waitForFinished(120000));
@@ -217,7 +211,7 @@ void TestCliFiles::demoFileIsCompleteOrAbsent()
     // A run killed half-way leaves no file of that name (only its own
     // partial file), and a later run builds the whole database.
     QProcess p;
-    p.start(cliPath(), {QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("200000"), file});
+    p.start(test::rhCliPath(), {QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("200000"), file});
     QVERIFY(p.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!leftovers(dir.path(), QStringLiteral("rh-demo.db")).isEmpty(), 30000);
     QThread::msleep(300);
@@ -302,8 +296,7 @@ void TestCliFiles::demoIntoTheConfiguredDatabase()
 
 void TestCliFiles::demoOnPostgreSql()
 {
-    if (qEnvironmentVariableIsEmpty("RH_TEST_PG"))
-        QSKIP("RH_TEST_PG names no PostgreSQL server");
+    RH_REQUIRE(test::postgresServer());
     const DbSettings server = test::pgSettingsFromEnv();
     QString error;
     auto admin = Database::open(server, QString(), &error);

@@ -5,6 +5,8 @@
 #include "employees/uniforms/uniform_summary.h"
 #include "report/report_runner.h"
 #include "tests/employees/employee_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -142,30 +144,30 @@ void TestUniforms::countsWithFilters()
 
 void TestUniforms::reportAndForm()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addWorkers(tdb->db());
-    Session session;
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
+    QVERIFY(f.ok());
+    addWorkers(f.db());
+    Session& session = f.session;
     session.empresa = QStringLiteral("001");
     session.nome_empresa = QStringLiteral("VIAÇÃO CENTRAL");
-    ScriptedPrompter prompter;
-    FixedClock clock(QDate(2024, 3, 10));
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}, nullptr};
+    ScriptedPrompter& prompter = f.prompter;
+    AppContext& ctx = f.ctx();
+    FixedClock& clock = f.clock;
     Tfol_medidas form(ctx);
     QCOMPARE(form.categoria(), 5);
     QCOMPARE(form.grupos(), (QList<int>{0, 1, 2, 3, 4}));
-    form.findChild<QCheckBox*>(QStringLiteral("grupo0"))->setChecked(false);
-    form.findChild<QCheckBox*>(QStringLiteral("grupo1"))->setChecked(false);
-    form.findChild<QCheckBox*>(QStringLiteral("grupo3"))->setChecked(false);
-    form.findChild<QCheckBox*>(QStringLiteral("grupo4"))->setChecked(false);
-    form.findChild<QListWidget*>(QStringLiteral("cor"))->setCurrentRow(2);
+    child<QCheckBox>(&form, "grupo0")->setChecked(false);
+    child<QCheckBox>(&form, "grupo1")->setChecked(false);
+    child<QCheckBox>(&form, "grupo3")->setChecked(false);
+    child<QCheckBox>(&form, "grupo4")->setChecked(false);
+    child<QListWidget>(&form, "cor")->setCurrentRow(2);
     QCOMPARE(form.grupos(), QList<int>{2});
-    QVERIFY(form.findChild<QListWidget*>(QStringLiteral("cor"))->styleSheet().contains(QColor(Qt::yellow).name()));
+    QVERIFY(child<QListWidget>(&form, "cor")->styleSheet().contains(QColor(Qt::yellow).name()));
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("medidas.pdf"));
     Tqr_medidas1 qr(session, clock.today(), form.categoria());
-    qr.select(tdb->db(), QStringLiteral("001"), form.grupos());
+    qr.select(f.db(), QStringLiteral("001"), form.grupos());
     QString error;
     QVERIFY2(report::ReportRunner::writePdf(qr, pdf, &error), qPrintable(error));
     const QString text = pdfText(pdf);

@@ -110,10 +110,4 @@ QString writeCliConfig(Database& db, const QString& baseDir, const DbSettings& s
     return ini;
 }
 
-QString cliProgram()
-{
-    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-    return QFile::exists(cli) ? cli : QString();
-}
-
 }  // namespace rh::test

@@ -3,6 +3,7 @@
 
 #include "core/config.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/requirements.h"
 
 #include <QDate>
 #include <QString>
@@ -27,7 +28,5 @@ int countRows(Database& db, const QString& table, const QString& where = QString
 // database for rh-cli; returns the file's path.
 QString writeCliConfig(Database& db, const QString& baseDir, const DbSettings& settings,
                        const QString& nomeEmpresa = QStringLiteral("VIAÇÃO CENTRAL"));
-// rh-cli beside the test executable; empty when it is not built.
-QString cliProgram();
 
 }  // namespace rh::test

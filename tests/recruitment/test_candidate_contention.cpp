@@ -8,11 +8,11 @@
 #include "recruitment/candidate_store.h"
 #include "tests/recruitment/recruitment_fixtures.h"
 #include "tests/support/clerks.h"
+#include "tests/support/requirements.h"
 #include "tests/support/test_database.h"
 
 #include <QSet>
 #include <QTest>
-#include <QThread>
 #include <mutex>
 #include <thread>
 
@@ -99,19 +99,29 @@ void TestCandidateContention::bookingMadeMeanwhileIsAlreadyBooked()
     Transaction booking(*a);
     QVERIFY(AppointmentStore(*a).insert(kDay, QStringLiteral("09:00"), 1));
 
+    // B waits on A: on SQLite for the write lock, which its program
+    // announces; on PostgreSQL for A's row of the same key, which only the
+    // server can tell.
+    auto bDb = tdb->openAnother();
+    QVERIFY(bDb);
+    RecordingObserver observer;
+    bDb->setObserver(&observer);
+    const bool postgres = bDb->dialect().isPostgres();
+    const qint64 bPid = postgres ? bDb->scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong() : 0;
     std::optional<bool> booked;
     QString error;
     std::thread b([&] {
-        auto db = tdb->openAnother();
         try {
-            booked = AppointmentStore(*db).insert(kDay, QStringLiteral("09:00"), 1);
+            booked = AppointmentStore(*bDb).insert(kDay, QStringLiteral("09:00"), 1);
         } catch (const DbError& e) {
             error = e.text();
         }
     });
-    QThread::msleep(300);   // B is now waiting on A
+    auto admin = postgres ? tdb->openAnother() : nullptr;
+    const bool waiting = postgres ? waitUntilBlocked(*admin, bPid) : observer.waitUntilWaiting();
     booking.commit();
     b.join();
+    QVERIFY(waiting);
 
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(booked.has_value());
@@ -196,10 +206,11 @@ void TestCandidateContention::waitForAnotherClerkIsSignalled()
             error = e.text();
         }
     });
-    QThread::msleep(300);
+    const bool waiting = observer.waitUntilWaiting();
     const QStringList whileWaiting = observer.events();
     saving.commit();
     b.join();
+    QVERIFY(waiting);
 
     QCOMPARE(whileWaiting, QStringList{QStringLiteral("waiting")});
 
@@ -210,8 +221,7 @@ void TestCandidateContention::waitForAnotherClerkIsSignalled()
 
 void TestCandidateContention::failedStatementLeavesNoPreparedStatement()
 {
-    if (!TestDatabase::backends().contains(QStringLiteral("postgresql")))
-        QSKIP("needs RH_TEST_PG");
+    RH_REQUIRE(postgresServer());
     auto tdb = TestDatabase::create(QStringLiteral("postgresql"));
     QVERIFY(tdb);
     Database& db = tdb->db();

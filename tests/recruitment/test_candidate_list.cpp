@@ -6,6 +6,9 @@
 #include "recruitment/candidate_store.h"
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/requirements.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -262,8 +265,7 @@ void TestCandidateList::listingOddValues()
 
 void TestCandidateList::bandedReport()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     addPeople(tdb->db());
@@ -293,16 +295,15 @@ void TestCandidateList::bandedReport()
 // openings; rh-cli writes the same listing bytes.
 void TestCandidateList::formAndCli()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    Database& db = tdb->db();
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
+    QVERIFY(f.ok());
+    Database& db = f.db();
     addPeople(db);
-    Session session = listSession();
+    Session& session = f.session;
+    session = listSession();
     session.pasta_relatorios = dir_.path();
-    ScriptedPrompter prompter;
-    FixedClock clock(kToday);
-    AppContext ctx{session, db, prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
+    ScriptedPrompter& prompter = f.prompter;
+    AppContext& ctx = f.ctx();
     Tfol_candidato form(ctx);
     QStringList listings;
     QList<bool> graphic;
@@ -310,23 +311,23 @@ void TestCandidateList::formAndCli()
     form.setOutput([&](report::ReportDocument&, bool visualizar) { graphic << visualizar; return true; });
     form.show();
     QApplication::processEvents();
-    auto* fun1 = form.findChild<TTextEdit*>("fun1");
+    auto* fun1 = child<TTextEdit>(&form, "fun1");
     QVERIFY(fun1->hasFocus());
-    QCOMPARE(form.findChild<QComboBox*>("sexo")->currentText(), QStringLiteral("<todos>"));
-    QCOMPARE(form.findChild<QComboBox*>("inst")->currentText(), QStringLiteral("<todas>"));
-    QVERIFY(form.findChild<QRadioButton*>("o3")->isChecked());
+    QCOMPARE(child<QComboBox>(&form, "sexo")->currentText(), QStringLiteral("<todos>"));
+    QCOMPARE(child<QComboBox>(&form, "inst")->currentText(), QStringLiteral("<todas>"));
+    QVERIFY(child<QRadioButton>(&form, "o3")->isChecked());
     typeText(fun1, QStringLiteral("5"));
     pressEnter(fun1);
     QCOMPARE(fun1->text(), QStringLiteral("005"));
     QCOMPARE(form.filter().funcao, QStringLiteral("005"));
 
-    QTest::mouseClick(form.findChild<QPushButton*>("Visualizar"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&form, "Visualizar"), Qt::LeftButton);
     QCOMPARE(graphic, QList<bool>{true});
     QVERIFY(listings.isEmpty());
 
-    form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(1);
-    form.findChild<QRadioButton*>("o2")->setChecked(true);
-    QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(1);
+    child<QRadioButton>(&form, "o2")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>(&form, "Imprimir"), Qt::LeftButton);
     QCOMPARE(listings, QStringList{QDir(dir_.path()).filePath(QStringLiteral("RH_ADMIN.001"))});
     const QByteArray fromForm = readFile(listings.first());
     QVERIFY(fromForm.startsWith(pageHeader(1)));
@@ -339,12 +340,11 @@ void TestCandidateList::formAndCli()
     form.show();
     QApplication::processEvents();
     QCOMPARE(fun1->text(), QStringLiteral("005"));
-    QVERIFY(form.findChild<QRadioButton*>("o2")->isChecked());
+    QVERIFY(child<QRadioButton>(&form, "o2")->isChecked());
 
-    const QString cli = cliProgram();
-    if (cli.isEmpty())
-        QSKIP("rh-cli is not built beside the tests");
-    const QString ini = writeCliConfig(db, tdb->baseDir(), tdb->settings(), QStringLiteral("EXPRESSO NORTE S/A"));
+    RH_REQUIRE(rhCli());
+    const QString cli = rhCliPath();
+    const QString ini = writeCliConfig(db, f.database().baseDir(), f.database().settings(), QStringLiteral("EXPRESSO NORTE S/A"));
     QVERIFY(!ini.isEmpty());
     const QString text = dir_.filePath(QStringLiteral("cli.txt"));
     const QString out = runProgram(cli, {"--config", ini, "--company", "1", "--user", "admin", "report", "candidatos",

@@ -8,6 +8,9 @@
 #include "recruitment/record_card/record_card.h"
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/requirements.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -196,8 +199,7 @@ void TestRecordCard::frontMarks()
 
 void TestRecordCard::layoutsAndPages()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();
@@ -246,14 +248,13 @@ void TestRecordCard::layoutsAndPages()
 
 void TestRecordCard::form()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addCards(tdb->db());
-    Session session = cardSession();
-    ScriptedPrompter prompter;
-    FixedClock clock(QDate(2025, 3, 10));
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2025, 3, 10));
+    QVERIFY(f.ok());
+    addCards(f.db());
+    Session& session = f.session;
+    session = cardSession();
+    ScriptedPrompter& prompter = f.prompter;
+    AppContext& ctx = f.ctx();
     Tfol_ficha form(ctx);
     QList<QString> docs;
     form.setOutput([&](report::ReportDocument& doc, bool) {
@@ -262,11 +263,11 @@ void TestRecordCard::form()
     });
     form.show();
     QApplication::processEvents();
-    auto* num = form.findChild<TIntEdit*>("num");
-    auto* nom = form.findChild<TTextEdit*>("nom");
-    auto* visualizar = form.findChild<QPushButton*>("Visualizar");
+    auto* num = child<TIntEdit>(&form, "num");
+    auto* nom = child<TTextEdit>(&form, "nom");
+    auto* visualizar = child<QPushButton>(&form, "Visualizar");
     QVERIFY(num->hasFocus() && num->isEnabled() && !nom->isEnabled());
-    QCOMPARE(form.findChild<QComboBox*>("lay")->currentText(), QStringLiteral("Layout 2 (frente e verso)"));
+    QCOMPARE(child<QComboBox>(&form, "lay")->currentText(), QStringLiteral("Layout 2 (frente e verso)"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(prompter.texts(), QStringList{"Indique o Numero de Identificação do Candidato"});
     // A number no candidate has: said, and no blank card.
@@ -276,7 +277,7 @@ void TestRecordCard::form()
     QCOMPARE(prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
     QVERIFY(docs.isEmpty());
     QTRY_VERIFY(num->hasFocus());
-    form.findChild<QRadioButton*>("o2")->click();
+    child<QRadioButton>(&form, "o2")->click();
     QVERIFY(!num->isEnabled() && nom->isEnabled());
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(prompter.texts().last(), QStringLiteral("Indique o nome do Candidato"));
@@ -295,9 +296,9 @@ void TestRecordCard::form()
 
 void TestRecordCard::cli()
 {
-    const QString cli = cliProgram();
-    if (cli.isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("rh-cli or pdftotext is missing");
+    RH_REQUIRE(rhCli());
+    RH_REQUIRE(pdfTools());
+    const QString cli = rhCliPath();
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();

@@ -5,7 +5,10 @@
 #include "recruitment/referral/referral.h"
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/requirements.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -170,8 +173,7 @@ void TestReferral::age()
 
 void TestReferral::letters()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();
@@ -243,17 +245,16 @@ void TestReferral::letters()
 
 void TestReferral::form()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    Database& db = tdb->db();
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
+    QVERIFY(f.ok());
+    Database& db = f.db();
     addPeople(db);
     setGeneralParams(db, QStringLiteral("1"), QString(), QString(), QString());
     db.exec(QStringLiteral("UPDATE FOLPARCA SET P_OBS1 = 'Horário: 13:00 as 16:00', P_OBS2 = 'Comparecer' WHERE P_EMP = '001'"));
-    Session session = referralSession();
-    ScriptedPrompter prompter;
-    FixedClock clock(kToday);
-    AppContext ctx{session, db, prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
+    Session& session = f.session;
+    session = referralSession();
+    ScriptedPrompter& prompter = f.prompter;
+    AppContext& ctx = f.ctx();
     Tfol_encaminha form(ctx);
     QList<int> letters;
     form.setOutput([&](report::ReportDocument& doc, bool) {
@@ -262,10 +263,10 @@ void TestReferral::form()
     });
     form.show();
     QApplication::processEvents();
-    auto* consulta = form.findChild<TDataEdit*>("consulta");
-    auto* med = form.findChild<TTextEdit*>("med");
-    auto* obs1 = form.findChild<QLineEdit*>("obs1");
-    auto* visualizar = form.findChild<QPushButton*>("Visualizar");
+    auto* consulta = child<TDataEdit>(&form, "consulta");
+    auto* med = child<TTextEdit>(&form, "med");
+    auto* obs1 = child<QLineEdit>(&form, "obs1");
+    auto* visualizar = child<QPushButton>(&form, "Visualizar");
     QVERIFY(consulta->hasFocus());
     QCOMPARE(obs1->text(), QStringLiteral("Horário: 13:00 as 16:00"));
     QVERIFY(!visualizar->isEnabled());
@@ -281,37 +282,37 @@ void TestReferral::form()
     typeText(med, QStringLiteral("1"));
     pressEnter(med);
     QCOMPARE(med->text(), QStringLiteral("000001"));
-    QCOMPARE(form.findChild<QLineEdit*>("des_med")->text(), QStringLiteral("HELENA BITENCOURT"));
+    QCOMPARE(child<QLineEdit>(&form, "des_med")->text(), QStringLiteral("HELENA BITENCOURT"));
     QVERIFY(visualizar->isEnabled());
 
     // "Admissional" needs the period.
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(prompter.texts().last(), QStringLiteral("Informe o período de admissão"));
     QVERIFY(letters.isEmpty());
-    form.findChild<TDataEdit*>("adm1")->setDate({2025, 2, 1});
-    form.findChild<TDataEdit*>("adm2")->setDate({2025, 2, 28});
+    child<TDataEdit>(&form, "adm1")->setDate({2025, 2, 1});
+    child<TDataEdit>(&form, "adm2")->setDate({2025, 2, 28});
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(letters, QList<int>{2});
 
     // "Demissional": a number gets its zeros before the look-up; an
     // employee of another company is not found.
-    form.findChild<QRadioButton*>("o3")->click();
-    QCOMPARE(form.findChild<QStackedWidget*>("paginas")->currentIndex(), 2);
-    QVERIFY(form.findChild<TDataEdit*>("adm1")->isEmptyDate());
+    child<QRadioButton>(&form, "o3")->click();
+    QCOMPARE(child<QStackedWidget>(&form, "paginas")->currentIndex(), 2);
+    QVERIFY(child<TDataEdit>(&form, "adm1")->isEmptyDate());
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(prompter.texts().last(), QStringLiteral("Informe pelo menos um funcionário"));
-    auto* dem1 = form.findChild<TTextEdit*>("dem1");
-    auto* dem2 = form.findChild<TTextEdit*>("dem2");
+    auto* dem1 = child<TTextEdit>(&form, "dem1");
+    auto* dem2 = child<TTextEdit>(&form, "dem2");
     focusOn(dem1);
     typeText(dem1, QStringLiteral("25"));
     pressEnter(dem1);
     QCOMPARE(dem1->text(), QStringLiteral("000025"));
-    QCOMPARE(form.findChild<QLineEdit*>("nom_dem1")->text(), QStringLiteral("ANA PEREIRA"));
+    QCOMPARE(child<QLineEdit>(&form, "nom_dem1")->text(), QStringLiteral("ANA PEREIRA"));
     typeText(dem2, QStringLiteral("50"));
     pressEnter(dem2);
     QCOMPARE(prompter.texts().last(), QStringLiteral("Funcionário não encontrado !"));
     QVERIFY(dem2->text().isEmpty());
-    QVERIFY(form.findChild<QLineEdit*>("nom_dem2")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(&form, "nom_dem2")->text().isEmpty());
 
     // The remarks typed are stored and come back next time.
     obs1->setText(QStringLiteral("Jejum de 8 horas"));
@@ -320,8 +321,8 @@ void TestReferral::form()
     QCOMPARE(ReferralStore(db).remarks(), QStringList({"Jejum de 8 horas", "Comparecer"}));
 
     // "Avulsos" with "Candidato": candidate numbers.
-    form.findChild<QRadioButton*>("o6")->click();
-    auto* avu1 = form.findChild<TTextEdit*>("avu1");
+    child<QRadioButton>(&form, "o6")->click();
+    auto* avu1 = child<TTextEdit>(&form, "avu1");
     focusOn(avu1);
     typeText(avu1, QStringLiteral("8"));
     pressEnter(avu1);
@@ -330,7 +331,7 @@ void TestReferral::form()
     focusOn(avu1);
     typeText(avu1, QStringLiteral("7"));
     pressEnter(avu1);
-    QCOMPARE(form.findChild<QLineEdit*>("nom_avu1")->text(), QStringLiteral("FABIO NUNES"));
+    QCOMPARE(child<QLineEdit>(&form, "nom_avu1")->text(), QStringLiteral("FABIO NUNES"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(letters, QList<int>({2, 1, 1}));
 
@@ -343,9 +344,9 @@ void TestReferral::form()
 
 void TestReferral::cliWritesTheSameLetters()
 {
-    const QString cli = cliProgram();
-    if (cli.isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("rh-cli or pdftotext is missing");
+    RH_REQUIRE(rhCli());
+    RH_REQUIRE(pdfTools());
+    const QString cli = rhCliPath();
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();

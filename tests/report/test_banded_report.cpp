@@ -11,6 +11,7 @@
 #include "report/standard_page_header.h"
 #include "report/text_metrics.h"
 #include "tests/report/sample_reports.h"
+#include "tests/support/requirements.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,8 +146,7 @@ private:
 void TestBandedReport::initTestCase()
 {
     QVERIFY(dir_.isValid());
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
 }
 
 void TestBandedReport::samplePdfReadsBack()

@@ -1,6 +1,7 @@
 #include "core/session.h"
 #include "report/print_options.h"
 #include "report/t_visualizar.h"
+#include "tests/support/find_widget.h"
 #include "tests/support/scripted_prompter.h"
 
 #include <QCheckBox>
@@ -16,19 +17,7 @@
 #include <QToolButton>
 
 using namespace rh;
-
-namespace {
-
-template <typename T>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("missing widget %s", name);
-    return c;
-}
-
-}  // namespace
+using rh::test::child;
 
 class TestListingViewer : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "report/report_preview.h"
 #include "report/report_runner.h"
 #include "tests/report/sample_reports.h"
+#include "tests/support/find_widget.h"
 #include "tests/support/scripted_prompter.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 using namespace rh;
+using rh::test::child;
 using namespace rh::report;
 
 namespace {
@@ -79,7 +81,7 @@ void TestReportPreview::keyboardNavigation()
     QTest::keyClick(target, Qt::Key_Minus);
     QVERIFY(view.zoom() < larger);
     QVERIFY(view.zoom() < fit);
-    QCOMPARE(view.findChild<QLabel*>("pagina_atual")->text(),
+    QCOMPARE(child<QLabel>(&view, "pagina_atual")->text(),
              QStringLiteral("Página 1 de %1").arg(view.pageCount()));
 
     QTest::keyClick(target, Qt::Key_Escape);

@@ -8,6 +8,7 @@
 #include "shell/startup.h"
 #include "shell/status_bar_observer.h"
 #include "tests/support/fake_pg_server.h"
+#include "tests/support/requirements.h"
 #include "tests/support/test_database.h"
 
 #include <QApplication>
@@ -279,8 +280,7 @@ void TestConnections::serverRefusalReasons()
 
 void TestConnections::unknownDatabaseOnRealServer()
 {
-    if (qEnvironmentVariableIsEmpty("RH_TEST_PG"))
-        QSKIP("RH_TEST_PG not set");
+    RH_REQUIRE(test::postgresServer());
     DbSettings s = test::pgSettingsFromEnv();
     s.banco = QStringLiteral("rh_banco_que_nao_existe");
     QString error;
@@ -290,8 +290,7 @@ void TestConnections::unknownDatabaseOnRealServer()
 
 void TestConnections::statementTimeLimit()
 {
-    if (qEnvironmentVariableIsEmpty("RH_TEST_PG"))
-        QSKIP("RH_TEST_PG not set");
+    RH_REQUIRE(test::postgresServer());
     DbSettings s = test::pgSettingsFromEnv();
     s.statementTimeout = 1;
     auto db = Database::open(s, QString());
@@ -322,8 +321,7 @@ void TestConnections::statementTimeLimit()
 
 void TestConnections::droppedConnectionOutsideTransaction()
 {
-    if (qEnvironmentVariableIsEmpty("RH_TEST_PG"))
-        QSKIP("RH_TEST_PG not set");
+    RH_REQUIRE(test::postgresServer());
     const DbSettings s = test::pgSettingsFromEnv();
     auto db = Database::open(s, QString());
     auto admin = Database::open(s, QString());
@@ -356,8 +354,7 @@ void TestConnections::droppedConnectionOutsideTransaction()
 
 void TestConnections::droppedConnectionInsideTransaction()
 {
-    if (qEnvironmentVariableIsEmpty("RH_TEST_PG"))
-        QSKIP("RH_TEST_PG not set");
+    RH_REQUIRE(test::postgresServer());
     auto t = TestDatabase::create(QStringLiteral("postgresql"), TestDatabase::Schema::Base);
     QVERIFY(t);
     const QString table = t->pgSchema() + QStringLiteral(".CTBEMPR2");
@@ -464,9 +461,8 @@ void TestConnections::statusBarObserver()
 
 void TestConnections::cliSaysWhyItCannotConnect()
 {
-    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-    if (!QFile::exists(cli))
-        QSKIP("rh-cli is not built beside the tests");
+    RH_REQUIRE(rhCli());
+    const QString cli = rhCliPath();
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("rh.db")), QByteArray("isto não é um banco de dados\r\n").repeated(20));
     const QString ini = dir.filePath(QStringLiteral("rh.ini"));

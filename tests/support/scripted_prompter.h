@@ -38,7 +38,9 @@ public:
     int unusedAnswers() const { return int(answers_.size()); }
     QStringList texts() const;
     QString last() const { return entries.isEmpty() ? QString() : entries.last().text; }
-    void clear() { entries.clear(); beeps = 0; answers_.clear(); }
+    // Forgets what was said (entries, titles, beeps); scripted answers not
+    // yet asked for stay, so that a strict test still sees them unused.
+    void clear() { entries.clear(); titles.clear(); beeps = 0; }
 
     QList<Entry> entries;
     QStringList titles;

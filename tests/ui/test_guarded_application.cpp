@@ -43,13 +43,14 @@ private:
 void TestGuardedApplication::init()
 {
     prompter_.clear();
-    prompter_.titles.clear();
+    prompter_.strict = true;
     app()->setPrompter(&prompter_);
 }
 
 void TestGuardedApplication::cleanup()
 {
     app()->setPrompter(nullptr);
+    prompter_.verifyDone();
 }
 
 void TestGuardedApplication::escapedErrorsAreShown_data()

@@ -7,6 +7,8 @@
 #include "report/report_runner.h"
 #include "tests/employees/employee_fixtures.h"
 #include "tests/employees/history/history_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -278,26 +280,25 @@ void TestHistoryDocument::printedDocument()
 
 void TestHistoryDocument::form()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addPeople(tdb->db());
-    Session s = session();
-    ScriptedPrompter prompter;
-    FixedClock clock(kToday);
-    EntryFieldEnv::Scope env(&prompter, &clock);
-    AppContext ctx{s, tdb->db(), prompter, clock, {}, {}, {}, nullptr};
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
+    QVERIFY(f.ok());
+    addPeople(f.db());
+    Session& s = f.session;
+    s = session();
+    ScriptedPrompter& prompter = f.prompter;
+    AppContext& ctx = f.ctx();
     Trec_historico form(ctx);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* fun = form.findChild<TTextEdit*>(QStringLiteral("fun"));
+    auto* fun = child<TTextEdit>(&form, "fun");
     QVERIFY(fun->hasFocus());
-    QVERIFY(!form.findChild<QPushButton*>(QStringLiteral("Visualizar"))->isEnabled());
+    QVERIFY(!child<QPushButton>(&form, "Visualizar")->isEnabled());
     typeText(fun, QStringLiteral("200"));
     pressEnter(fun);
-    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("des_fun1"))->text(), QStringLiteral("ANA COBRADORA"));
-    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("des_fun2"))->text(), QStringLiteral("COBRADOR"));
+    QCOMPARE(child<QLabel>(&form, "des_fun1")->text(), QStringLiteral("ANA COBRADORA"));
+    QCOMPARE(child<QLabel>(&form, "des_fun2")->text(), QStringLiteral("COBRADOR"));
     QCOMPARE(form.grupo_funcionario(), 3);
-    QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Visualizar"))->isEnabled());
+    QVERIFY(child<QPushButton>(&form, "Visualizar")->isEnabled());
     // A cleared box disables its period; an entered empty period takes today.
     form.caixa(HistorySection::Damages)->setFocus();
     QTest::keyClick(form.caixa(HistorySection::Damages), Qt::Key_Space);
@@ -314,7 +315,7 @@ void TestHistoryDocument::form()
     typeText(fun, QString());
     fun->clear();
     fun->exitField();
-    QVERIFY(!form.findChild<QPushButton*>(QStringLiteral("Imprimir"))->isEnabled());
+    QVERIFY(!child<QPushButton>(&form, "Imprimir")->isEnabled());
 }
 
 QTEST_MAIN(TestHistoryDocument)

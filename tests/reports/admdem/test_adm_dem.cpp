@@ -5,6 +5,9 @@
 #include "reports/admdem/fol_adm_dem.h"
 #include "reports/admdem/qr_adm_dem.h"
 #include "tests/reports/support/report_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/requirements.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -278,8 +281,7 @@ void TestAdmDem::pageBreaks()
 
 void TestAdmDem::report()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     addMay(tdb->db());
@@ -311,14 +313,13 @@ void TestAdmDem::report()
 
 void TestAdmDem::form()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addMay(tdb->db());
-    Session session = listingSession(dir_.path());
-    ScriptedPrompter prompter;
-    FixedClock clock(kToday);
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
+    QVERIFY(f.ok());
+    addMay(f.db());
+    Session& session = f.session;
+    session = listingSession(dir_.path());
+    ScriptedPrompter& prompter = f.prompter;
+    AppContext& ctx = f.ctx();
     Tfol_adm_dem form(ctx);
     QStringList listings;
     QList<bool> reports;
@@ -329,12 +330,12 @@ void TestAdmDem::form()
     });
     form.show();
     QApplication::processEvents();
-    auto* com1 = form.findChild<TDataEdit*>("com1");
-    auto* com2 = form.findChild<TDataEdit*>("com2");
-    auto* visualizar = form.findChild<QPushButton*>("Visualizar");
-    auto* imprimir = form.findChild<QPushButton*>("Imprimir");
-    auto* o5 = form.findChild<QRadioButton*>("o5");
-    auto* mot1 = form.findChild<QCheckBox*>("mot1");
+    auto* com1 = child<TDataEdit>(&form, "com1");
+    auto* com2 = child<TDataEdit>(&form, "com2");
+    auto* visualizar = child<QPushButton>(&form, "Visualizar");
+    auto* imprimir = child<QPushButton>(&form, "Imprimir");
+    auto* o5 = child<QRadioButton>(&form, "o5");
+    auto* mot1 = child<QCheckBox>(&form, "mot1");
     QVERIFY(com1->hasFocus());
     // A picture of the form for a look by eye (RH_GRAB_DIR=folder).
     if (qEnvironmentVariableIsSet("RH_GRAB_DIR"))
@@ -352,27 +353,27 @@ void TestAdmDem::form()
     QVERIFY(visualizar->isEnabled() && imprimir->isEnabled());
 
     // Dismissals: the just-cause boxes appear and the fifth order follows.
-    form.findChild<QRadioButton*>("tipo2")->click();
+    child<QRadioButton>(&form, "tipo2")->click();
     QVERIFY(mot1->isVisible());
     QCOMPARE(o5->text(), QStringLiteral("Data Demissão"));
-    form.findChild<QCheckBox*>("mot2")->click();
+    child<QCheckBox>(&form, "mot2")->click();
 
     // An order enables its fields only; the cost centre fills on the left.
-    auto* f1 = form.findChild<TTextEdit*>("f1");
-    auto* f3 = form.findChild<TTextEdit*>("f3");
-    auto* f7 = form.findChild<TTextEdit*>("f7");
+    auto* f1 = child<TTextEdit>(&form, "f1");
+    auto* f3 = child<TTextEdit>(&form, "f3");
+    auto* f7 = child<TTextEdit>(&form, "f7");
     QVERIFY(f1->isEnabled() && !f3->isEnabled() && !f7->isEnabled());
-    form.findChild<QRadioButton*>("o1")->click();
+    child<QRadioButton>(&form, "o1")->click();
     QVERIFY(!f1->isEnabled() && f3->isEnabled());
     focusOn(f3);
     typeText(f3, QStringLiteral("201"));
     pressEnter(f3);
     QCOMPARE(f3->text(), QStringLiteral("0000201"));
-    form.findChild<QRadioButton*>("o4")->click();
+    child<QRadioButton>(&form, "o4")->click();
     QVERIFY(f3->text().isEmpty() && !f3->isEnabled() && f7->isEnabled());
 
     // Text print: the listing of the form's choices, then the viewer.
-    form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(1);
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(1);
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(listings.size(), 1);
     QCOMPARE(listings.first(), AdmDemListing::fileName(session));
@@ -382,7 +383,7 @@ void TestAdmDem::form()
     QVERIFY(o.demitidos && o.semJustaCausa && !o.comJustaCausa);
     QCOMPARE(o.order, reports::EmployeeOrder::Nome);
     // Graphic print: the report, printed at once.
-    form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(0);
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(0);
     QTest::mouseClick(imprimir, Qt::LeftButton);
     QCOMPARE(reports, QList<bool>{false});
     QVERIFY(prompter.texts().isEmpty());
@@ -390,9 +391,8 @@ void TestAdmDem::form()
 
 void TestAdmDem::cliWritesTheSameListing()
 {
-    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-    if (!QFile::exists(cli))
-        QSKIP("rh-cli is not built beside the tests");
+    RH_REQUIRE(rhCli());
+    const QString cli = rhCliPath();
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();
@@ -453,41 +453,39 @@ void TestAdmDem::reversedRangesRefused()
     QFETCH(QString, message);
     QFETCH(QString, focus);
     QFETCH(QStringList, cli);
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addMay(tdb->db());
-    Session session = listingSession(dir_.path());
-    ScriptedPrompter prompter;
-    FixedClock clock(kToday);
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
+    QVERIFY(f.ok());
+    addMay(f.db());
+    Session& session = f.session;
+    session = listingSession(dir_.path());
+    ScriptedPrompter& prompter = f.prompter;
+    AppContext& ctx = f.ctx();
     Tfol_adm_dem form(ctx);
     int outputs = 0;
     form.setListingOutput([&](const QString&, bool) { ++outputs; });
     form.setOutput([&](report::ReportDocument&, bool) { return ++outputs > 0; });
     form.show();
     QApplication::processEvents();
-    auto* com1 = form.findChild<TDataEdit*>("com1");
-    auto* com2 = form.findChild<TDataEdit*>("com2");
+    auto* com1 = child<TDataEdit>(&form, "com1");
+    auto* com2 = child<TDataEdit>(&form, "com2");
     typeText(com1, QStringLiteral("01052004"));
     pressEnter(com1);
     typeText(com2, dateTo);
     pressEnter(com2);
     if (!order.isEmpty())
-        form.findChild<QRadioButton*>(order)->click();
+        child<QRadioButton>(&form, order)->click();
     for (int i = 0; i + 1 < fields.size(); i += 2)
-        form.findChild<TTextEdit*>(fields.at(i))->setText(fields.at(i + 1));
-    QTest::mouseClick(form.findChild<QPushButton*>("Visualizar"), Qt::LeftButton);
+        child<TTextEdit>(&form, fields.at(i))->setText(fields.at(i + 1));
+    QTest::mouseClick(child<QPushButton>(&form, "Visualizar"), Qt::LeftButton);
     QCOMPARE(outputs, 0);
     QCOMPARE(prompter.texts(), QStringList{message});
     QVERIFY(form.focusWidget());
     QCOMPARE(form.focusWidget()->objectName(), focus);
 
     // rh-cli refuses the same range with status 2, before anything is read.
-    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-    if (!QFile::exists(program))
-        QSKIP("rh-cli is not built beside the tests");
-    const QString ini = cliConfig(tdb->db(), tdb->baseDir(), tdb->settings().banco);
+    RH_REQUIRE(rhCli());
+    const QString program = rhCliPath();
+    const QString ini = cliConfig(f.db(), f.database().baseDir(), f.database().settings().banco);
     QProcess p;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("RH_PASSWORD"), QStringLiteral("admin"));

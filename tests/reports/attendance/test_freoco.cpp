@@ -5,6 +5,9 @@
 #include "reports/attendance/freoco_listing.h"
 #include "reports/attendance/qr_freoco.h"
 #include "tests/reports/support/report_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/requirements.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -267,8 +270,7 @@ void TestFreoco::period()
 
 void TestFreoco::reportGrid()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     addMarch(tdb->db());
@@ -301,14 +303,13 @@ void TestFreoco::reportGrid()
 
 void TestFreoco::form()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addMarch(tdb->db());
-    Session session = listingSession(dir_.path());
-    ScriptedPrompter prompter;
-    FixedClock clock(kNow);
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kNow);
+    QVERIFY(f.ok());
+    addMarch(f.db());
+    Session& session = f.session;
+    session = listingSession(dir_.path());
+    ScriptedPrompter& prompter = f.prompter;
+    AppContext& ctx = f.ctx();
     Tfre_freoco form(ctx);
     QStringList listings;
     form.setListingOutput([&](const QString& path, bool) { listings << path; });
@@ -319,12 +320,12 @@ void TestFreoco::form()
     });
     form.show();
     QApplication::processEvents();
-    auto* datai = form.findChild<TDataEdit*>("datai");
-    auto* dataf = form.findChild<TDataEdit*>("dataf");
-    auto* titulo = form.findChild<QLineEdit*>("titulo");
-    auto* oco1 = form.findChild<TTextEdit*>("oco1");
-    auto* oco2 = form.findChild<TTextEdit*>("oco2");
-    auto* visualizar = form.findChild<QPushButton*>("Visualizar");
+    auto* datai = child<TDataEdit>(&form, "datai");
+    auto* dataf = child<TDataEdit>(&form, "dataf");
+    auto* titulo = child<QLineEdit>(&form, "titulo");
+    auto* oco1 = child<TTextEdit>(&form, "oco1");
+    auto* oco2 = child<TTextEdit>(&form, "oco2");
+    auto* visualizar = child<QPushButton>(&form, "Visualizar");
     QVERIFY(datai->hasFocus());
     // A picture of the form for a look by eye (RH_GRAB_DIR=folder).
     if (qEnvironmentVariableIsSet("RH_GRAB_DIR"))
@@ -358,7 +359,7 @@ void TestFreoco::form()
     typeText(oco1, QStringLiteral("2"));
     pressEnter(oco1);
     QCOMPARE(oco1->text(), QStringLiteral("02"));
-    QCOMPARE(form.findChild<QLabel*>("des_oco1")->text(), QStringLiteral("FALTA INJUSTIFICADA"));
+    QCOMPARE(child<QLabel>(&form, "des_oco1")->text(), QStringLiteral("FALTA INJUSTIFICADA"));
     QVERIFY(visualizar->isEnabled());
     titulo->setText(QStringLiteral("MEU TITULO"));
 
@@ -368,23 +369,23 @@ void TestFreoco::form()
     QTest::keyClick(oco2, Qt::Key_F2);
     QCOMPARE(operacao, QStringLiteral("B"));
     QCOMPARE(oco2->text(), QStringLiteral("07"));
-    QCOMPARE(form.findChild<QLabel*>("des_oco2")->text(), QStringLiteral("ATESTADO MEDICO"));
+    QCOMPARE(child<QLabel>(&form, "des_oco2")->text(), QStringLiteral("ATESTADO MEDICO"));
     QCOMPARE(titulo->text(), QStringLiteral("MEU TITULO"));
 
     // The order's range fields only; the cost centre fills on the right.
-    auto* c1 = form.findChild<TTextEdit*>("c1");
-    auto* r1 = form.findChild<TTextEdit*>("r1");
+    auto* c1 = child<TTextEdit>(&form, "c1");
+    auto* r1 = child<TTextEdit>(&form, "r1");
     QVERIFY(r1->isEnabled() && !c1->isEnabled());
-    form.findChild<QRadioButton*>("o1")->click();
+    child<QRadioButton>(&form, "o1")->click();
     QVERIFY(c1->isEnabled() && !r1->isEnabled());
     focusOn(c1);
     typeText(c1, QStringLiteral("2"));
     pressEnter(c1);
     QCOMPARE(c1->text(), QStringLiteral("2000000"));
-    form.findChild<QRadioButton*>("o3")->click();
+    child<QRadioButton>(&form, "o3")->click();
     QVERIFY(c1->text().isEmpty());
 
-    form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(1);
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(1);
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(listings, QStringList{FreocoListing::fileName(session)});
     const QByteArray bytes = readFile(listings.first());
@@ -397,9 +398,8 @@ void TestFreoco::form()
 
 void TestFreoco::cliWritesTheSameListing()
 {
-    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-    if (!QFile::exists(cli))
-        QSKIP("rh-cli is not built beside the tests");
+    RH_REQUIRE(rhCli());
+    const QString cli = rhCliPath();
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();

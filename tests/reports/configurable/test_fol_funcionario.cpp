@@ -10,6 +10,8 @@
 #include "reports/configurable/model_request.h"
 #include "reports/configurable/model_store.h"
 #include "tests/employees/employee_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "ui/currency_edit.h"
@@ -29,6 +31,7 @@
 #include <QtTest>
 
 using namespace rh;
+using rh::test::child;
 using namespace rh::configurable;
 using rh::test::TestDatabase;
 
@@ -47,28 +50,21 @@ private Q_SLOTS:
 
 private:
     template <typename T>
-    T* w(Tfol_funcionario& f, const char* name)
+    T* w(Tfol_funcionario& f, const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
     {
-        T* found = f.findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
+        return test::child<T>(&f, name, file, line);
     }
     void checkAttribute(Tfol_funcionario& f, const QString& column);
 
-    std::unique_ptr<TestDatabase> tdb_;
-    Session session_;
-    test::ScriptedPrompter prompter_;
-    FixedClock clock_{QDate(2025, 6, 30)};
-    std::unique_ptr<AppContext> ctx_;
-    std::unique_ptr<EntryFieldEnv::Scope> env_;
+    std::unique_ptr<FormFixture> f_;
     QTemporaryDir dir_;
 };
 
 void TestFolFuncionario::init()
 {
-    tdb_ = TestDatabase::create(QStringLiteral("sqlite"));
-    Database& db = tdb_->db();
+    f_ = std::make_unique<FormFixture>(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2025, 6, 30));
+    QVERIFY(f_->ok());
+    Database& db = f_->db();
     test::addCondition(db, QStringLiteral("01"), QStringLiteral("ATIVO"), 0);
     test::addCondition(db, QStringLiteral("02"), QStringLiteral("DEMITIDO"), 1);
     test::addJobTitle(db, QStringLiteral("001"), QStringLiteral("020"), QStringLiteral("MOTORISTA"));
@@ -78,21 +74,16 @@ void TestFolFuncionario::init()
                                "VALUES ('001', ?, ?, '020', ?, '2010000', '01', 1500, ?)"),
                 {QStringLiteral("00000%1").arg(i), QStringLiteral("NOME %1").arg(i), i == 3 ? QStringLiteral("02") : QStringLiteral("01"),
                  QDate(2025, 5 + i, 1)});
-    session_ = Session();
-    session_.empresa = QStringLiteral("001");
-    session_.nome_empresa = QStringLiteral("EMPRESA TESTE");
-    session_.usuario = QStringLiteral("CLERK");
-    session_.pasta_relatorios = dir_.path();
-    prompter_.clear();
-    ctx_ = std::make_unique<AppContext>(AppContext{session_, db, prompter_, clock_, {}, {}, {}});
-    env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
+    f_->session.empresa = QStringLiteral("001");
+    f_->session.nome_empresa = QStringLiteral("EMPRESA TESTE");
+    f_->session.usuario = QStringLiteral("CLERK");
+    f_->session.pasta_relatorios = dir_.path();
+    f_->prompter.clear();
 }
 
 void TestFolFuncionario::cleanup()
 {
-    env_.reset();
-    ctx_.reset();
-    tdb_.reset();
+    f_.reset();
 }
 
 void TestFolFuncionario::checkAttribute(Tfol_funcionario& f, const QString& column)
@@ -102,7 +93,7 @@ void TestFolFuncionario::checkAttribute(Tfol_funcionario& f, const QString& colu
 
 void TestFolFuncionario::emptyTableDisablesOutput()
 {
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     f.show();
     QVERIFY(!w<QPushButton>(f, "Visualizar")->isEnabled());
     QVERIFY(!w<QPushButton>(f, "Imprimir")->isEnabled());
@@ -119,16 +110,16 @@ void TestFolFuncionario::emptyTableDisablesOutput()
     // Without a model, nothing is selected to change or delete.
     w<QPushButton>(f, "Alterar")->setEnabled(true);
     w<QPushButton>(f, "Alterar")->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Nenhum relatório selecionado !"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Nenhum relatório selecionado !"));
 }
 
 void TestFolFuncionario::composeKeepAndRecall()
 {
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     f.setNamePrompt([](const QString&) { return std::nullopt; });   // the clerk cancels
     f.show();
     w<QPushButton>(f, "Incluir")->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Nenhum atributo selecionado !"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Nenhum atributo selecionado !"));
     checkAttribute(f, QStringLiteral("FP_COD"));
     checkAttribute(f, QStringLiteral("FP_NOM"));
     checkAttribute(f, QStringLiteral("FP_SAT"));
@@ -161,16 +152,16 @@ void TestFolFuncionario::composeKeepAndRecall()
     QVERIFY(w<QLineEdit>(f, "f7")->isEnabled());
     QVERIFY(!w<QLineEdit>(f, "f1")->isEnabled());
 
-    prompter_.answer(true);
+    f_->prompter.answer(true);
     w<QPushButton>(f, "Incluir")->click();
-    QCOMPARE(prompter_.texts().last(), QStringLiteral("Você Confirma a Inclusão ?"));
-    const auto stored = ModelStore(tdb_->db()).load(1);
+    QCOMPARE(f_->prompter.texts().last(), QStringLiteral("Você Confirma a Inclusão ?"));
+    const auto stored = ModelStore(f_->db()).load(1);
     QVERIFY(stored);
     QCOMPARE(stored->name, QStringLiteral("RELATÓRIO Nº 1"));
     QCOMPARE(stored->fields.at(1).caption, QStringLiteral("Registro"));
     QCOMPARE(stored->outputKind, 2);
     QCOMPARE(stored->order, 4);
-    QCOMPARE(tdb_->db().scalar(QStringLiteral("SELECT CR_TX2 FROM FOLRELAT_CRITERIOS WHERE CR_SEQ = 2")).toString(),
+    QCOMPARE(f_->db().scalar(QStringLiteral("SELECT CR_TX2 FROM FOLRELAT_CRITERIOS WHERE CR_SEQ = 2")).toString(),
              QStringLiteral("FP_NOM>=\"NOME 2\"\""));
     QCOMPARE(w<QTabWidget>(f, "paginas")->currentIndex(), 0);
     QVERIFY(w<QPushButton>(f, "Visualizar")->isEnabled());
@@ -182,8 +173,8 @@ void TestFolFuncionario::composeKeepAndRecall()
     other.fields.removeLast();
     other.shown.clear();
     other.hidden.clear();
-    ModelStore(tdb_->db()).insert(other);
-    prompter_.answer(true);
+    ModelStore(f_->db()).insert(other);
+    f_->prompter.answer(true);
     w<QPushButton>(f, "Alterar")->click();
     QCOMPARE(w<QListWidget>(f, "m1")->count(), 2);
     QCOMPARE(w<QLineEdit>(f, "cabec")->text(), QStringLiteral("ZERO"));
@@ -197,31 +188,31 @@ void TestFolFuncionario::composeKeepAndRecall()
     QVERIFY(w<QRadioButton>(f, "res2")->isChecked());
     QCOMPARE(f.expression().shown().size(), 2);
     QVERIFY(w<QComboBox>(f, "crit0")->isEnabled());
-    prompter_.answer(true);
+    f_->prompter.answer(true);
     w<QPushButton>(f, "Excluir")->click();
-    QCOMPARE(ModelStore(tdb_->db()).list().size(), 1);
+    QCOMPARE(ModelStore(f_->db()).list().size(), 1);
 }
 
 void TestFolFuncionario::expressionMessages()
 {
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     f.show();
     auto* attach = w<QPushButton>(f, "bot_criterios");
     attach->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Expressão condicional incompleta"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Expressão condicional incompleta"));
     w<QComboBox>(f, "crit1")->setCurrentIndex(attributeIndex(QStringLiteral("FP_D23")));
     QVERIFY(!w<QWidget>(f, "v_data")->isHidden());
     QVERIFY(w<QWidget>(f, "v_livre")->isHidden());
     w<QComboBox>(f, "crit2")->setCurrentText(QStringLiteral("<="));
     attach->click();
-    QCOMPARE(prompter_.last(), TDataEdit::refusedMessage());
+    QCOMPARE(f_->prompter.last(), TDataEdit::refusedMessage());
     QVERIFY(f.expression().isEmpty());
     w<TDataEdit>(f, "v_data")->setDate(QDate(2025, 7, 1));
     attach->click();
     QCOMPARE(f.expression().size(), 2);
     w<QComboBox>(f, "crit0")->setCurrentText(QStringLiteral("SE"));
     attach->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Indique a expressão corretamente !"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Indique a expressão corretamente !"));
     w<QComboBox>(f, "crit0")->setCurrentText(QStringLiteral("OU"));
     w<QComboBox>(f, "crit1")->setCurrentIndex(attributeIndex(QStringLiteral("FP_SAT")));
     QCOMPARE(w<TCurrencyEdit>(f, "v_val")->displayFormat(), QStringLiteral(",0.00;(,0.00)"));
@@ -231,12 +222,12 @@ void TestFolFuncionario::expressionMessages()
     QCOMPARE(f.expression().hidden().at(3), QStringLiteral("FP_SAT>1000"));
     // Grouping starts and ends on conditions.
     auto* list = w<QListWidget>(f, "crit100");
-    auto* agrupar = list->findChild<QAction*>(QStringLiteral("agrupar"));
+    auto* agrupar = child<QAction>(list, "agrupar");
     for (int i : {0, 1, 2})
         list->item(i)->setSelected(true);
     QVERIFY(agrupar->isEnabled());
     agrupar->trigger();
-    QCOMPARE(prompter_.last(), QStringLiteral("Seleção deverá iniciar em Expressão condicional"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Seleção deverá iniciar em Expressão condicional"));
     list->clearSelection();
     for (int i : {1, 2, 3})
         list->item(i)->setSelected(true);
@@ -259,8 +250,8 @@ void TestFolFuncionario::textRunHasTheModelsBytes()
                QStringLiteral("Nº de Registro       =  '000003'")};
     m.hidden = {QStringLiteral("WHERE"), QStringLiteral("FP_D23<='30/06/2025'"), QStringLiteral("OR"),
                 QStringLiteral("FP_COD='000003'")};
-    ModelStore(tdb_->db()).insert(m);
-    Tfol_funcionario f(*ctx_);
+    ModelStore(f_->db()).insert(m);
+    Tfol_funcionario f(f_->ctx());
     QString path;
     f.setTextOutput([&](const QString& p, bool visualizar) {
         QVERIFY(visualizar);
@@ -270,7 +261,7 @@ void TestFolFuncionario::textRunHasTheModelsBytes()
     w<QComboBox>(f, "tipo_imp")->setCurrentIndex(1);
     w<QCheckBox>(f, "apresentar")->setChecked(true);
     w<QPushButton>(f, "Visualizar")->click();
-    QVERIFY2(!path.isEmpty(), qPrintable(prompter_.texts().join(u'|')));
+    QVERIFY2(!path.isEmpty(), qPrintable(f_->prompter.texts().join(u'|')));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray formBytes = file.readAll();
@@ -280,10 +271,10 @@ void TestFolFuncionario::textRunHasTheModelsBytes()
     // The grouping of alternatives shows on the form.
     QCOMPARE(f.expression().hidden().at(1), QStringLiteral("(FP_D23<='30/06/2025'"));
     // A run of the stored model (as rh-cli makes it) writes the same bytes.
-    ListingRequest r = requestFromModel(*ModelStore(tdb_->db()).load(1), QStringLiteral("001"));
+    ListingRequest r = requestFromModel(*ModelStore(f_->db()).load(1), QStringLiteral("001"));
     r.textKind = true;
     r.showSalaries = true;
-    const ListingResult res = EmployeeListing(tdb_->db(), session_, clock_.today()).run(r);
+    const ListingResult res = EmployeeListing(f_->db(), f_->session, f_->clock.today()).run(r);
     QVERIFY(res.ok);
     QFile again(res.listingPath);
     QVERIFY(again.open(QIODevice::ReadOnly));
@@ -296,8 +287,8 @@ void TestFolFuncionario::graphicRuns()
     m.number = 1;
     m.name = QStringLiteral("LARGA");
     m.fields = {{QStringLiteral("FP_NOM"), QStringLiteral("NOME"), QStringLiteral("C"), 141, 0, QStringLiteral("E")}};
-    ModelStore(tdb_->db()).insert(m);
-    Tfol_funcionario f(*ctx_);
+    ModelStore(f_->db()).insert(m);
+    Tfol_funcionario f(f_->ctx());
     QList<bool> orientations;
     QStringList titles;
     f.setOutput([&](report::ReportDocument& doc, bool) {

@@ -4,6 +4,9 @@
 #include "reports/duedates/qr_vencimentos.h"
 #include "reports/duedates/vencimentos.h"
 #include "tests/reports/support/report_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/requirements.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -179,8 +182,7 @@ void TestVencimentos::missing()
 void TestVencimentos::report()
 {
     QFETCH(QString, backend);
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
     auto tdb = TestDatabase::create(backend);
     QVERIFY(tdb);
     Database& db = tdb->db();
@@ -231,15 +233,14 @@ void TestVencimentos::report()
 
 void TestVencimentos::form()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addJob(tdb->db(), "001", "020", "MOTORISTA", 2);
-    addConditionRow(tdb->db(), "01", 0);
-    Session session = listingSession(dir_.path());
-    ScriptedPrompter prompter;
-    FixedClock clock(d("10/06/2004"));
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, d("10/06/2004"));
+    QVERIFY(f.ok());
+    addJob(f.db(), "001", "020", "MOTORISTA", 2);
+    addConditionRow(f.db(), "01", 0);
+    Session& session = f.session;
+    session = listingSession(dir_.path());
+    ScriptedPrompter& prompter = f.prompter;
+    AppContext& ctx = f.ctx();
     Tfol_vencimentos form(ctx);
     QStringList titles;
     form.setOutput([&](report::ReportDocument& doc, bool) {
@@ -248,19 +249,19 @@ void TestVencimentos::form()
     });
     form.show();
     QApplication::processEvents();
-    auto item = [&form](int i) { return form.findChild<QPushButton*>(QStringLiteral("item%1").arg(i)); };
-    auto* com = form.findChild<TDataEdit*>("com");
-    auto* com2 = form.findChild<TDataEdit*>("com2");
-    auto* dias = form.findChild<TTextEdit*>("dias");
-    auto* lblDias = form.findChild<QLabel*>("lbl_dias");
-    auto* visualizar = form.findChild<QPushButton*>("Visualizar");
+    auto item = [&form](int i) { return child<QPushButton>(&form, QStringLiteral("item%1").arg(i)); };
+    auto* com = child<TDataEdit>(&form, "com");
+    auto* com2 = child<TDataEdit>(&form, "com2");
+    auto* dias = child<TTextEdit>(&form, "dias");
+    auto* lblDias = child<QLabel>(&form, "lbl_dias");
+    auto* visualizar = child<QPushButton>(&form, "Visualizar");
     QVERIFY(item(1)->isChecked());
     // A picture of the form for a look by eye (RH_GRAB_DIR=folder).
     if (qEnvironmentVariableIsSet("RH_GRAB_DIR"))
         form.grab().save(qEnvironmentVariable("RH_GRAB_DIR") + QStringLiteral("/fol_vencimentos.png"));
     QVERIFY(com->isVisible() && com2->isVisible() && !dias->isVisible());
-    QVERIFY(!form.findChild<QComboBox*>("tipo_imp")->isEnabled());
-    QVERIFY(!form.findChild<QRadioButton*>("o5")->isVisible());
+    QVERIFY(!child<QComboBox>(&form, "tipo_imp")->isEnabled());
+    QVERIFY(!child<QRadioButton>(&form, "o5")->isVisible());
 
     // Kind 1 asks for both dates, with the focus on the missing one.
     QTest::mouseClick(visualizar, Qt::LeftButton);

@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/support/pdf_text.h"
+#include "tests/support/requirements.h"
 #include "core/session.h"
 
 #include <QByteArray>
