@@ -9,8 +9,8 @@ namespace rh {
 // employee's own company when there is one, else company "001"'s, else the
 // lowest company's. Every read that joins employees (FOLFUNCI, FREFUNCI)
 // to job titles uses these fragments, so an employee is listed once, with
-// one title, however many companies hold the code. The choice is made by
-// the database (primary-key look-ups of FOLFUNCA), not row by row here.
+// one title, however many companies hold the code. The database makes the
+// choice inside the statement, served by FOLFUNCA's index on F_CO.
 
 // The condition that keeps, of the FOLFUNCA rows, the employee's job title.
 // `company` and `code` are the employee's columns (FP_EMP and FP_FUN of

@@ -318,6 +318,7 @@ void TestFolFuncionario::storedValueOutOfRangeStopsTheRun()
     ModelStore(tdb_->db()).insert(m);
     // Written by another program: "Salto de Linhas" far beyond NUMBER(3).
     tdb_->db().exec(QStringLiteral("UPDATE FOLRELAT_ADICIONAIS SET AD_SAL = 2000000000 WHERE AD_NUM = 1"));
+    QFile::remove(dir_.filePath(QStringLiteral("FOL_CLERK.166")));
     Tfol_funcionario f(*ctx_);
     bool shown = false;
     f.setTextOutput([&](const QString&, bool) { shown = true; });

@@ -314,7 +314,8 @@ void TestProvisionRun::largeAmountsWidenEveryLine()
     const RunOutcome out = ProvisionRun(db).run(r);
     QVERIFY2(out.ok, qPrintable(out.error));
 
-    QStringList lines = QString::fromLatin1(readFile(path)).split(QStringLiteral("\r\n"));
+    const QStringList lines = QString::fromLatin1(readFile(path)).split(QStringLiteral("\r\n"));
+    QVERIFY2(lines.size() > 10, qPrintable(lines.join(u'\n')));
     QCOMPARE(lines.at(6), first);
     // Every line but the control codes, the blank after a total and the
     // form feed is as wide, the closing rule included.
@@ -336,7 +337,9 @@ void TestProvisionRun::largeAmountsWidenEveryLine()
         }
     }
     QCOMPARE(figureLines, 5);   // two employees, two cost centres, the grand total
-    const QString grand = lines.at(lines.indexOf(QRegularExpression(QStringLiteral("^      TOTAL DOS"))));
+    const qsizetype grandAt = lines.indexOf(QRegularExpression(QStringLiteral("      TOTAL DOS .*")));
+    QVERIFY(grandAt > 0);
+    const QString grand = lines.at(grandAt);
     QCOMPARE(grand.mid(64, 13), decimo ? QStringLiteral("12,000,600.00") : QStringLiteral("24,001,200.00"));
 }
 
