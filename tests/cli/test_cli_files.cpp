@@ -1,6 +1,7 @@
 #include "cli/runtime_dir.h"
 #include "core/database.h"
 #include "schema/demo_data.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/requirements.h"
 #include "tests/support/test_database.h"
 
@@ -45,20 +46,6 @@ Run runCli(const QStringList& args, const QProcessEnvironment& env = QProcessEnv
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
-}
-
-QString writeConfig(const QString& dir, const DbSettings& db)
-{
-    const QString path = QDir(dir).filePath(QStringLiteral("rh.ini"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return QString();
-    f.write(QStringLiteral("[Mascaras]\r\nData_gravacao=dd/mm/yyyy\r\n[DataBase]\r\nProtocolo=%1\r\nHost=%2\r\n"
-                           "Porta=%3\r\nBanco_de_Dados=%4\r\nUsuario=%5\r\nSenha=%6\r\n")
-                .arg(db.protocolo, db.host, db.porta ? QString::number(db.porta) : QString(), db.banco, db.usuario,
-                     db.senha)
-                .toUtf8());
-    return path;
 }
 
 QStringList leftovers(const QString& dir, const QString& name)
@@ -187,7 +174,7 @@ void TestCliFiles::passwordPromptInterrupted()
     DbSettings s;
     s.protocolo = QStringLiteral("sqlite");
     s.banco = dir.filePath(QStringLiteral("rh.db"));
-    const QString config = writeConfig(dir.path(), s);
+    const QString config = test::writeCliConfig(dir.path(), s);
 
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -255,7 +242,7 @@ void TestCliFiles::demoInterruptedLeavesNothing()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("rh-demo.db"));
     QProcess p;
-    p.start(cliPath(), {QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("200000"), file});
+    p.start(test::rhCliPath(), {QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("200000"), file});
     QVERIFY(p.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!leftovers(dir.path(), QStringLiteral("rh-demo.db")).isEmpty(), 30000);
     QThread::msleep(300);
@@ -277,7 +264,7 @@ void TestCliFiles::demoIntoTheConfiguredDatabase()
     DbSettings s;
     s.protocolo = QStringLiteral("sqlite");
     s.banco = dir.filePath(QStringLiteral("empresa.db"));
-    const QString config = writeConfig(dir.path(), s);
+    const QString config = test::writeCliConfig(dir.path(), s);
     const QStringList args{QStringLiteral("--config"), config, QStringLiteral("init-demo"), QStringLiteral("--employees"),
                            QStringLiteral("30"), QStringLiteral("--candidates"), QStringLiteral("10")};
     Run r = runCli(args);
@@ -307,7 +294,7 @@ void TestCliFiles::demoOnPostgreSql()
     DbSettings target = server;
     target.banco = name;
     QTemporaryDir dir;
-    const QString config = writeConfig(dir.path(), target);
+    const QString config = test::writeCliConfig(dir.path(), target);
     const QStringList args{QStringLiteral("--config"), config, QStringLiteral("init-demo"), QStringLiteral("--employees"),
                            QStringLiteral("60"), QStringLiteral("--candidates"), QStringLiteral("15")};
     const Run first = runCli(args);

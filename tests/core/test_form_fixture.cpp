@@ -69,8 +69,8 @@ class TestFormFixture : public QObject {
 private Q_SLOTS:
     void contextIsReady();
     void strictFailuresNameTheCause();
-    void missingToolFailsWhereStrict_data();
-    void missingToolFailsWhereStrict();
+    void missingToolFailsUnlessOptedOut_data();
+    void missingToolFailsUnlessOptedOut();
     void missingToolMessage();
 
 private:
@@ -83,17 +83,16 @@ namespace {
 // what the test run had.
 class SwitchScope {
 public:
-    SwitchScope(const QByteArray& ci, const QByteArray& strict, const QByteArray& allowSkip)
+    SwitchScope(const QByteArray& ci, const QByteArray& allowSkip)
     {
         for (const char* n : kNames)
             saved_ << (qEnvironmentVariableIsSet(n) ? std::optional<QByteArray>(qgetenv(n)) : std::nullopt);
         set("CI", ci);
-        set("RH_TEST_STRICT", strict);
         set("RH_TEST_ALLOW_SKIP", allowSkip);
     }
     ~SwitchScope()
     {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 2; ++i)
             set(kNames[i], saved_.at(i).value_or(QByteArray()), !saved_.at(i).has_value());
     }
 
@@ -105,7 +104,7 @@ private:
         else
             qputenv(name, value);
     }
-    static constexpr const char* kNames[3] = {"CI", "RH_TEST_STRICT", "RH_TEST_ALLOW_SKIP"};
+    static constexpr const char* kNames[2] = {"CI", "RH_TEST_ALLOW_SKIP"};
     QList<std::optional<QByteArray>> saved_;
 };
 
@@ -136,7 +135,7 @@ void TestFormFixture::strictFailuresNameTheCause()
 {
     int failures = -1;
     const QString out = mustFail({}, {}, &failures);
-    QVERIFY2(failures == 6, qPrintable(out));
+    QVERIFY2(failures == 7, qPrintable(out));
     QVERIFY2(out.contains(QStringLiteral("FAIL!  : MustFail::unexpectedQuestion() unexpected question: "
                                          "\"Você Confirma a Exclusão ?\"")), qPrintable(out));
     QVERIFY2(out.contains(QStringLiteral("FAIL!  : MustFail::unusedAnswer() 1 scripted answer(s) never asked for: "
@@ -155,30 +154,27 @@ void TestFormFixture::strictFailuresNameTheCause()
     QVERIFY2(out.contains(QStringLiteral("PASS   : MustFail::cleanupTestCase()")), qPrintable(out));
 }
 
-void TestFormFixture::missingToolFailsWhereStrict_data()
+void TestFormFixture::missingToolFailsUnlessOptedOut_data()
 {
     QTest::addColumn<QByteArray>("ci");
-    QTest::addColumn<QByteArray>("strict");
     QTest::addColumn<QByteArray>("allowSkip");
     QTest::addColumn<bool>("toolFails");
     QTest::addColumn<bool>("serverFails");
-    QTest::newRow("by hand") << QByteArray() << QByteArray() << QByteArray() << false << false;
-    QTest::newRow("scripts/test.sh") << QByteArray() << QByteArray("1") << QByteArray() << true << false;
-    QTest::newRow("developer opts out") << QByteArray() << QByteArray("1") << QByteArray("1") << false << false;
-    QTest::newRow("CI") << QByteArray("true") << QByteArray() << QByteArray() << true << true;
-    QTest::newRow("CI ignores the opt-out") << QByteArray("true") << QByteArray("1") << QByteArray("1") << true << true;
-    QTest::newRow("CI=false") << QByteArray("false") << QByteArray() << QByteArray() << false << false;
-    QTest::newRow("strict 0") << QByteArray() << QByteArray("0") << QByteArray() << false << false;
+    QTest::newRow("workstation") << QByteArray() << QByteArray() << true << false;
+    QTest::newRow("developer opts out") << QByteArray() << QByteArray("1") << false << false;
+    QTest::newRow("opt-out 0") << QByteArray() << QByteArray("0") << true << false;
+    QTest::newRow("CI") << QByteArray("true") << QByteArray() << true << true;
+    QTest::newRow("CI ignores the opt-out") << QByteArray("true") << QByteArray("1") << true << true;
+    QTest::newRow("CI=false") << QByteArray("false") << QByteArray() << true << false;
 }
 
-void TestFormFixture::missingToolFailsWhereStrict()
+void TestFormFixture::missingToolFailsUnlessOptedOut()
 {
     QFETCH(QByteArray, ci);
-    QFETCH(QByteArray, strict);
     QFETCH(QByteArray, allowSkip);
     QFETCH(bool, toolFails);
     QFETCH(bool, serverFails);
-    const SwitchScope scope(ci, strict, allowSkip);
+    const SwitchScope scope(ci, allowSkip);
     QCOMPARE(missingFails(Requirement{QStringLiteral("pdftotext"), false}), toolFails);
     QCOMPARE(missingFails(Requirement{QStringLiteral("PostgreSQL"), false, true}), serverFails);
     QCOMPARE(missingFails(postgresServer()), serverFails);
@@ -191,7 +187,7 @@ QString TestFormFixture::mustFail(const QStringList& env, const QStringList& cas
 {
     QProcess p;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    for (const char* n : {"CI", "RH_TEST_STRICT", "RH_TEST_ALLOW_SKIP"})
+    for (const char* n : {"CI", "RH_TEST_ALLOW_SKIP"})
         e.remove(QLatin1String(n));
     for (const QString& kv : env)
         e.insert(kv.section(u'=', 0, 0), kv.section(u'=', 1));
@@ -210,15 +206,15 @@ void TestFormFixture::missingToolMessage()
     QCOMPARE(failures, 1);
     QVERIFY2(out.contains(QStringLiteral("FAIL!  : MustFail::missingTool() missing in CI: frobnicator (frob-utils)")),
              qPrintable(out));
-    out = mustFail({QStringLiteral("RH_TEST_STRICT=1")}, {QStringLiteral("missingTool")}, &failures);
+    out = mustFail({}, {QStringLiteral("missingTool")}, &failures);
     QCOMPARE(failures, 1);
     QVERIFY2(out.contains(QStringLiteral("FAIL!  : MustFail::missingTool() missing: frobnicator (frob-utils) "
                                          "(RH_TEST_ALLOW_SKIP=1 skips instead)")),
              qPrintable(out));
-    out = mustFail({QStringLiteral("RH_TEST_STRICT=1"), QStringLiteral("RH_TEST_ALLOW_SKIP=1")}, {QStringLiteral("missingTool")},
-                   &failures);
+    out = mustFail({QStringLiteral("RH_TEST_ALLOW_SKIP=1")}, {QStringLiteral("missingTool")}, &failures);
     QCOMPARE(failures, 0);
-    QVERIFY2(out.contains(QStringLiteral("SKIP   : MustFail::missingTool() skipped, missing: frobnicator (frob-utils)")),
+    QVERIFY2(out.contains(QStringLiteral("SKIP   : MustFail::missingTool() skipped (RH_TEST_ALLOW_SKIP=1), missing: "
+                                         "frobnicator (frob-utils)")),
              qPrintable(out));
 }
 

@@ -85,7 +85,7 @@ private:
     template <typename W>
     W* w(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
     {
-        return test::child<W>(form_, name, file, line);
+        return test::child<W>(form_.get(), name, file, line);
     }
     void lookup(const QString& typed);
     void typeInto(const char* name, const QString& text, bool enter = true);
@@ -232,6 +232,7 @@ void TestCadFuncionario::unknownAndForeignEmployees()
     QCOMPARE(f_->session.empresa.str(), kEmp);
 
     f_->prompter.clear();
+    f_->prompter.answer(true);
     lookup(QStringLiteral("2500"));
     QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Funcionário pertence a empresa 002 Confirme !")});
     QCOMPARE(companies_->switched, QStringList{QStringLiteral("002")});
@@ -244,6 +245,7 @@ void TestCadFuncionario::unknownAndForeignEmployees()
     page(TT_cad_funcionario::DadosClinicos);
     click("Novo");
     typeInto("dc_dat", QStringLiteral("01"));
+    f_->prompter.answer(true);
     click("Gravar");
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA1 WHERE T1_EMP = '002' AND T1_COD = '002500'")), 1);
 }
@@ -316,6 +318,7 @@ void TestCadFuncionario::identificationSave()
     f_->prompter.answer(false);  // Cancel leaves everything as it is
     click("Gravar");
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA0 WHERE T0_LOC = 'GARAGEM'")), 1);
+    f_->prompter.answer(true);
     click("Gravar");
     QCOMPARE(f_->prompter.texts(), (QStringList{QStringLiteral("Você confirma os NOVOS Dados de Identificação"),
                                              QStringLiteral("Você confirma os NOVOS Dados de Identificação")}));
@@ -358,6 +361,7 @@ void TestCadFuncionario::clinicalSavePickAndDelete()
     QTest::keyClick(w<QWidget>("dc_txt"), Qt::Key_Return);
     typeText(w<QWidget>("dc_txt"), QStringLiteral("Retorno em 6 meses"));
     QTest::keyClick(w<QWidget>("dc_txt"), Qt::Key_Return);
+    f_->prompter.answer(true);
     click("Gravar");
     QCOMPARE(f_->prompter.last(), QStringLiteral("Você confirma os NOVOS Dados Clínicos ,\r\nEm: 05/02/2024 ?"));
     const auto r = f_->db().first(QStringLiteral("SELECT T1_ALT, T1_PA, T1_OBS FROM FUNC_TABELA1 WHERE T1_EMP = ? AND T1_COD = ? AND T1_DAT = ?"),
@@ -382,6 +386,7 @@ void TestCadFuncionario::clinicalSavePickAndDelete()
     QVERIFY(w<QPlainTextEdit>("dc_txt")->toPlainText().isEmpty());
     QVERIFY(!w<TDataEdit>("dc_dat")->isEnabled());
 
+    f_->prompter.answer(true);
     click("Excluir");
     QCOMPARE(f_->prompter.last(), QStringLiteral("Você confirma a EXCLUSÃO dos Dados Clínicos ,\r\nEm: 20/01/2023 ?"));
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA1")), 1);
@@ -412,6 +417,7 @@ void TestCadFuncionario::anamnesisSaveAndDelete()
     QTest::keyClick(eti3, Qt::Key_Down);
     w<QRadioButton>("an_dia1_s")->click();
     typeInto("an_med2", QStringLiteral("Metformina"));
+    f_->prompter.answer(true);
     click("Gravar");
     QCOMPARE(f_->prompter.last(), QStringLiteral("Você confirma os NOVOS Dados - Anamnese ,\r\nEm: 01/03/2024 ?"));
     const auto r = f_->db().first(
@@ -439,6 +445,7 @@ void TestCadFuncionario::anamnesisSaveAndDelete()
                     {kEmp, kCod, QDate(2024, 2, 29)});
     lookup(kCod);
     page(TT_cad_funcionario::Anamnese);
+    f_->prompter.answer(true);
     click("Excluir");
     QCOMPARE(f_->prompter.last(), QStringLiteral("Você confirma a EXCLUSÃO dos Dados - Anamnese ,\r\nEm: 01/03/2024 ?"));
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA2")), 0);
@@ -459,6 +466,7 @@ void TestCadFuncionario::followUpSaveAndDelete()
     click("ac_aba5");
     QVERIFY(w<QWidget>("ac_txt5")->isVisible());
     typeInto("ac_txt5", QStringLiteral("Fisioterapia 2x por semana"), false);
+    f_->prompter.answer(true);
     click("Gravar");
     QCOMPARE(f_->prompter.last(), QStringLiteral("Você confirma os NOVOS Acompanhamentos ,\r\nEm: 07/03/2024 ?"));
     for (int k = 1; k <= 7; ++k)
@@ -471,6 +479,7 @@ void TestCadFuncionario::followUpSaveAndDelete()
 
     click("Alterar");
     QVERIFY(w<QWidget>("ac_txt5")->hasFocus());  // the box of the tab shown
+    f_->prompter.answer(true);
     click("Excluir");
     QCOMPARE(f_->prompter.last(), QStringLiteral("Você confirma a EXCLUSÃO dos Acompanhamentos,\r\nEm: 07/03/2024 ?"));
     for (int k = 1; k <= 7; ++k)
@@ -486,6 +495,7 @@ void TestCadFuncionario::failedSaveRollsBackAndSaysWhy()
     click("Novo");
     typeInto("ac_dat", QStringLiteral("07"));
     typeInto("ac_txt1", QStringLiteral("Queixa que não pode se perder"), false);
+    f_->prompter.answer(true);
     click("Gravar");
     QCOMPARE(f_->prompter.entries.size(), 2);
     QCOMPARE(f_->prompter.entries.last().kind, QStringLiteral("error"));
@@ -608,6 +618,7 @@ void TestCadFuncionario::arrowKeysChooseTheDateShown()
     QCOMPARE(grade->currentRow(), 0);
     QCOMPARE(w<TDataEdit>("dc_dat")->text(), QStringLiteral("10/01/2023"));
     QCOMPARE(w<QLineEdit>("dc_alt")->text(), QStringLiteral("1,70"));
+    f_->prompter.answer(true);
     click("Excluir");
     QCOMPARE(f_->prompter.last(), QStringLiteral("Você confirma a EXCLUSÃO dos Dados Clínicos ,\r\nEm: 10/01/2023 ?"));
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA1 WHERE T1_DAT = ?"), {QDate(2023, 1, 10)}), 0);

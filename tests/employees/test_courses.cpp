@@ -279,6 +279,7 @@ void TestCourses::layout1RecallsChecksAndRefusesDuplicates()
     type(w<TIntEdit>(&form, "ch2"), QStringLiteral("4"));
     w<QComboBox>(&form, "con")->setCurrentIndex(0);
     f_->prompter.clear();
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     form.IncluirClick();
     QCOMPARE(f_->prompter.last(), CourseStore::duplicateSequenceText());
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLMOVCURSOS WHERE M_FUN = '000100'")), 4);

@@ -7,6 +7,8 @@
 #include "tests/employees/employee_fixtures.h"
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/requirements.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -68,14 +70,6 @@ void addWorkers(Database& db)
         addEmployee(db, e);
         db.exec(QStringLiteral("UPDATE FOLFUNCI SET FP_CAT = ? WHERE FP_COD = ?"), {QString::fromLatin1(w.category), e.code});
     }
-}
-
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace
@@ -144,16 +138,13 @@ void TestUniforms::countsWithFilters()
 
 void TestUniforms::reportAndForm()
 {
+    RH_REQUIRE(pdfTools());
     FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
     QVERIFY(f.ok());
     addWorkers(f.db());
-    Session& session = f.session;
-    session.empresa = QStringLiteral("001");
-    session.nome_empresa = QStringLiteral("VIAÇÃO CENTRAL");
-    ScriptedPrompter& prompter = f.prompter;
-    AppContext& ctx = f.ctx();
-    FixedClock& clock = f.clock;
-    Tfol_medidas form(ctx);
+    f.session.empresa = QStringLiteral("001");
+    f.session.nome_empresa = QStringLiteral("VIAÇÃO CENTRAL");
+    Tfol_medidas form(f.ctx());
     QCOMPARE(form.categoria(), 5);
     QCOMPARE(form.grupos(), (QList<int>{0, 1, 2, 3, 4}));
     child<QCheckBox>(&form, "grupo0")->setChecked(false);
@@ -166,7 +157,7 @@ void TestUniforms::reportAndForm()
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("medidas.pdf"));
-    Tqr_medidas1 qr(session, clock.today(), form.categoria());
+    Tqr_medidas1 qr(f.session, f.clock.today(), form.categoria());
     qr.select(f.db(), QStringLiteral("001"), form.grupos());
     QString error;
     QVERIFY2(report::ReportRunner::writePdf(qr, pdf, &error), qPrintable(error));
@@ -182,7 +173,7 @@ void TestUniforms::reportAndForm()
     QCOMPARE(qr.item(QStringLiteral("total_sapato_fem")).text(), QStringLiteral("1"));
     QCOMPARE(qr.item(QStringLiteral("calca_tamanho")).text(), QStringLiteral("38\n \n42\n "));
     // All categories: no category line.
-    Tqr_medidas1 all(session, clock.today(), 5);
+    Tqr_medidas1 all(f.session, f.clock.today(), 5);
     QVERIFY(!all.band(report::BandType::PageHeader)->find(QStringLiteral("categoria")));
 }
 

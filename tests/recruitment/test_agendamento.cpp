@@ -80,7 +80,7 @@ private:
     template <typename W>
     W* w(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
     {
-        return test::child<W>(form_, name, file, line);
+        return test::child<W>(form_.get(), name, file, line);
     }
     void type(const char* field, const QString& text);
     QString caption() { return w<QPushButton>("Incluir")->text(); }
@@ -144,7 +144,6 @@ void TestAgendamento::init()
 {
     if (QByteArray(QTest::currentTestFunction()) == "store")
         return;
-    f_->prompter.clear();
     f_ = std::make_unique<FormFixture>(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
     QVERIFY(f_->ok());
     addRegister(f_->db());
@@ -258,6 +257,7 @@ void TestAgendamento::bookAndCancel()
     type("num", "1");
     QCOMPARE(caption(), QStringLiteral("&Incluir"));
     QVERIFY(w<QPushButton>("Incluir")->hasFocus());
+    f_->prompter.answer(true);
     pressEnter(w<QPushButton>("Incluir"));
     QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Você Confirma a Inclusão ?")});
     QVERIFY(AppointmentStore(f_->db()).exists(kDay, "11:00", 1));
@@ -281,6 +281,7 @@ void TestAgendamento::bookAndCancel()
     QVERIFY(!w<QPushButton>("Incluir")->isEnabled());
 
     type("num", "1");
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Exclusão ?"));
     pressEnter(w<QPushButton>("Incluir"));
     QVERIFY(!AppointmentStore(f_->db()).exists(kDay, "11:00", 1));
     QCOMPARE(grid(), QStringList());
@@ -292,12 +293,14 @@ void TestAgendamento::twoCandidatesAtTheSameTime()
     type("dat", "12032024");
     type("hor", "0900");
     type("num", "1");
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     pressEnter(w<QPushButton>("Incluir"));
     QCOMPARE(grid(), QStringList({"09:00|1|MARIA DA SILVA|MOTORISTA|A", "09:00|3|ANTONIO AMARAL|COBRADOR|A"}));
     // The same candidate at another time of the same day.
     type("hor", "1400");
     type("num", "1");
     QCOMPARE(caption(), QStringLiteral("&Incluir"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     pressEnter(w<QPushButton>("Incluir"));
     QCOMPARE(grid(), QStringList({"14:00|1|MARIA DA SILVA|MOTORISTA|A", "14:00|5|MARCOS PAULO|MOTORISTA|A"}));
     QCOMPARE(countRows(f_->db(), "FOLAGENDA_CAND", "AC_NUM = ?", 1), 2);
@@ -342,6 +345,7 @@ void TestAgendamento::bookedMeanwhileElsewhere()
     // Another workstation books the same appointment meanwhile: the row is
     // there once, as the clerk wanted it.
     AppointmentStore(f_->db()).insert(kDay, "08:00", 5);
+    f_->prompter.answer(true);
     pressEnter(w<QPushButton>("Incluir"));
     QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Você Confirma a Inclusão ?")});
     QCOMPARE(countRows(f_->db(), "FOLAGENDA_CAND", "AC_HOR = ?", QStringLiteral("08:00")), 1);
@@ -355,6 +359,7 @@ void TestAgendamento::failedBookingSaysWhy()
     type("num", "5");
     f_->db().exec(QStringLiteral("CREATE TRIGGER sem_espaco BEFORE INSERT ON FOLAGENDA_CAND "
                                    "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     pressEnter(w<QPushButton>("Incluir"));
     QCOMPARE(f_->prompter.entries.size(), 2);
     QCOMPARE(f_->prompter.entries.at(1).kind, QStringLiteral("error"));

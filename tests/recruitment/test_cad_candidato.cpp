@@ -92,7 +92,7 @@ private:
     template <typename W>
     W* w(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
     {
-        return test::child<W>(form_, name, file, line);
+        return test::child<W>(form_.get(), name, file, line);
     }
     // A fresh fixture with the session every case starts from.
     bool makeFixture(const QString& backend);
@@ -187,6 +187,7 @@ void TestCadCandidato::includeAndRecallByNumber()
     w<HistoryEditor>("hist")->setPlainText(QStringLiteral("primeira linha\n\n   \nsegunda linha"));
     w<QRadioButton>("rest1")->click();
 
+    f_->prompter.answer(true);
     w<QPushButton>("Incluir")->click();
     QCOMPARE(f_->prompter.last(), QStringLiteral("Você Confirma a Inclusão ?"));
     QVERIFY(w<QWidget>("painel_i")->isVisible());
@@ -259,6 +260,7 @@ void TestCadCandidato::includeAndRecallByIdentity()
     QVERIFY(!w<QPushButton>("Alterar")->isEnabled());
     typeInto("nom", QStringLiteral("MARIA"));
     typeInto("fun", QStringLiteral("005"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     w<QPushButton>("Incluir")->click();
     QCOMPARE(w<QLabel>("num_inc")->text(), QStringLiteral("1"));
     w<QPushButton>("Ok")->click();
@@ -430,15 +432,15 @@ void TestCadCandidato::historyMenuColours()
     cur.setPosition(3, QTextCursor::KeepAnchor);
     hist->setTextCursor(cur);
     std::unique_ptr<QMenu> menu(hist->createAccessMenu());
-    auto* normal = child<QAction>(menu, "acesso_normal");
-    auto* restrito = child<QAction>(menu, "acesso_restrito");
+    auto* normal = child<QAction>(menu.get(), "acesso_normal");
+    auto* restrito = child<QAction>(menu.get(), "acesso_restrito");
     QCOMPARE(normal->text(), QStringLiteral("Área de acesso Normal"));
     QVERIFY(normal->isChecked());
     QVERIFY(!restrito->isChecked());
     restrito->trigger();
     QCOMPARE(hist->selectionColor(), QColor(Qt::red));
     menu.reset(hist->createAccessMenu());
-    QVERIFY(child<QAction>(menu, "acesso_restrito")->isChecked());
+    QVERIFY(child<QAction>(menu.get(), "acesso_restrito")->isChecked());
     // Enter appends an empty line at the end.
     focusOn(hist);
     QTest::keyClick(hist, Qt::Key_Return);
@@ -459,6 +461,7 @@ void TestCadCandidato::deletionKeepsAppointments()
     QCOMPARE(w<QLineEdit>("nom")->text(), QString());   // cleared in both cases
     QVERIFY(CandidateStore(f_->db()).findByNumber(6));
     typeInto("numero", QStringLiteral("6"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Exclusão ?"));
     w<QPushButton>("Excluir")->click();
     QVERIFY(!CandidateStore(f_->db()).findByNumber(6));
     QCOMPARE(countRows(f_->db(), QStringLiteral("FOLAGENDA_CAND")), 1);
@@ -472,6 +475,7 @@ void TestCadCandidato::failedInclusionKeepsNothing()
     typeInto("fun", QStringLiteral("5"));
     w<HistoryEditor>("hist")->setPlainText(QStringLiteral("uma linha"));
     QVERIFY(f_->db().execRaw(QStringLiteral("DROP TABLE CANIMAGE")));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     w<QPushButton>("Incluir")->click();
     QVERIFY(f_->prompter.last().startsWith(QStringLiteral("Não foi possível incluir o candidato: ")));
     QCOMPARE(countRows(f_->db(), QStringLiteral("FOLCANDI")), 0);
@@ -538,6 +542,7 @@ void TestCadCandidato::photoFromFileAndScanner()
     typeInto("numero", QString());
     typeInto("nom", QStringLiteral("COM FOTO"));
     typeInto("fun", QStringLiteral("5"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     w<QPushButton>("Incluir")->click();
     QImage stored;
     QVERIFY(stored.loadFromData(CandidatePhotoStore(f_->db()).read(1), "JPEG"));
@@ -548,6 +553,7 @@ void TestCadCandidato::photoFromFileAndScanner()
     typeInto("numero", QString());
     typeInto("nom", QStringLiteral("SEM FOTO"));
     typeInto("fun", QStringLiteral("5"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     w<QPushButton>("Incluir")->click();
     QCOMPARE(countRows(f_->db(), QStringLiteral("CANIMAGE"), QStringLiteral("I_COD = ?"), QStringLiteral("00000002")), 1);
     QVERIFY(CandidatePhotoStore(f_->db()).read(2).isEmpty());
@@ -646,6 +652,7 @@ void TestCadCandidato::keyboardOnlyInclusion()
     pressEnter(focused());
     QCOMPARE(focused(), w<QWidget>("sal"));
     typeText(focused(), QStringLiteral("2000"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     QTest::keyClick(focused(), Qt::Key_I, Qt::AltModifier);   // "&Incluir", an animated click
     QTRY_COMPARE(f_->prompter.last(), QStringLiteral("Você Confirma a Inclusão ?"));
     QTRY_COMPARE(focused(), w<QWidget>("Ok"));

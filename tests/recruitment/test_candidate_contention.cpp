@@ -13,6 +13,7 @@
 
 #include <QSet>
 #include <QTest>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -101,24 +102,25 @@ void TestCandidateContention::bookingMadeMeanwhileIsAlreadyBooked()
 
     // B waits on A: on SQLite for the write lock, which its program
     // announces; on PostgreSQL for A's row of the same key, which only the
-    // server can tell.
-    auto bDb = tdb->openAnother();
-    QVERIFY(bDb);
+    // server can tell (B hands over its server process first).
+    const bool postgres = backend == u"postgresql";
     RecordingObserver observer;
-    bDb->setObserver(&observer);
-    const bool postgres = bDb->dialect().isPostgres();
-    const qint64 bPid = postgres ? bDb->scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong() : 0;
+    std::promise<qint64> bPid;
     std::optional<bool> booked;
     QString error;
     std::thread b([&] {
+        auto db = tdb->openAnother();
+        db->setObserver(&observer);
+        bPid.set_value(postgres ? db->scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong() : 0);
         try {
-            booked = AppointmentStore(*bDb).insert(kDay, QStringLiteral("09:00"), 1);
+            booked = AppointmentStore(*db).insert(kDay, QStringLiteral("09:00"), 1);
         } catch (const DbError& e) {
             error = e.text();
         }
     });
+    const qint64 pid = bPid.get_future().get();
     auto admin = postgres ? tdb->openAnother() : nullptr;
-    const bool waiting = postgres ? waitUntilBlocked(*admin, bPid) : observer.waitUntilWaiting();
+    const bool waiting = postgres ? waitUntilBlocked(*admin, pid) : observer.waitUntilWaiting();
     booking.commit();
     b.join();
     QVERIFY(waiting);

@@ -56,7 +56,6 @@ private:
 
 void TestCandidateDetails::init()
 {
-    f_->prompter.clear();
     f_ = std::make_unique<FormFixture>(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
     QVERIFY(f_->ok());
     f_->session.usuario = QStringLiteral("ANA");

@@ -299,12 +299,9 @@ void TestCandidateList::formAndCli()
     QVERIFY(f.ok());
     Database& db = f.db();
     addPeople(db);
-    Session& session = f.session;
-    session = listSession();
-    session.pasta_relatorios = dir_.path();
-    ScriptedPrompter& prompter = f.prompter;
-    AppContext& ctx = f.ctx();
-    Tfol_candidato form(ctx);
+    f.session = listSession();
+    f.session.pasta_relatorios = dir_.path();
+    Tfol_candidato form(f.ctx());
     QStringList listings;
     QList<bool> graphic;
     form.setListingOutput([&](const QString& path, bool) { listings << path; return true; });
@@ -333,7 +330,7 @@ void TestCandidateList::formAndCli()
     QVERIFY(fromForm.startsWith(pageHeader(1)));
     QVERIFY(fromForm.indexOf("MARCOS PAULO") > 0 && fromForm.indexOf("MARCOS PAULO") < fromForm.indexOf("MARIA DA SILVA"));
     QVERIFY(!fromForm.contains("ANTONIO"));
-    QVERIFY(prompter.texts().isEmpty());
+    QVERIFY(f.prompter.texts().isEmpty());
 
     // Closed and opened again, it keeps the filters.
     form.hide();
@@ -344,7 +341,7 @@ void TestCandidateList::formAndCli()
 
     RH_REQUIRE(rhCli());
     const QString cli = rhCliPath();
-    const QString ini = writeCliConfig(db, f.database().baseDir(), f.database().settings(), QStringLiteral("EXPRESSO NORTE S/A"));
+    const QString ini = prepareCliLogin(db, f.database().baseDir(), f.database().settings(), QStringLiteral("EXPRESSO NORTE S/A"));
     QVERIFY(!ini.isEmpty());
     const QString text = dir_.filePath(QStringLiteral("cli.txt"));
     const QString out = runProgram(cli, {"--config", ini, "--company", "1", "--user", "admin", "report", "candidatos",

@@ -105,7 +105,6 @@ private Q_SLOTS:
     void rowColumns_data() { TestDatabase::addBackendRows(); }
     void rowColumns();
 
-    void init();
     void cleanup();
     void openingResetsButKeepsSituationAndToggle();
     void keyboardOrder();
@@ -125,7 +124,7 @@ private:
     template <typename W>
     W* w(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
     {
-        return test::child<W>(query_, name, file, line);
+        return test::child<W>(query_.get(), name, file, line);
     }
     QStringList gridNames();
     void select();
@@ -208,11 +207,6 @@ void TestCandidateQuery::rowColumns()
 }
 
 // --- the form -------------------------------------------------------------
-
-void TestCandidateQuery::init()
-{
-    f_->prompter.clear();
-}
 
 void TestCandidateQuery::cleanup()
 {

@@ -202,12 +202,9 @@ void TestQrAgendamento::reportForm()
     FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
     QVERIFY(f.ok());
     addSchedule(f.db());
-    Session& session = f.session;
-    session = reportSession();
-    ScriptedPrompter& prompter = f.prompter;
-    AppContext& ctx = f.ctx();
-    Tfol_agendamento form(ctx);
-    const auto capture = ReportCapture::install(ctx, dir_.path());
+    f.session = reportSession();
+    Tfol_agendamento form(f.ctx());
+    const auto capture = ReportCapture::install(f.ctx(), dir_.path());
     const QList<bool>& runs = capture->runs;
     form.show();
     QApplication::processEvents();
@@ -252,11 +249,12 @@ void TestQrAgendamento::reportForm()
     typeText(hor, QStringLiteral("2500"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(runs, QList<bool>({true, false}));
-    QCOMPARE(prompter.texts(),
+    QCOMPARE(f.prompter.texts(),
              QStringList{QStringLiteral("Hora inválida: as horas vão de 00 a 23 e os minutos de 00 a 59.")});
-    QVERIFY(hor->hasFocus());
+    // The focus goes back once the click's own focus change has finished.
+    QTRY_VERIFY(hor->hasFocus());
     QVERIFY(hor->isEmptyTime());
-    prompter.clear();
+    f.prompter.clear();
 
     // Emptying the date disables both buttons again.
     focusOn(dat);
@@ -264,7 +262,7 @@ void TestQrAgendamento::reportForm()
     QTest::keyClick(dat, Qt::Key_Backspace);
     pressEnter(dat);
     QVERIFY(!visualizar->isEnabled() && !imprimir->isEnabled());
-    QVERIFY(prompter.texts().isEmpty());
+    QVERIFY(f.prompter.texts().isEmpty());
 }
 
 void TestQrAgendamento::cliWritesTheSameReport()
@@ -275,16 +273,8 @@ void TestQrAgendamento::cliWritesTheSameReport()
     QVERIFY(tdb);
     Database& db = tdb->db();
     addSchedule(db);
-    addCompany(db, QStringLiteral("001"), QStringLiteral("VIAÇÃO CENTRAL"));
-    addUser(db, QStringLiteral("ADMIN"), QStringLiteral("Administrador"), QStringLiteral("00000ADMIN"));
-    setGeneralParams(db, QStringLiteral("1"), QString(), QString(), QString());
-    const QString ini = QDir(tdb->baseDir()).filePath(QStringLiteral("rh.ini"));
-    QFile f(ini);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("[Mascaras]\r\nData_gravacao=\r\n[DataBase]\r\nProtocolo=sqlite\r\nBanco_de_Dados=%1\r\n")
-                .arg(QDir(tdb->baseDir()).absoluteFilePath(tdb->settings().banco))
-                .toUtf8());
-    f.close();
+    const QString ini = prepareCliLogin(db, tdb->baseDir(), tdb->settings());
+    QVERIFY(!ini.isEmpty());
 
     const QString pdf = dir_.filePath(QStringLiteral("cli.pdf"));
     const QStringList env{QStringLiteral("RH_PASSWORD=admin")};

@@ -46,9 +46,9 @@ void addCompanyRow(Database& db, const char* code, const char* name, const char*
 // candidates: two of the same name, one with six dependants and a photo.
 void addCards(Database& db)
 {
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCA (F_EM, F_CO, F_DE, F_GR, F_VG) VALUES ('001', '010', 'AUX. ESCRITORIO', 1, 0)"));
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCA (F_EM, F_CO, F_DE, F_GR, F_VG) VALUES ('001', '020', 'MOTORISTA', 2, 0)"));
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCA (F_EM, F_CO, F_DE, F_GR, F_VG) VALUES ('001', '030', 'COBRADOR', 3, 0)"));
+    addJobTitle(db, QStringLiteral("001"), QStringLiteral("010"), QStringLiteral("AUX. ESCRITORIO"), 1);
+    addJobTitle(db, QStringLiteral("001"), QStringLiteral("020"), QStringLiteral("MOTORISTA"), 2);
+    addJobTitle(db, QStringLiteral("001"), QStringLiteral("030"), QStringLiteral("COBRADOR"), 3);
     addCompanyRow(db, "001", "EXPRESSO PARAISO DO SUL LTDA", "PARAISO", "0", "NITEROI");
     addCompanyRow(db, "002", "VIACAO ESTRELA LTDA", "ESTRELA", "830", "SAO GONCALO");
     addCompanyRow(db, "003", "AUTO ONIBUS CAMPO VERDE", "", "2200", "RIO DE JANEIRO");
@@ -251,11 +251,8 @@ void TestRecordCard::form()
     FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2025, 3, 10));
     QVERIFY(f.ok());
     addCards(f.db());
-    Session& session = f.session;
-    session = cardSession();
-    ScriptedPrompter& prompter = f.prompter;
-    AppContext& ctx = f.ctx();
-    Tfol_ficha form(ctx);
+    f.session = cardSession();
+    Tfol_ficha form(f.ctx());
     QList<QString> docs;
     form.setOutput([&](report::ReportDocument& doc, bool) {
         docs << doc.documentTitle();
@@ -269,29 +266,29 @@ void TestRecordCard::form()
     QVERIFY(num->hasFocus() && num->isEnabled() && !nom->isEnabled());
     QCOMPARE(child<QComboBox>(&form, "lay")->currentText(), QStringLiteral("Layout 2 (frente e verso)"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts(), QStringList{"Indique o Numero de Identificação do Candidato"});
+    QCOMPARE(f.prompter.texts(), QStringList{"Indique o Numero de Identificação do Candidato"});
     // A number no candidate has: said, and no blank card.
     focusOn(num);
     typeText(num, QStringLiteral("99"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
     QVERIFY(docs.isEmpty());
     QTRY_VERIFY(num->hasFocus());
     child<QRadioButton>(&form, "o2")->click();
     QVERIFY(!num->isEnabled() && nom->isEnabled());
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts().last(), QStringLiteral("Indique o nome do Candidato"));
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("Indique o nome do Candidato"));
     focusOn(nom);
     typeText(nom, QStringLiteral("joao da cost"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
     QVERIFY(docs.isEmpty());
     focusOn(nom);
     nom->clear();
     typeText(nom, QStringLiteral("joao da costa"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(docs, QStringList{"Ficha de Candidato"});
-    QCOMPARE(prompter.texts().size(), 4);
+    QCOMPARE(f.prompter.texts().size(), 4);
 }
 
 void TestRecordCard::cli()
@@ -304,7 +301,7 @@ void TestRecordCard::cli()
     Database& db = tdb->db();
     addCards(db);
     db.exec(QStringLiteral("DELETE FROM CTBEMPR2 WHERE E_CO = '001'"));
-    const QString ini = writeCliConfig(db, tdb->baseDir(), tdb->settings(), QStringLiteral("EXPRESSO PARAISO DO SUL LTDA"));
+    const QString ini = prepareCliLogin(db, tdb->baseDir(), tdb->settings(), QStringLiteral("EXPRESSO PARAISO DO SUL LTDA"));
     const QString pdf = dir_.filePath(QStringLiteral("cli.pdf"));
     const QString out = runProgram(cli, {"--config", ini, "--company", "1", "--user", "admin", "report", "ficha",
                                          "--nome", "joao da costa", "--pdf", pdf},

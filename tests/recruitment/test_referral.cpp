@@ -36,18 +36,24 @@ const QDate kToday(2025, 3, 10);
 void addEmployee(Database& db, const char* empresa, const char* codigo, const char* nome, const char* condicao,
                  const QDate& admissao, const QDate& exame, const QDate& nascimento)
 {
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCI (FP_EMP, FP_COD, FP_NOM, FP_CON, FP_FUN, FP_NCT, FP_SCT, FP_D11, FP_D13, FP_D21) "
-                           "VALUES (?, ?, ?, ?, '005', '7654321', '00123', ?, ?, ?)"),
-            {QString::fromLatin1(empresa), QString::fromLatin1(codigo), QString::fromLatin1(nome),
-             QString::fromLatin1(condicao), dateParam(admissao), dateParam(nascimento), dateParam(exame)});
+    addPayrollRow(db, {{QStringLiteral("FP_EMP"), QString::fromLatin1(empresa)},
+                       {QStringLiteral("FP_COD"), QString::fromLatin1(codigo)},
+                       {QStringLiteral("FP_NOM"), QString::fromLatin1(nome)},
+                       {QStringLiteral("FP_CON"), QString::fromLatin1(condicao)},
+                       {QStringLiteral("FP_FUN"), QStringLiteral("005")},
+                       {QStringLiteral("FP_NCT"), QStringLiteral("7654321")},
+                       {QStringLiteral("FP_SCT"), QStringLiteral("00123")},
+                       {QStringLiteral("FP_D11"), dateParam(admissao)},
+                       {QStringLiteral("FP_D13"), dateParam(nascimento)},
+                       {QStringLiteral("FP_D21"), dateParam(exame)}});
 }
 
 // Employees of companies 001 and 002 (the job title code 005 exists in
 // both), one dismissed; two candidates.
 void addPeople(Database& db)
 {
-    db.exec(QStringLiteral("INSERT INTO FOLCONDI (C_CO, C_DE, C_AT) VALUES ('01', 'ATIVO', 0)"));
-    db.exec(QStringLiteral("INSERT INTO FOLCONDI (C_CO, C_DE, C_AT) VALUES ('02', 'DEMITIDO', 1)"));
+    addCondition(db, QStringLiteral("01"), QStringLiteral("ATIVO"), 0);
+    addCondition(db, QStringLiteral("02"), QStringLiteral("DEMITIDO"), 1);
     addJobTitle(db, "001", "005", "MOTORISTA");
     addJobTitle(db, "002", "005", "MOTORISTA II");
     addEmployee(db, "001", "000025", "ANA PEREIRA", "01", {2025, 2, 3}, {2025, 4, 1}, {1990, 12, 31});
@@ -251,11 +257,8 @@ void TestReferral::form()
     addPeople(db);
     setGeneralParams(db, QStringLiteral("1"), QString(), QString(), QString());
     db.exec(QStringLiteral("UPDATE FOLPARCA SET P_OBS1 = 'Horário: 13:00 as 16:00', P_OBS2 = 'Comparecer' WHERE P_EMP = '001'"));
-    Session& session = f.session;
-    session = referralSession();
-    ScriptedPrompter& prompter = f.prompter;
-    AppContext& ctx = f.ctx();
-    Tfol_encaminha form(ctx);
+    f.session = referralSession();
+    Tfol_encaminha form(f.ctx());
     QList<int> letters;
     form.setOutput([&](report::ReportDocument& doc, bool) {
         letters << static_cast<Tqr_encaminha&>(doc).letterCount();
@@ -275,7 +278,7 @@ void TestReferral::form()
     focusOn(med);
     typeText(med, QStringLiteral("9"));
     pressEnter(med);
-    QCOMPARE(prompter.texts(), QStringList{"Médico do Trabalho não encontrado."});
+    QCOMPARE(f.prompter.texts(), QStringList{"Médico do Trabalho não encontrado."});
     QVERIFY(med->text().isEmpty());
     QVERIFY(!visualizar->isEnabled());
     focusOn(med);
@@ -287,7 +290,7 @@ void TestReferral::form()
 
     // "Admissional" needs the period.
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts().last(), QStringLiteral("Informe o período de admissão"));
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("Informe o período de admissão"));
     QVERIFY(letters.isEmpty());
     child<TDataEdit>(&form, "adm1")->setDate({2025, 2, 1});
     child<TDataEdit>(&form, "adm2")->setDate({2025, 2, 28});
@@ -300,7 +303,7 @@ void TestReferral::form()
     QCOMPARE(child<QStackedWidget>(&form, "paginas")->currentIndex(), 2);
     QVERIFY(child<TDataEdit>(&form, "adm1")->isEmptyDate());
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts().last(), QStringLiteral("Informe pelo menos um funcionário"));
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("Informe pelo menos um funcionário"));
     auto* dem1 = child<TTextEdit>(&form, "dem1");
     auto* dem2 = child<TTextEdit>(&form, "dem2");
     focusOn(dem1);
@@ -310,7 +313,7 @@ void TestReferral::form()
     QCOMPARE(child<QLineEdit>(&form, "nom_dem1")->text(), QStringLiteral("ANA PEREIRA"));
     typeText(dem2, QStringLiteral("50"));
     pressEnter(dem2);
-    QCOMPARE(prompter.texts().last(), QStringLiteral("Funcionário não encontrado !"));
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("Funcionário não encontrado !"));
     QVERIFY(dem2->text().isEmpty());
     QVERIFY(child<QLineEdit>(&form, "nom_dem2")->text().isEmpty());
 
@@ -326,7 +329,7 @@ void TestReferral::form()
     focusOn(avu1);
     typeText(avu1, QStringLiteral("8"));
     pressEnter(avu1);
-    QCOMPARE(prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
     QVERIFY(avu1->text().isEmpty());
     focusOn(avu1);
     typeText(avu1, QStringLiteral("7"));
@@ -351,7 +354,7 @@ void TestReferral::cliWritesTheSameLetters()
     QVERIFY(tdb);
     Database& db = tdb->db();
     addPeople(db);
-    const QString ini = writeCliConfig(db, tdb->baseDir(), tdb->settings(), referralSession().nome_empresa.str());
+    const QString ini = prepareCliLogin(db, tdb->baseDir(), tdb->settings(), referralSession().nome_empresa.str());
     db.exec(QStringLiteral("UPDATE FOLPARCA SET P_OBS1 = 'Linha um', P_OBS2 = 'Linha dois'"));
     const QString pdf = dir_.filePath(QStringLiteral("cli.pdf"));
     const QStringList env{QStringLiteral("RH_PASSWORD=admin")};

@@ -98,7 +98,7 @@ void TestTwoPrograms::cliBesideAClerkOnlyReads()
     const QString cli = rhCliPath();
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
-    const QString ini = writeCliConfig(tdb->db(), tdb->baseDir(), tdb->settings());
+    const QString ini = prepareCliLogin(tdb->db(), tdb->baseDir(), tdb->settings());
     const QString file = QDir(tdb->baseDir()).filePath(tdb->settings().banco);
     SqliteOwnerLock clerk(file);
     QCOMPARE(clerk.take(QStringLiteral("rh")), SqliteOwnerLock::Result::Taken);

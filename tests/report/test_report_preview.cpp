@@ -4,6 +4,8 @@
 #include "report/report_runner.h"
 #include "tests/report/sample_reports.h"
 #include "tests/support/find_widget.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/requirements.h"
 #include "tests/support/scripted_prompter.h"
 
 #include <QLabel>
@@ -16,6 +18,7 @@
 
 using namespace rh;
 using rh::test::child;
+using rh::test::pdfPages;
 using namespace rh::report;
 
 namespace {
@@ -28,15 +31,6 @@ std::vector<Page> samplePages(int rows)
     PageCollector c;
     test::candidateList(s, QDate(2025, 3, 14), rows)->render(c);
     return std::move(c.pages);
-}
-
-int pdfPages(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdfinfo", {pdf});
-    p.waitForFinished();
-    const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 }  // namespace
@@ -91,6 +85,7 @@ void TestReportPreview::keyboardNavigation()
 
 void TestReportPreview::saveAndPrintFromKeyboard()
 {
+    RH_REQUIRE(test::pdfTools());
     QTemporaryDir dir;
     test::ScriptedPrompter prompter;
     ReportPreview view(samplePages(120), "Cadastro de Candidatos", prompter);

@@ -461,8 +461,8 @@ void TestConnections::statusBarObserver()
 
 void TestConnections::cliSaysWhyItCannotConnect()
 {
-    RH_REQUIRE(rhCli());
-    const QString cli = rhCliPath();
+    RH_REQUIRE(test::rhCli());
+    const QString cli = test::rhCliPath();
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("rh.db")), QByteArray("isto não é um banco de dados\r\n").repeated(20));
     const QString ini = dir.filePath(QStringLiteral("rh.ini"));

@@ -37,9 +37,9 @@ private Q_SLOTS:
 private:
     QLineEdit* field(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
     {
-        return test::child<QLineEdit>(window_, name, file, line);
+        return test::child<QLineEdit>(window_.get(), name, file, line);
     }
-    QLabel* label(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE()) { return test::child<QLabel>(window_, name, file, line); }
+    QLabel* label(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE()) { return test::child<QLabel>(window_.get(), name, file, line); }
     void typeInto(const char* name, const QString& text);
     void login(const QString& company, const QString& user, const QString& password);
     bool enabled(const char* name) { return window_->menuAction(QLatin1String(name))->isEnabled(); }
@@ -92,7 +92,7 @@ void TestLogin::login(const QString& company, const QString& user, const QString
     typeInto("cod_emp", company);
     typeInto("cod_usu", user);
     typeInto("senha2", password);
-    child<QPushButton>(window_, "Seguir")->click();
+    child<QPushButton>(window_.get(), "Seguir")->click();
 }
 
 void TestLogin::companyCodeIsPaddedAndLookedUp()
@@ -106,7 +106,7 @@ void TestLogin::companyCodeIsPaddedAndLookedUp()
     QCOMPARE(f_->session.codigo_normal.bytes(), QByteArray("\x1b\x12"));
     QCOMPARE(f_->session.pasta_relatorios, QStringLiteral("rel"));
     QVERIFY(field("cod_usu")->hasFocus());
-    auto* list = child<QComboBox>(window_, "todas_as_empresas");
+    auto* list = child<QComboBox>(window_.get(), "todas_as_empresas");
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->itemText(0), QStringLiteral("001 VIAÇÃO CENTRAL LTDA"));
 
@@ -114,7 +114,7 @@ void TestLogin::companyCodeIsPaddedAndLookedUp()
     typeInto("cod_emp", QStringLiteral("9"));
     QCOMPARE(label("des_emp")->text(), QString());
     QCOMPARE(f_->session.empresa.str(), QStringLiteral("001"));
-    child<QPushButton>(window_, "Seguir")->click();
+    child<QPushButton>(window_.get(), "Seguir")->click();
     QCOMPARE(f_->prompter.last(), QStringLiteral("Atenção !  Empresa não Encontrada"));
     QCOMPARE(field("cod_emp")->text(), QString());
 }
@@ -150,7 +150,7 @@ void TestLogin::loginOutcomes()
     if (in) {
         QCOMPARE(f_->session.usuario.str(), user.toUpper());
         QCOMPARE(field("cod_usu")->text().size(), 10);
-        QCOMPARE(child<QLabel>(window_, "painel3")->text(), field("cod_usu")->text());
+        QCOMPARE(child<QLabel>(window_.get(), "painel3")->text(), field("cod_usu")->text());
     } else if (messages.last().contains(QStringLiteral("senha não Confere"))) {
         QCOMPARE(field("senha2")->text(), QString());
         QVERIFY(field("senha2")->hasFocus());

@@ -38,6 +38,18 @@ W* child(const QObject* root, QAnyStringView name, const char* file = __builtin_
         return new W(owner);
 }
 
+// For programs outside a test run (the demo and screenshot tools): the
+// widget, or the program ends naming the one it could not find.
+template <typename W>
+W* widgetOrExit(const QObject* root, QAnyStringView name)
+{
+    const QString wanted = name.toString();
+    W* found = root ? root->findChild<W*>(wanted) : nullptr;
+    if (!found)
+        qFatal("no %s named \"%s\" in the form", W::staticMetaObject.className(), qPrintable(wanted));
+    return found;
+}
+
 }  // namespace rh::test
 
 // Declares `var` as the widget of `Type` named `name` under `root`; a wrong

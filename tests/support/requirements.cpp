@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
@@ -47,6 +48,17 @@ Requirement python3()
     return {QStringLiteral("/usr/bin/python3 (python3)"), QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable()};
 }
 
+Requirement pythonModule(const QString& module, const QString& package)
+{
+    bool present = false;
+    if (python3().present) {
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ") + module});
+        present = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    return {QStringLiteral("the python3 module %1 (%2)").arg(module, package), present};
+}
+
 Requirement sourceFile(const QString& relativePath)
 {
     const QString dir = qEnvironmentVariable("RH_SOURCE_DIR");
@@ -76,9 +88,7 @@ bool missingFails(const Requirement& r)
 {
     if (envFlag("CI"))
         return true;
-    if (r.ciOnly || envFlag("RH_TEST_ALLOW_SKIP"))
-        return false;
-    return envFlag("RH_TEST_STRICT");
+    return !r.ciOnly && !envFlag("RH_TEST_ALLOW_SKIP");
 }
 
 QString missingMessage(const Requirement& r)
@@ -86,7 +96,8 @@ QString missingMessage(const Requirement& r)
     if (missingFails(r))
         return envFlag("CI") ? QStringLiteral("missing in CI: %1").arg(r.what)
                              : QStringLiteral("missing: %1 (RH_TEST_ALLOW_SKIP=1 skips instead)").arg(r.what);
-    return QStringLiteral("skipped, missing: %1 (RH_TEST_STRICT=1 or CI=true make this a failure)").arg(r.what);
+    return r.ciOnly ? QStringLiteral("skipped, missing: %1 (CI=true makes this a failure)").arg(r.what)
+                    : QStringLiteral("skipped (RH_TEST_ALLOW_SKIP=1), missing: %1").arg(r.what);
 }
 
 }  // namespace rh::test

@@ -11,14 +11,11 @@ namespace rh::test {
 //     RH_REQUIRE(pdfTools());
 //     RH_REQUIRE(rhCli());
 //
-// What happens when it is missing:
-// - CI=true (CI services set it): the test fails, naming what is missing.
-// - RH_TEST_STRICT=1 (scripts/test.sh sets it): the test fails likewise,
-//   unless the developer opts out with RH_TEST_ALLOW_SKIP=1; needs marked
-//   `ciOnly` (a PostgreSQL server, root) are skipped there, so that the
-//   suite passes on a workstation without a server.
-// - neither (a test executable run by hand): the test is skipped with the
-//   name of what is missing.
+// When it is missing the test fails, naming what is missing. Only a
+// developer's explicit opt-out, RH_TEST_ALLOW_SKIP=1, turns that into a
+// skip, and never in CI (CI=true, which CI services and .ci/run set).
+// Needs marked `ciOnly` (a PostgreSQL server, root) are skipped outside CI,
+// so that the suite passes on a workstation without a server.
 struct Requirement {
     QString what;          // "pdftotext (poppler-utils)"
     bool present = false;
@@ -31,6 +28,8 @@ Requirement pdfTools();
 Requirement rhCli();
 // The system's python3 (Debian's modules live with /usr/bin/python3).
 Requirement python3();
+// A module of the system's python3, from the Debian package `package`.
+Requirement pythonModule(const QString& module, const QString& package);
 // A file the test reads from the source tree (RH_SOURCE_DIR).
 Requirement sourceFile(const QString& relativePath);
 // A PostgreSQL server named by RH_TEST_PG.

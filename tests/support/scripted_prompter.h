@@ -7,14 +7,14 @@
 
 namespace rh::test {
 
-// Records every message and answers questions from a script (OK/Yes when
-// the script is empty, unless `defaultAnswer` says otherwise).
+// Records every message and answers questions from a script.
 //
-// Strict mode (`strict = true`, what FormFixture sets): a question or
-// confirmation with no scripted answer left fails the running test and is
-// answered no; an answer scripted with its expected text fails the test
-// when the question asked is another; verifyDone() fails it when scripted
-// answers were never asked for.
+// Strict (the default): a question or confirmation with no scripted answer
+// left fails the running test and is answered no; an answer scripted with
+// its expected text fails the test when the question asked is another;
+// verifyDone() fails it when scripted answers were never asked for.
+// Programs outside a test run (the screenshot tools) turn `strict` off:
+// then an unscripted question gets `defaultAnswer`.
 class ScriptedPrompter : public Prompter {
 public:
     struct Entry { QString kind; QString text; };
@@ -46,7 +46,7 @@ public:
     QStringList titles;
     int beeps = 0;
     bool defaultAnswer = true;
-    bool strict = false;
+    bool strict = true;
 
 private:
     struct Answer { bool yes; QString expected; bool cancel; };

@@ -98,11 +98,7 @@ class TestEnterMovesFocus : public QObject {
 private Q_SLOTS:
     void initTestCase() { env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_); }
     void cleanupTestCase() { env_.reset(); }
-    void init()
-    {
-        prompter_.clear();
-        prompter_.strict = true;
-    }
+    void init() { prompter_.clear(); }
     void cleanup() { prompter_.verifyDone(); }
 
     void enterPerWidget_data();

@@ -119,11 +119,7 @@ class TestEntryFields : public QObject {
 private Q_SLOTS:
     void initTestCase() { env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_); }
     void cleanupTestCase() { env_.reset(); }
-    void init()
-    {
-        prompter_.clear();
-        prompter_.strict = true;
-    }
+    void init() { prompter_.clear(); }
     void cleanup() { prompter_.verifyDone(); }
 
     void textLeaving_data();

@@ -43,7 +43,6 @@ private:
 void TestGuardedApplication::init()
 {
     prompter_.clear();
-    prompter_.strict = true;
     app()->setPrompter(&prompter_);
 }
 

@@ -9,6 +9,8 @@
 #include "tests/employees/history/history_fixtures.h"
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/requirements.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -43,14 +45,6 @@ EmployeeRow person(const QString& company, const QString& code, const QString& n
 }
 
 const QDate kToday(2024, 3, 10);
-
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void addPeople(Database& db)
 {
@@ -250,6 +244,7 @@ void TestHistoryDocument::consolidationAndOrders()
 
 void TestHistoryDocument::printedDocument()
 {
+    RH_REQUIRE(pdfTools());
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     addPeople(tdb->db());
@@ -283,11 +278,8 @@ void TestHistoryDocument::form()
     FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
     QVERIFY(f.ok());
     addPeople(f.db());
-    Session& s = f.session;
-    s = session();
-    ScriptedPrompter& prompter = f.prompter;
-    AppContext& ctx = f.ctx();
-    Trec_historico form(ctx);
+    f.session = session();
+    Trec_historico form(f.ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* fun = child<TTextEdit>(&form, "fun");

@@ -106,7 +106,7 @@ private:
     template <typename W>
     W* w(const QString& name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
     {
-        return test::child<W>(form_, name, file, line);
+        return test::child<W>(form_.get(), name, file, line);
     }
     QString f(const char* name) { return w<QLineEdit>(QLatin1String(name))->text(); }
     void lookup(const QString& code);
@@ -316,6 +316,7 @@ void TestHistoryViewer::otherCompanyAfterConfirmation()
     QCOMPARE(w<TTextEdit>(QStringLiteral("fun"))->text(), QString());
     QCOMPARE(f_->session.empresa.str(), QStringLiteral("001"));
     f_->prompter.clear();
+    f_->prompter.answer(true, QStringLiteral("Funcionário pertence a empresa 002 Confirme !"));
     lookup(QStringLiteral("000400"));
     QCOMPARE(f_->session.empresa.str(), QStringLiteral("002"));
     QCOMPARE(w<QComboBox>(QStringLiteral("todas_as_empresas"))->currentText().left(3), QStringLiteral("002"));

@@ -183,13 +183,8 @@ private Q_SLOTS:
         Database& db = f_->db();
         addUser(db, QStringLiteral("ADMIN"), QStringLiteral("Administrador"), QStringLiteral("00000ADMIN"));
         setGeneralParams(db, QStringLiteral("1"), QString(), QString(), QString());
-        const QString ini = QDir(f_->database().baseDir()).filePath(QStringLiteral("rh.ini"));
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("[Mascaras]\r\nData_gravacao=\r\n[DataBase]\r\nProtocolo=sqlite\r\nBanco_de_Dados=%1\r\n")
-                    .arg(QDir(f_->database().baseDir()).absoluteFilePath(f_->database().settings().banco))
-                    .toUtf8());
-        f.close();
+        const QString ini = writeCliConfig(f_->database().baseDir(), f_->database().settings());
+        QVERIFY(!ini.isEmpty());
 
         QTemporaryDir formDir, cliDir;
         {

@@ -46,8 +46,8 @@ QDate d(const char* text)
 // reason without just cause, no reason and an unknown reason.
 void addMay(Database& db)
 {
-    addJob(db, "001", "020", "MOTORISTA", 2);
-    addJob(db, "002", "777", "SO DA EMPRESA 2", 0);
+    addJobTitle(db, "001", "020", "MOTORISTA", 2);
+    addJobTitle(db, "002", "777", "SO DA EMPRESA 2", 0);
     addReason(db, "01", "DISPENSA SEM JUSTA CAUSA", "N");
     addReason(db, "02", "DISPENSA POR JUSTA CAUSA - FALTA GRAVE", "S");
     auto add = [&db](const char* code, const char* name, const char* job, const char* adm, const char* dem = nullptr,
@@ -247,7 +247,7 @@ void TestAdmDem::pageBreaks()
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();
-    addJob(db, "001", "020", "MOTORISTA", 2);
+    addJobTitle(db, "001", "020", "MOTORISTA", 2);
     for (int i = 1; i <= 120; ++i) {
         PayrollEmployee e;
         e.code = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
@@ -316,11 +316,8 @@ void TestAdmDem::form()
     FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
     QVERIFY(f.ok());
     addMay(f.db());
-    Session& session = f.session;
-    session = listingSession(dir_.path());
-    ScriptedPrompter& prompter = f.prompter;
-    AppContext& ctx = f.ctx();
-    Tfol_adm_dem form(ctx);
+    f.session = listingSession(dir_.path());
+    Tfol_adm_dem form(f.ctx());
     QStringList listings;
     QList<bool> reports;
     form.setListingOutput([&](const QString& path, bool) { listings << path; });
@@ -376,7 +373,7 @@ void TestAdmDem::form()
     child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(1);
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(listings.size(), 1);
-    QCOMPARE(listings.first(), AdmDemListing::fileName(session));
+    QCOMPARE(listings.first(), AdmDemListing::fileName(f.session));
     const QByteArray formBytes = readFile(listings.first());
     QCOMPARE(listedCodes(formBytes), (QStringList{"000106", "000107", "000108"}));
     AdmDemOptions o = form.options();
@@ -386,7 +383,7 @@ void TestAdmDem::form()
     child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(0);
     QTest::mouseClick(imprimir, Qt::LeftButton);
     QCOMPARE(reports, QList<bool>{false});
-    QVERIFY(prompter.texts().isEmpty());
+    QVERIFY(f.prompter.texts().isEmpty());
 }
 
 void TestAdmDem::cliWritesTheSameListing()
@@ -397,7 +394,7 @@ void TestAdmDem::cliWritesTheSameListing()
     QVERIFY(tdb);
     Database& db = tdb->db();
     addMay(db);
-    const QString ini = cliConfig(db, tdb->baseDir(), tdb->settings().banco);
+    const QString ini = prepareCliLogin(db, tdb->baseDir(), tdb->settings());
     QVERIFY(!ini.isEmpty());
     const QString text = dir_.filePath(QStringLiteral("cli.608"));
     const QString out = runProgram(cli, {"--config", ini, "--company", "1", "--user", "admin", "report", "admdem",
@@ -456,11 +453,8 @@ void TestAdmDem::reversedRangesRefused()
     FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
     QVERIFY(f.ok());
     addMay(f.db());
-    Session& session = f.session;
-    session = listingSession(dir_.path());
-    ScriptedPrompter& prompter = f.prompter;
-    AppContext& ctx = f.ctx();
-    Tfol_adm_dem form(ctx);
+    f.session = listingSession(dir_.path());
+    Tfol_adm_dem form(f.ctx());
     int outputs = 0;
     form.setListingOutput([&](const QString&, bool) { ++outputs; });
     form.setOutput([&](report::ReportDocument&, bool) { return ++outputs > 0; });
@@ -478,14 +472,14 @@ void TestAdmDem::reversedRangesRefused()
         child<TTextEdit>(&form, fields.at(i))->setText(fields.at(i + 1));
     QTest::mouseClick(child<QPushButton>(&form, "Visualizar"), Qt::LeftButton);
     QCOMPARE(outputs, 0);
-    QCOMPARE(prompter.texts(), QStringList{message});
+    QCOMPARE(f.prompter.texts(), QStringList{message});
     QVERIFY(form.focusWidget());
     QCOMPARE(form.focusWidget()->objectName(), focus);
 
     // rh-cli refuses the same range with status 2, before anything is read.
     RH_REQUIRE(rhCli());
     const QString program = rhCliPath();
-    const QString ini = cliConfig(f.db(), f.database().baseDir(), f.database().settings().banco);
+    const QString ini = prepareCliLogin(f.db(), f.database().baseDir(), f.database().settings());
     QProcess p;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("RH_PASSWORD"), QStringLiteral("admin"));

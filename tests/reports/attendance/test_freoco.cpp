@@ -42,10 +42,10 @@ const QDateTime kNow(QDate(2004, 4, 1), QTime(8, 30, 5));
 // every one has 02 on 29 February, before the period.
 void addMarch(Database& db)
 {
-    addJob(db, "001", "020", "MOTORISTA", 2);
-    addJob(db, "001", "031", "COBRADOR RODOVIARIO", 3);
-    addConditionRow(db, "01", 0);
-    addConditionRow(db, "07", 1);
+    addJobTitle(db, "001", "020", "MOTORISTA", 2);
+    addJobTitle(db, "001", "031", "COBRADOR RODOVIARIO", 3);
+    addCondition(db, "01", "CONDICAO 01", 0);
+    addCondition(db, "07", "CONDICAO 07", 1);
     addOccurrence(db, "01", "PRESENCA NORMAL");
     addOccurrence(db, "02", "FALTA INJUSTIFICADA");
     addOccurrence(db, "07", "ATESTADO MEDICO");
@@ -228,8 +228,8 @@ void TestFreoco::pageBreaks()
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();
-    addJob(db, "001", "020", "MOTORISTA", 2);
-    addConditionRow(db, "01", 0);
+    addJobTitle(db, "001", "020", "MOTORISTA", 2);
+    addCondition(db, "01", "CONDICAO 01", 0);
     for (int i = 1; i <= 60; ++i) {
         PayrollEmployee e;
         e.code = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
@@ -303,19 +303,17 @@ void TestFreoco::reportGrid()
 
 void TestFreoco::form()
 {
-    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kNow);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kNow.date());
     QVERIFY(f.ok());
+    f.clock.set(kNow);
     addMarch(f.db());
-    Session& session = f.session;
-    session = listingSession(dir_.path());
-    ScriptedPrompter& prompter = f.prompter;
-    AppContext& ctx = f.ctx();
-    Tfre_freoco form(ctx);
+    f.session = listingSession(dir_.path());
+    Tfre_freoco form(f.ctx());
     QStringList listings;
     form.setListingOutput([&](const QString& path, bool) { listings << path; });
     QString operacao;
     form.setLookup([&] {
-        operacao = session.operacao;
+        operacao = f.session.operacao;
         return QStringLiteral("07");
     });
     form.show();
@@ -337,7 +335,7 @@ void TestFreoco::form()
     pressEnter(datai);
     typeText(dataf, QStringLiteral("01042004"));
     pressEnter(dataf);
-    QCOMPARE(prompter.last(), QStringLiteral("Intervalo de datas não poderá ser superior a 31 dias"));
+    QCOMPARE(f.prompter.last(), QStringLiteral("Intervalo de datas não poderá ser superior a 31 dias"));
     QApplication::processEvents();
     QVERIFY(dataf->isEmptyDate());
     QVERIFY(datai->hasFocus());
@@ -352,7 +350,7 @@ void TestFreoco::form()
     focusOn(oco1);
     typeText(oco1, QStringLiteral("99"));
     pressEnter(oco1);
-    QCOMPARE(prompter.last(), QStringLiteral("Atenção !  Ocorrência não encontrada !"));
+    QCOMPARE(f.prompter.last(), QStringLiteral("Atenção !  Ocorrência não encontrada !"));
     QApplication::processEvents();
     QVERIFY(oco1->text().isEmpty());
     QVERIFY(oco1->hasFocus());
@@ -387,7 +385,7 @@ void TestFreoco::form()
 
     child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(1);
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(listings, QStringList{FreocoListing::fileName(session)});
+    QCOMPARE(listings, QStringList{FreocoListing::fileName(f.session)});
     const QByteArray bytes = readFile(listings.first());
     QVERIFY(bytes.contains("OCORRENCIA: 02   07"));
     QVERIFY(bytes.contains(QByteArray("TOTAL GERAL" + spaces(115) + "   40")));
@@ -404,7 +402,7 @@ void TestFreoco::cliWritesTheSameListing()
     QVERIFY(tdb);
     Database& db = tdb->db();
     addMarch(db);
-    const QString ini = cliConfig(db, tdb->baseDir(), tdb->settings().banco);
+    const QString ini = prepareCliLogin(db, tdb->baseDir(), tdb->settings());
     const QString text = dir_.filePath(QStringLiteral("cli.193"));
     const QString out = runProgram(cli, {"--config", ini, "--company", "1", "--user", "admin", "report", "freoco",
                                          "--from", "01/03/2004", "--to", "31/03/2004", "--codes", "2,7", "--order",

@@ -33,6 +33,7 @@
 using namespace rh;
 using rh::test::child;
 using namespace rh::configurable;
+using rh::test::FormFixture;
 using rh::test::TestDatabase;
 
 class TestFolFuncionario : public QObject {
@@ -70,10 +71,15 @@ void TestFolFuncionario::init()
     test::addJobTitle(db, QStringLiteral("001"), QStringLiteral("020"), QStringLiteral("MOTORISTA"));
     db.exec(QStringLiteral("INSERT INTO FOLCCUST (C_CO, C_DE) VALUES ('2010000', 'TRAFEGO')"));
     for (int i = 1; i <= 3; ++i)
-        db.exec(QStringLiteral("INSERT INTO FOLFUNCI (FP_EMP, FP_COD, FP_NOM, FP_FUN, FP_CON, FP_CCU, FP_CAT, FP_SAT, FP_D23) "
-                               "VALUES ('001', ?, ?, '020', ?, '2010000', '01', 1500, ?)"),
-                {QStringLiteral("00000%1").arg(i), QStringLiteral("NOME %1").arg(i), i == 3 ? QStringLiteral("02") : QStringLiteral("01"),
-                 QDate(2025, 5 + i, 1)});
+        test::addPayrollRow(db, {{QStringLiteral("FP_EMP"), QStringLiteral("001")},
+                                 {QStringLiteral("FP_COD"), QStringLiteral("00000%1").arg(i)},
+                                 {QStringLiteral("FP_NOM"), QStringLiteral("NOME %1").arg(i)},
+                                 {QStringLiteral("FP_FUN"), QStringLiteral("020")},
+                                 {QStringLiteral("FP_CON"), i == 3 ? QStringLiteral("02") : QStringLiteral("01")},
+                                 {QStringLiteral("FP_CCU"), QStringLiteral("2010000")},
+                                 {QStringLiteral("FP_CAT"), QStringLiteral("01")},
+                                 {QStringLiteral("FP_SAT"), 1500},
+                                 {QStringLiteral("FP_D23"), QDate(2025, 5 + i, 1)}});
     f_->session.empresa = QStringLiteral("001");
     f_->session.nome_empresa = QStringLiteral("EMPRESA TESTE");
     f_->session.usuario = QStringLiteral("CLERK");
@@ -315,11 +321,11 @@ void TestFolFuncionario::storedValueOutOfRangeStopsTheRun()
     m.number = 1;
     m.name = QStringLiteral("SALTO");
     m.fields = {{QStringLiteral("FP_COD"), QStringLiteral("REG"), QStringLiteral("C"), 6, 0, QStringLiteral("C")}};
-    ModelStore(tdb_->db()).insert(m);
+    ModelStore(f_->db()).insert(m);
     // Written by another program: "Salto de Linhas" far beyond NUMBER(3).
-    tdb_->db().exec(QStringLiteral("UPDATE FOLRELAT_ADICIONAIS SET AD_SAL = 2000000000 WHERE AD_NUM = 1"));
+    f_->db().exec(QStringLiteral("UPDATE FOLRELAT_ADICIONAIS SET AD_SAL = 2000000000 WHERE AD_NUM = 1"));
     QFile::remove(dir_.filePath(QStringLiteral("FOL_CLERK.166")));
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     bool shown = false;
     f.setTextOutput([&](const QString&, bool) { shown = true; });
     f.setOutput([&](report::ReportDocument&, bool) { return shown = true; });
@@ -328,7 +334,7 @@ void TestFolFuncionario::storedValueOutOfRangeStopsTheRun()
     w<QComboBox>(f, "tipo_imp")->setCurrentIndex(1);
     w<QPushButton>(f, "Visualizar")->click();
     QVERIFY(!shown);
-    QCOMPARE(prompter_.texts(),
+    QCOMPARE(f_->prompter.texts(),
              QStringList{QStringLiteral("O modelo 1 guarda em \"Salto de Linhas\" (AD_SAL) o valor 2000000000, fora da "
                                         "faixa de -999 a 999; nada foi emitido.")});
     QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("FOL_CLERK.166"))));
@@ -341,8 +347,8 @@ void TestFolFuncionario::reversedFilterRefused()
     m.name = QStringLiteral("FAIXA");
     m.order = 3;   // "C/Custo e Nome": f3, f5 and f7, f8
     m.fields = {{QStringLiteral("FP_COD"), QStringLiteral("REG"), QStringLiteral("C"), 6, 0, QStringLiteral("C")}};
-    ModelStore(tdb_->db()).insert(m);
-    Tfol_funcionario f(*ctx_);
+    ModelStore(f_->db()).insert(m);
+    Tfol_funcionario f(f_->ctx());
     bool shown = false;
     f.setTextOutput([&](const QString&, bool) { shown = true; });
     f.setOutput([&](report::ReportDocument&, bool) { return shown = true; });
@@ -351,15 +357,15 @@ void TestFolFuncionario::reversedFilterRefused()
     w<QLineEdit>(f, "f8")->setText(QStringLiteral("ABREU"));
     w<QPushButton>(f, "Visualizar")->click();
     QVERIFY(!shown);
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Nome final anterior ao inicial")});
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Nome final anterior ao inicial")});
     QCOMPARE(f.focusWidget(), w<QLineEdit>(f, "f8"));
     // The same name at both ends is a range: every name it begins.
-    prompter_.clear();
+    f_->prompter.clear();
     w<QLineEdit>(f, "f8")->setText(QStringLiteral("SILVA"));
     w<QLineEdit>(f, "f3")->setText(QStringLiteral("2000000"));
     w<QLineEdit>(f, "f5")->setText(QStringLiteral("1000000"));
     w<QPushButton>(f, "Visualizar")->click();
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
     QCOMPARE(f.focusWidget(), w<QLineEdit>(f, "f5"));
     QVERIFY(!shown);
 }

@@ -186,10 +186,10 @@ void TestVencimentos::report()
     auto tdb = TestDatabase::create(backend);
     QVERIFY(tdb);
     Database& db = tdb->db();
-    addJob(db, "001", "020", "MOTORISTA", 2);
-    addJob(db, "001", "004", "ASSISTENTE ADM.", 0);
-    addConditionRow(db, "01", 0);
-    addConditionRow(db, "07", 1);
+    addJobTitle(db, "001", "020", "MOTORISTA", 2);
+    addJobTitle(db, "001", "004", "ASSISTENTE ADM.", 0);
+    addCondition(db, "01", "CONDICAO 01", 0);
+    addCondition(db, "07", "CONDICAO 07", 1);
     auto add = [&db](const char* code, const char* name, const char* job, const char* birth, const char* cond = "01") {
         PayrollEmployee e;
         e.code = QString::fromLatin1(code);
@@ -235,13 +235,10 @@ void TestVencimentos::form()
 {
     FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, d("10/06/2004"));
     QVERIFY(f.ok());
-    addJob(f.db(), "001", "020", "MOTORISTA", 2);
-    addConditionRow(f.db(), "01", 0);
-    Session& session = f.session;
-    session = listingSession(dir_.path());
-    ScriptedPrompter& prompter = f.prompter;
-    AppContext& ctx = f.ctx();
-    Tfol_vencimentos form(ctx);
+    addJobTitle(f.db(), "001", "020", "MOTORISTA", 2);
+    addCondition(f.db(), "01", "CONDICAO 01", 0);
+    f.session = listingSession(dir_.path());
+    Tfol_vencimentos form(f.ctx());
     QStringList titles;
     form.setOutput([&](report::ReportDocument& doc, bool) {
         titles << doc.documentTitle();
@@ -265,12 +262,12 @@ void TestVencimentos::form()
 
     // Kind 1 asks for both dates, with the focus on the missing one.
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.last(), QStringLiteral("Indique a data inicial de referência"));
+    QCOMPARE(f.prompter.last(), QStringLiteral("Indique a data inicial de referência"));
     QVERIFY(com->hasFocus());
     typeText(com, QStringLiteral("01052004"));
     pressEnter(com);
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.last(), QStringLiteral("Indique a data final de referência"));
+    QCOMPARE(f.prompter.last(), QStringLiteral("Indique a data final de referência"));
     QVERIFY(com2->hasFocus());
     QVERIFY(titles.isEmpty());
 
@@ -289,13 +286,13 @@ void TestVencimentos::form()
     for (int i = 1; i <= 6; ++i)
         QVERIFY(!item(i)->isChecked());
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.last(), QStringLiteral("Indique o tipo de vencimento"));
+    QCOMPARE(f.prompter.last(), QStringLiteral("Indique o tipo de vencimento"));
     QVERIFY(titles.isEmpty());
 
     item(2)->click();
-    prompter.clear();
+    f.prompter.clear();
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QVERIFY(prompter.texts().isEmpty());
+    QVERIFY(f.prompter.texts().isEmpty());
     QCOMPARE(titles, QStringList{Tqr_vencimentos::title()});
     item(4)->click();
     focusOn(dias);

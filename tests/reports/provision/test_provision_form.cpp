@@ -4,6 +4,7 @@
 #include "reports/provision/fol_provisao.h"
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/requirements.h"
 #include "tests/support/scripted_prompter.h"
@@ -34,24 +35,6 @@ namespace {
 QDate d(const char* text)
 {
     return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd/MM/yyyy"));
-}
-
-QString run(const QString& program, const QStringList& args, const QStringList& env = {})
-{
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    for (const QString& kv : env)
-        e.insert(kv.section(u'=', 0, 0), kv.section(u'=', 1));
-    p.setProcessEnvironment(e);
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
-        return QStringLiteral("<failed: %1 %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString& pdf)
-{
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 QByteArray readFile(const QString& path)
@@ -128,11 +111,8 @@ void TestProvisionForm::optionsAndKeyboard()
     FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, d("15/07/2025"));
     QVERIFY(f.ok());
     addPayroll(f.db());
-    Session& session = f.session;
-    session = provisionSession(dir_.path());
-    ScriptedPrompter& prompter = f.prompter;
-    AppContext& ctx = f.ctx();
-    Tfol_provisao form(ctx);
+    f.session = provisionSession(dir_.path());
+    Tfol_provisao form(f.ctx());
     QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!form.isModal());
     int runs = 0;
@@ -196,11 +176,11 @@ void TestProvisionForm::optionsAndKeyboard()
     // A final cost centre below the initial one is refused, the focus on it.
     typeText(cf, QStringLiteral("1"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
+    QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
     QTRY_VERIFY(cf->hasFocus());
     QCOMPARE(runs, 0);
     cf->clear();
-    prompter.clear();
+    f.prompter.clear();
 
     // "Avos (decrescente)" is for the graphic kind only.
     o4->setChecked(true);
@@ -220,7 +200,7 @@ void TestProvisionForm::optionsAndKeyboard()
     ferias1->setChecked(false);
     ferias2->setChecked(false);
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Indique o tipo de Férias (vencidas e/ou proporcionais)")});
+    QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("Indique o tipo de Férias (vencidas e/ou proporcionais)")});
     QVERIFY(ferias1->hasFocus());
     QCOMPARE(runs, 0);
     QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM FOLFERIAS_TEMP")).toInt(), 0);
@@ -253,11 +233,8 @@ void TestProvisionForm::textListingMatchesCli()
     addCompany(db, QStringLiteral("001"), QStringLiteral("VIAÇÃO CENTRAL"));
     addUser(db, QStringLiteral("ADMIN"), QStringLiteral("Administrador"), QStringLiteral("00000ADMIN"));
     setGeneralParams(db, QStringLiteral("1"), QStringLiteral("#27+#18"), QStringLiteral("#27+#15"), QString());
-    Session& session = f.session;
-    session = provisionSession(dir_.path());
-    ScriptedPrompter& prompter = f.prompter;
-    AppContext& ctx = f.ctx();
-    Tfol_provisao form(ctx);
+    f.session = provisionSession(dir_.path());
+    Tfol_provisao form(f.ctx());
     QList<QPair<QString, bool>> listings;
     form.setListingOutput([&listings](const QString& path, bool visualizar) { listings << qMakePair(path, visualizar); });
     form.show();
@@ -269,7 +246,7 @@ void TestProvisionForm::textListingMatchesCli()
     child<QCheckBox>(&form, "ex2")->setChecked(true);
     child<QRadioButton>(&form, "o1")->setChecked(true);
     QTest::mouseClick(child<QPushButton>(&form, "Imprimir"), Qt::LeftButton);
-    QCOMPARE(prompter.texts(), QStringList());
+    QCOMPARE(f.prompter.texts(), QStringList());
     QCOMPARE(listings.size(), 1);
     QCOMPARE(listings.at(0).first, QDir(dir_.path()).filePath(QStringLiteral("FOL_ADMIN.333")));
     QVERIFY(!listings.at(0).second);
@@ -284,29 +261,24 @@ void TestProvisionForm::textListingMatchesCli()
     QVERIFY(!fromForm.contains("EDUARDO"));
     QVERIFY(fromForm.contains("TOTAL DO CENTRO DE CUSTO 2020000"));
 
-    const QString ini = QDir(f.database().baseDir()).filePath(QStringLiteral("rh.ini"));
-    QFile file(ini);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("[Mascaras]\r\nData_gravacao=\r\n[DataBase]\r\nProtocolo=sqlite\r\nBanco_de_Dados=%1\r\n")
-                   .arg(QDir(f.database().baseDir()).absoluteFilePath(f.database().settings().banco))
-                   .toUtf8());
-    file.close();
+    const QString ini = writeCliConfig(f.database().baseDir(), f.database().settings());
+    QVERIFY(!ini.isEmpty());
     const QString text = QDir(dir_.path()).filePath(QStringLiteral("cli.333"));
     const QStringList common{"--config", ini, "--company", "1", "--user", "admin", "report", "provisao"};
-    const QString out = run(cli, common + QStringList{"--ref", "30/06/2025", "--order", "ccreg", "--cc-totals", "--text", text},
+    const QString out = runProgram(cli, common + QStringList{"--ref", "30/06/2025", "--order", "ccreg", "--cc-totals", "--text", text},
                             {QStringLiteral("RH_PASSWORD=admin")});
     QVERIFY2(!out.startsWith(QStringLiteral("<failed")), qPrintable(out));
     QCOMPARE(readFile(text), fromForm);
 
     // A reversed cost-centre range is refused before anything is written.
-    const QString reversed = run(cli, common + QStringList{"--ref", "30/06/2025", "--cc-from", "2", "--cc-to", "1",
+    const QString reversed = runProgram(cli, common + QStringList{"--ref", "30/06/2025", "--cc-from", "2", "--cc-to", "1",
                                                            "--text", dir_.filePath(QStringLiteral("rev.333"))},
                                  {QStringLiteral("RH_PASSWORD=admin")});
     QVERIFY2(reversed.contains(QStringLiteral("Centro de custo final menor que o inicial")), qPrintable(reversed));
     QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("rev.333"))));
 
     // The avos order is refused for the text listing.
-    QVERIFY(run(cli, common + QStringList{"--ref", "30/06/2025", "--order", "avos", "--text", text},
+    QVERIFY(runProgram(cli, common + QStringList{"--ref", "30/06/2025", "--order", "avos", "--text", text},
                 {QStringLiteral("RH_PASSWORD=admin")})
                 .startsWith(QStringLiteral("<failed")));
 }
@@ -316,11 +288,8 @@ void TestProvisionForm::graphicReports()
     FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, d("15/07/2025"));
     QVERIFY(f.ok());
     addPayroll(f.db());
-    Session& session = f.session;
-    session = provisionSession(dir_.path());
-    ScriptedPrompter& prompter = f.prompter;
-    AppContext& ctx = f.ctx();
-    Tfol_provisao form(ctx);
+    f.session = provisionSession(dir_.path());
+    Tfol_provisao form(f.ctx());
     QString pdf;
     QList<bool> runs;
     form.setReportOutput([&](report::ReportDocument& doc, bool visualizar) {
@@ -364,7 +333,9 @@ void TestProvisionForm::graphicReports()
     QCOMPARE(runs, QList<bool>({true, false}));
     text = pdfText(pdf);
     QVERIFY(text.contains(QStringLiteral("Provisão de 13º Salário - Referência: 30/06/2025")));
-    QVERIFY2(QRegularExpression(QStringLiteral("PROVISÃO\\s+VLR BRUTO\\s+INSS\\s+IRRF\\s+LÍQUIDO")).match(text).hasMatch(),
+    // "PROVISÃO" stands centred above the four amount columns.
+    QVERIFY(text.contains(QStringLiteral("PROVISÃO")));
+    QVERIFY2(QRegularExpression(QStringLiteral("AVOS\\s+VLR BRUTO\\s+INSS\\s+IRRF\\s+LÍQUIDO")).match(text).hasMatch(),
              qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("1/3")));
     QVERIFY(!text.contains(QStringLiteral("ABONO")));
@@ -377,7 +348,7 @@ void TestProvisionForm::graphicReports()
                  .hasMatch(),
              qPrintable(text));
     QVERIFY(text.indexOf(QStringLiteral("ZELIA")) < text.indexOf(QStringLiteral("ARMANDO")));
-    QCOMPARE(prompter.texts(), QStringList());
+    QCOMPARE(f.prompter.texts(), QStringList());
 }
 
 QTEST_MAIN(TestProvisionForm)
