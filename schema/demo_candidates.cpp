@@ -1,4 +1,5 @@
 #include "schema/demo_candidates.h"
+#include "schema/demo_text.h"
 
 #include "core/database.h"
 #include "schema/demo_catalogue.h"
@@ -12,16 +13,6 @@
 namespace rh::demo {
 
 namespace {
-
-QString s(const char16_t* t)
-{
-    return QString::fromUtf16(t);
-}
-
-QString money(qint64 cents)
-{
-    return QString::number(cents / 100) + u'.' + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
-}
 
 const char16_t* const kBirthPlaces[] = {u"NITERÓI", u"SÃO GONÇALO", u"RIO DE JANEIRO", u"ITABORAÍ", u"MARICÁ",
                                         u"CAMPOS", u"SALVADOR", u"BELO HORIZONTE", u"RECIFE", u"VITÓRIA",
@@ -99,7 +90,7 @@ void DemoCandidates::writeIndicators()
         seen.insert(name);
         indicators_ << name;
         const int title = r_.range(0, 6);
-        out.insert({name, s(kIndicatorTitles[title]), title < 2 ? QString::fromLatin1(r_.pick(kParties)) : QString()});
+        out.insert({name, u16(kIndicatorTitles[title]), title < 2 ? QString::fromLatin1(r_.pick(kParties)) : QString()});
     }
     out.finish();
 }
@@ -164,7 +155,7 @@ QVariantList DemoCandidates::candidateRow(int number, bool female, const QString
 
     QVariantList row{QStringLiteral("001"), name, number, status, changed,
                      r_.chance(2) ? QString() : (female ? QStringLiteral("F") : QStringLiteral("M")), birth,
-                     s(r_.pick(kBirthPlaces)),
+                     u16(r_.pick(kBirthPlaces)),
                      r_.chance(95) ? 0 : r_.range(-1, 22), marital, r_.chance(3) ? -1 : r_.weighted({1, 3, 4, 10, 15, 15, 40, 7, 5}),
                      r_.chance(5) ? -1 : r_.range(0, 8), job.code, money(monthly / 5000 * 5000 + 5000),
                      home.street, home.district, home.postalCode, home.city,
@@ -172,7 +163,7 @@ QVariantList DemoCandidates::candidateRow(int number, bool female, const QString
                      r_.chance(80) ? people.phone() : QString(),
                      people.relativeName(false, name), people.relativeName(true, name)};
     if (marital == 1)
-        row << people.fullName(!female) << s(r_.pick(kOccupations)) << birth.addDays(r_.range(-1500, 1500));
+        row << people.fullName(!female) << u16(r_.pick(kOccupations)) << birth.addDays(r_.range(-1500, 1500));
     else
         row << QString() << QString() << dateParam({});
     row << r_.digits(7) << QString(QStringLiteral("0") + r_.digits(4)) << QStringLiteral("RJ");
@@ -226,7 +217,7 @@ void DemoCandidates::writeDetails(int number, const QDate& changed, RowInserter&
         const QString restricted = r_.chance(20) ? QStringLiteral("S") : QStringLiteral("N");
         const int lines = r_.range(1, 4);
         for (int l = 1; l <= lines; ++l)
-            history.insert({number, l, s(r_.pick(kHistory)), user, restricted});
+            history.insert({number, l, u16(r_.pick(kHistory)), user, restricted});
     }
     if (r_.chance(20)) {
         const QList<DemoJobTitle>& jobs = DemoCatalogue::jobTitles();
@@ -235,24 +226,24 @@ void DemoCandidates::writeDetails(int number, const QDate& changed, RowInserter&
     }
     if (r_.chance(30)) {
         for (int k = r_.range(1, 2); k > 0; --k)
-            personal.insert({number, people.fullName(r_.chance(50)), people.address().street, s(r_.pick(kActivities)),
+            personal.insert({number, people.fullName(r_.chance(50)), people.address().street, u16(r_.pick(kActivities)),
                              people.phone()});
     }
     if (r_.chance(50)) {
         QDate end = changed.addDays(-r_.range(10, 200));
         for (int k = r_.range(1, 3); k > 0; --k) {
             const QDate start = end.addDays(-r_.range(120, 2000));
-            const QString job = s(r_.pick(kFormerJobs));
+            const QString job = u16(r_.pick(kFormerJobs));
             const DemoAddress where = people.address();
-            experience.insert({number, s(r_.pick(kFormerEmployers)), where.street, people.phone(), start, job, end,
-                               r_.chance(70) ? job : s(r_.pick(kFormerJobs)), s(r_.pick(kLeaving)), s(r_.pick(kEnquiry))});
+            experience.insert({number, u16(r_.pick(kFormerEmployers)), where.street, people.phone(), start, job, end,
+                               r_.chance(70) ? job : u16(r_.pick(kFormerJobs)), u16(r_.pick(kLeaving)), u16(r_.pick(kEnquiry))});
             end = start.addDays(-r_.range(10, 300));
         }
     }
     if (r_.chance(25)) {
         QDate day = changed.addDays(-r_.range(0, 30));
         for (int k = r_.range(1, 2); k > 0; --k, day = day.addDays(r_.range(1, 20)))
-            notes.insert({number, day, s(r_.pick(kNotes))});
+            notes.insert({number, day, u16(r_.pick(kNotes))});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "schema/demo_catalogue.h"
+#include "schema/demo_text.h"
 
 #include "core/database.h"
 #include "schema/row_inserter.h"
@@ -8,19 +9,6 @@
 namespace rh::demo {
 
 namespace {
-
-QString s(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
-
-// Amount in cents as the text bound to a NUMBER column ("1412.00").
-QString cents(qint64 c)
-{
-    const QString sign = c < 0 ? QStringLiteral("-") : QString();
-    c = c < 0 ? -c : c;
-    return sign + QString::number(c / 100) + u'.' + QStringLiteral("%1").arg(c % 100, 2, 10, QLatin1Char('0'));
-}
 
 struct TaxYear {
     QDate validFrom;
@@ -58,16 +46,16 @@ const TaxYear kTaxes[] = {
 QList<DemoCompany> makeCompanies()
 {
     return {
-        {QStringLiteral("001"), s(u"EXPRESSO PARAÍSO DO SUL LTDA"), s(u"EXPRESSO PARAÍSO"), 31415926,
-         s(u"RUA DOS OPERÁRIOS"), QStringLiteral("1500"), s(u"BARRETO"), s(u"NITERÓI")},
-        {QStringLiteral("002"), s(u"VIAÇÃO ESTRELA DA GUANABARA LTDA"), s(u"ESTRELA DA GUANABARA"), 27182818,
-         s(u"ESTRADA DO CANAL"), QStringLiteral("830"), s(u"NEVES"), s(u"SÃO GONÇALO")},
-        {QStringLiteral("003"), s(u"AUTO ÔNIBUS CAMPO VERDE S/A"), s(u"CAMPO VERDE"), 16180339,
-         s(u"AV. DAS PALMEIRAS"), QStringLiteral("2200"), s(u"CAMPO GRANDE"), s(u"RIO DE JANEIRO")},
-        {QStringLiteral("004"), s(u"RODOVIÁRIA LAGOA AZUL LTDA"), s(u"LAGOA AZUL"), 14142135,
-         s(u"RODOVIA AMARAL PEIXOTO"), QStringLiteral("KM 18"), s(u"INOÃ"), s(u"MARICÁ")},
-        {QStringLiteral("005"), s(u"GARAGEM CENTRAL SERVIÇOS LTDA"), s(u"GARAGEM CENTRAL"), 17320508,
-         s(u"RUA DA ESTAÇÃO"), QStringLiteral("45"), s(u"CENTRO"), s(u"NITERÓI")},
+        {QStringLiteral("001"), u16(u"EXPRESSO PARAÍSO DO SUL LTDA"), u16(u"EXPRESSO PARAÍSO"), 31415926,
+         u16(u"RUA DOS OPERÁRIOS"), QStringLiteral("1500"), u16(u"BARRETO"), u16(u"NITERÓI")},
+        {QStringLiteral("002"), u16(u"VIAÇÃO ESTRELA DA GUANABARA LTDA"), u16(u"ESTRELA DA GUANABARA"), 27182818,
+         u16(u"ESTRADA DO CANAL"), QStringLiteral("830"), u16(u"NEVES"), u16(u"SÃO GONÇALO")},
+        {QStringLiteral("003"), u16(u"AUTO ÔNIBUS CAMPO VERDE S/A"), u16(u"CAMPO VERDE"), 16180339,
+         u16(u"AV. DAS PALMEIRAS"), QStringLiteral("2200"), u16(u"CAMPO GRANDE"), u16(u"RIO DE JANEIRO")},
+        {QStringLiteral("004"), u16(u"RODOVIÁRIA LAGOA AZUL LTDA"), u16(u"LAGOA AZUL"), 14142135,
+         u16(u"RODOVIA AMARAL PEIXOTO"), QStringLiteral("KM 18"), u16(u"INOÃ"), u16(u"MARICÁ")},
+        {QStringLiteral("005"), u16(u"GARAGEM CENTRAL SERVIÇOS LTDA"), u16(u"GARAGEM CENTRAL"), 17320508,
+         u16(u"RUA DA ESTAÇÃO"), QStringLiteral("45"), u16(u"CENTRO"), u16(u"NITERÓI")},
     };
 }
 
@@ -75,53 +63,53 @@ QList<DemoJobTitle> makeJobTitles()
 {
     const QString c1 = QStringLiteral("001");
     return {
-        {c1, QStringLiteral("001"), s(u"DIRETOR"), Administration, 0, QStringLiteral("121005"), 1, Monthly, 1500000, 2500000},
-        {c1, QStringLiteral("002"), s(u"GERENTE DE OPERAÇÕES"), Administration, 0, QStringLiteral("141410"), 1, Monthly, 800000, 1200000},
-        {c1, QStringLiteral("003"), s(u"ANALISTA DE PESSOAL"), Administration, 0, QStringLiteral("252405"), 2, Monthly, 350000, 550000},
-        {c1, QStringLiteral("004"), s(u"ASSISTENTE ADM."), Administration, 0, QStringLiteral("411010"), 4, Monthly, 220000, 320000},
-        {c1, QStringLiteral("005"), s(u"AUX. DE ESCRITÓRIO"), Administration, 0, QStringLiteral("411005"), 4, Monthly, 160000, 220000},
-        {c1, QStringLiteral("006"), s(u"RECEPCIONISTA"), Administration, 0, QStringLiteral("422105"), 1, Monthly, 150000, 190000},
-        {c1, QStringLiteral("007"), s(u"CONTADOR"), Administration, 0, QStringLiteral("252210"), 1, Monthly, 550000, 800000},
-        {c1, QStringLiteral("008"), s(u"CAIXA"), Administration, 0, QStringLiteral("421125"), 2, Monthly, 180000, 240000},
-        {c1, QStringLiteral("010"), s(u"FISCAL DE LINHA"), Operation, 0, QStringLiteral("511205"), 3, Monthly, 260000, 330000},
-        {c1, QStringLiteral("011"), s(u"DESPACHANTE"), Operation, 0, QStringLiteral("342305"), 3, Monthly, 240000, 300000},
-        {c1, QStringLiteral("012"), s(u"INSPETOR DE TRÁFEGO"), Operation, 0, QStringLiteral("342310"), 2, Monthly, 320000, 420000},
-        {c1, QStringLiteral("013"), s(u"MANOBRISTA"), Operation, 0, QStringLiteral("782410"), 2, Hourly, 1000, 1200},
-        {c1, QStringLiteral("014"), s(u"LAVADOR"), Operation, 0, QStringLiteral("519935"), 3, Daily, 6500, 8000},
-        {c1, QStringLiteral("020"), s(u"MOTORISTA"), Driver, 0, QStringLiteral("782410"), 14, Hourly, 1450, 1700},
-        {c1, QStringLiteral("021"), s(u"MOTORISTA JÚNIOR"), Driver, 1, QStringLiteral("782410"), 3, Hourly, 1300, 1400},
-        {c1, QStringLiteral("022"), s(u"MOTORISTA RODOVIÁRIO"), Driver, 0, QStringLiteral("782405"), 2, Monthly, 380000, 450000},
-        {c1, QStringLiteral("023"), s(u"MOTORISTA DE MICRO"), Driver, 0, QStringLiteral("782410"), 1, Hourly, 1350, 1500},
-        {c1, QStringLiteral("030"), s(u"COBRADOR"), Conductor, 0, QStringLiteral("511215"), 10, Hourly, 800, 950},
-        {c1, QStringLiteral("031"), s(u"COBRADOR RODOVIÁRIO"), Conductor, 0, QStringLiteral("511215"), 1, Monthly, 210000, 250000},
-        {c1, QStringLiteral("040"), s(u"MECÂNICO"), Maintenance, 0, QStringLiteral("914405"), 4, Monthly, 300000, 420000},
-        {c1, QStringLiteral("041"), s(u"AUXILIAR DE MECÂNICO"), Maintenance, 0, QStringLiteral("914405"), 3, Monthly, 180000, 230000},
-        {c1, QStringLiteral("042"), s(u"ELETRICISTA"), Maintenance, 0, QStringLiteral("951105"), 2, Monthly, 300000, 400000},
-        {c1, QStringLiteral("043"), s(u"LANTERNEIRO"), Maintenance, 0, QStringLiteral("991305"), 1, Monthly, 260000, 340000},
-        {c1, QStringLiteral("044"), s(u"PINTOR"), Maintenance, 0, QStringLiteral("991315"), 1, Monthly, 240000, 320000},
-        {c1, QStringLiteral("045"), s(u"BORRACHEIRO"), Maintenance, 0, QStringLiteral("992115"), 1, Monthly, 190000, 240000},
-        {c1, QStringLiteral("046"), s(u"ENCARREGADO MANUT."), Maintenance, 0, QStringLiteral("910105"), 1, Monthly, 450000, 600000},
+        {c1, QStringLiteral("001"), u16(u"DIRETOR"), Administration, 0, QStringLiteral("121005"), 1, Monthly, 1500000, 2500000},
+        {c1, QStringLiteral("002"), u16(u"GERENTE DE OPERAÇÕES"), Administration, 0, QStringLiteral("141410"), 1, Monthly, 800000, 1200000},
+        {c1, QStringLiteral("003"), u16(u"ANALISTA DE PESSOAL"), Administration, 0, QStringLiteral("252405"), 2, Monthly, 350000, 550000},
+        {c1, QStringLiteral("004"), u16(u"ASSISTENTE ADM."), Administration, 0, QStringLiteral("411010"), 4, Monthly, 220000, 320000},
+        {c1, QStringLiteral("005"), u16(u"AUX. DE ESCRITÓRIO"), Administration, 0, QStringLiteral("411005"), 4, Monthly, 160000, 220000},
+        {c1, QStringLiteral("006"), u16(u"RECEPCIONISTA"), Administration, 0, QStringLiteral("422105"), 1, Monthly, 150000, 190000},
+        {c1, QStringLiteral("007"), u16(u"CONTADOR"), Administration, 0, QStringLiteral("252210"), 1, Monthly, 550000, 800000},
+        {c1, QStringLiteral("008"), u16(u"CAIXA"), Administration, 0, QStringLiteral("421125"), 2, Monthly, 180000, 240000},
+        {c1, QStringLiteral("010"), u16(u"FISCAL DE LINHA"), Operation, 0, QStringLiteral("511205"), 3, Monthly, 260000, 330000},
+        {c1, QStringLiteral("011"), u16(u"DESPACHANTE"), Operation, 0, QStringLiteral("342305"), 3, Monthly, 240000, 300000},
+        {c1, QStringLiteral("012"), u16(u"INSPETOR DE TRÁFEGO"), Operation, 0, QStringLiteral("342310"), 2, Monthly, 320000, 420000},
+        {c1, QStringLiteral("013"), u16(u"MANOBRISTA"), Operation, 0, QStringLiteral("782410"), 2, Hourly, 1000, 1200},
+        {c1, QStringLiteral("014"), u16(u"LAVADOR"), Operation, 0, QStringLiteral("519935"), 3, Daily, 6500, 8000},
+        {c1, QStringLiteral("020"), u16(u"MOTORISTA"), Driver, 0, QStringLiteral("782410"), 14, Hourly, 1450, 1700},
+        {c1, QStringLiteral("021"), u16(u"MOTORISTA JÚNIOR"), Driver, 1, QStringLiteral("782410"), 3, Hourly, 1300, 1400},
+        {c1, QStringLiteral("022"), u16(u"MOTORISTA RODOVIÁRIO"), Driver, 0, QStringLiteral("782405"), 2, Monthly, 380000, 450000},
+        {c1, QStringLiteral("023"), u16(u"MOTORISTA DE MICRO"), Driver, 0, QStringLiteral("782410"), 1, Hourly, 1350, 1500},
+        {c1, QStringLiteral("030"), u16(u"COBRADOR"), Conductor, 0, QStringLiteral("511215"), 10, Hourly, 800, 950},
+        {c1, QStringLiteral("031"), u16(u"COBRADOR RODOVIÁRIO"), Conductor, 0, QStringLiteral("511215"), 1, Monthly, 210000, 250000},
+        {c1, QStringLiteral("040"), u16(u"MECÂNICO"), Maintenance, 0, QStringLiteral("914405"), 4, Monthly, 300000, 420000},
+        {c1, QStringLiteral("041"), u16(u"AUXILIAR DE MECÂNICO"), Maintenance, 0, QStringLiteral("914405"), 3, Monthly, 180000, 230000},
+        {c1, QStringLiteral("042"), u16(u"ELETRICISTA"), Maintenance, 0, QStringLiteral("951105"), 2, Monthly, 300000, 400000},
+        {c1, QStringLiteral("043"), u16(u"LANTERNEIRO"), Maintenance, 0, QStringLiteral("991305"), 1, Monthly, 260000, 340000},
+        {c1, QStringLiteral("044"), u16(u"PINTOR"), Maintenance, 0, QStringLiteral("991315"), 1, Monthly, 240000, 320000},
+        {c1, QStringLiteral("045"), u16(u"BORRACHEIRO"), Maintenance, 0, QStringLiteral("992115"), 1, Monthly, 190000, 240000},
+        {c1, QStringLiteral("046"), u16(u"ENCARREGADO MANUT."), Maintenance, 0, QStringLiteral("910105"), 1, Monthly, 450000, 600000},
         // A title kept only under company 002: listings that look job titles
         // up in company "001" show it blank.
-        {QStringLiteral("002"), QStringLiteral("050"), s(u"FISCAL DE TERMINAL"), Operation, 0, QStringLiteral("511205"), 2, Monthly, 250000, 310000},
+        {QStringLiteral("002"), QStringLiteral("050"), u16(u"FISCAL DE TERMINAL"), Operation, 0, QStringLiteral("511205"), 2, Monthly, 250000, 310000},
     };
 }
 
 QList<DemoCourse> makeCourses()
 {
     return {
-        {QStringLiteral("01"), s(u"DIREÇÃO DEFENSIVA"), 0, 16},
-        {QStringLiteral("02"), s(u"PRIMEIROS SOCORROS"), 1, 8},
-        {QStringLiteral("03"), s(u"ATENDIMENTO AO CLIENTE"), 0, 8},
-        {QStringLiteral("04"), s(u"RELAÇÕES HUMANAS NO TRABALHO"), 0, 4},
-        {QStringLiteral("05"), s(u"TRANSPORTE COLETIVO DE PASSAGEIROS"), 1, 50},
-        {QStringLiteral("06"), s(u"ATENDIMENTO A PASSAGEIROS ESPECIAIS"), 0, 8},
-        {QStringLiteral("07"), s(u"SISTEMAS DE FREIO A AR"), 1, 24},
-        {QStringLiteral("08"), s(u"ELETRICIDADE VEICULAR"), 1, 40},
-        {QStringLiteral("09"), s(u"PREVENÇÃO E COMBATE A INCÊNDIO"), 1, 16},
-        {QStringLiteral("10"), s(u"INFORMÁTICA BÁSICA"), 1, 20},
-        {QStringLiteral("11"), s(u"LEGISLAÇÃO DE TRÂNSITO"), 0, 8},
-        {QStringLiteral("12"), s(u"ECONOMIA DE COMBUSTÍVEL"), 0, 4},
+        {QStringLiteral("01"), u16(u"DIREÇÃO DEFENSIVA"), 0, 16},
+        {QStringLiteral("02"), u16(u"PRIMEIROS SOCORROS"), 1, 8},
+        {QStringLiteral("03"), u16(u"ATENDIMENTO AO CLIENTE"), 0, 8},
+        {QStringLiteral("04"), u16(u"RELAÇÕES HUMANAS NO TRABALHO"), 0, 4},
+        {QStringLiteral("05"), u16(u"TRANSPORTE COLETIVO DE PASSAGEIROS"), 1, 50},
+        {QStringLiteral("06"), u16(u"ATENDIMENTO A PASSAGEIROS ESPECIAIS"), 0, 8},
+        {QStringLiteral("07"), u16(u"SISTEMAS DE FREIO A AR"), 1, 24},
+        {QStringLiteral("08"), u16(u"ELETRICIDADE VEICULAR"), 1, 40},
+        {QStringLiteral("09"), u16(u"PREVENÇÃO E COMBATE A INCÊNDIO"), 1, 16},
+        {QStringLiteral("10"), u16(u"INFORMÁTICA BÁSICA"), 1, 20},
+        {QStringLiteral("11"), u16(u"LEGISLAÇÃO DE TRÂNSITO"), 0, 8},
+        {QStringLiteral("12"), u16(u"ECONOMIA DE COMBUSTÍVEL"), 0, 4},
     };
 }
 
@@ -148,7 +136,7 @@ void writeConditionsAndCostCentres(DemoTarget& db)
         {"08", u"APOSENTADO POR INVALIDEZ", 2},
     };
     for (const auto& c : conditions)
-        cond.insert({QString::fromLatin1(c.code), s(c.text), c.state});
+        cond.insert({QString::fromLatin1(c.code), u16(c.text), c.state});
     cond.finish();
 
     RowInserter cc(db, QStringLiteral("FOLCCUST"), {QStringLiteral("C_CO"), QStringLiteral("C_DE"), QStringLiteral("C_CH")});
@@ -170,7 +158,7 @@ void writeConditionsAndCostCentres(DemoTarget& db)
         {"3040000", u"BORRACHARIA", 220},
     };
     for (const auto& c : centres)
-        cc.insert({QString::fromLatin1(c.code), s(c.text), c.hours > 0 ? QVariant(QString::number(c.hours)) : QVariant()});
+        cc.insert({QString::fromLatin1(c.code), u16(c.text), c.hours > 0 ? QVariant(QString::number(c.hours)) : QVariant()});
     cc.finish();
 }
 
@@ -188,7 +176,7 @@ void writeWorkingHours(DemoTarget& db)
     };
     for (const DemoCompany& c : DemoCatalogue::companies())
         for (const auto& h : hours)
-            ins.insert({c.code, QString::fromLatin1(h.code), s(h.text), QString::fromLatin1(h.in), QString::fromLatin1(h.out),
+            ins.insert({c.code, QString::fromLatin1(h.code), u16(h.text), QString::fromLatin1(h.in), QString::fromLatin1(h.out),
                         QString::fromLatin1(h.b1), QString::fromLatin1(h.b2), QString::fromLatin1(h.load)});
     ins.finish();
 }
@@ -206,7 +194,7 @@ void writeReasonsAndTaxes(DemoTarget& db)
         {"07", u"ACORDO ENTRE EMPREGADO E EMPREGADOR", "N"},
     };
     for (const auto& r : rs)
-        reasons.insert({QString::fromLatin1(r.code), s(r.text), QString::fromLatin1(r.cause)});
+        reasons.insert({QString::fromLatin1(r.code), u16(r.text), QString::fromLatin1(r.cause)});
     reasons.finish();
 
     QStringList cols{QStringLiteral("T_EMP"), QStringLiteral("T_DAT1"), QStringLiteral("T_SMI")};
@@ -216,11 +204,11 @@ void writeReasonsAndTaxes(DemoTarget& db)
     cols << QStringLiteral("T_DPD") << QStringLiteral("T_LIS");
     RowInserter tax(db, QStringLiteral("FOLTABEL"), cols);
     for (const TaxYear& t : kTaxes) {
-        QVariantList v{QStringLiteral("001"), t.validFrom, cents(t.minimumWage)};
+        QVariantList v{QStringLiteral("001"), t.validFrom, money(t.minimumWage)};
         for (const int* column : {t.inssLimit, t.inssRate, t.irrfLimit, t.irrfRate, t.irrfDeduction})
             for (int i = 0; i < 5; ++i)
-                v << cents(column[i]);
-        v << cents(t.dependant) << cents(t.irrfExempt);
+                v << money(column[i]);
+        v << money(t.dependant) << money(t.irrfExempt);
         tax.insert(v);
     }
     tax.finish();
@@ -236,7 +224,7 @@ void writeCodes(DemoTarget& db)
         {"11", u"LICENÇA", "LI"}, {"12", u"AFASTAMENTO INSS", "IN"},
     };
     for (const auto& o : os)
-        occ.insert({QString::fromLatin1(o.code), s(o.text), QString::fromLatin1(o.abbr)});
+        occ.insert({QString::fromLatin1(o.code), u16(o.text), QString::fromLatin1(o.abbr)});
     occ.finish();
 
     RowInserter inf(db, QStringLiteral("RECINFRA"), {QStringLiteral("I_CO"), QStringLiteral("I_DE")});
@@ -247,7 +235,7 @@ void writeCodes(DemoTarget& db)
         {"010", u"AVARIA POR NEGLIGÊNCIA"},
     };
     for (const auto& i : is)
-        inf.insert({QString::fromLatin1(i.code), s(i.text)});
+        inf.insert({QString::fromLatin1(i.code), u16(i.text)});
     inf.finish();
 
     RowInserter cur(db, QStringLiteral("FOLCURSOS"),
@@ -267,7 +255,7 @@ void writeCodes(DemoTarget& db)
         {"000004", u"OTÁVIO BRANDÃO SIQUEIRA", "52.90457-7", u"TRAVESSA DA PAZ, 12", u"CENTRO", u"MARICÁ", "24.900-110", "(21) 2637-5050", "otavio.medtrab@exemplo.com.br"},
     };
     for (const auto& m : ms)
-        med.insert({QString::fromLatin1(m.code), s(m.name), QString::fromLatin1(m.crm), s(m.street), s(m.district), s(m.city),
+        med.insert({QString::fromLatin1(m.code), u16(m.name), QString::fromLatin1(m.crm), u16(m.street), u16(m.district), u16(m.city),
                     QString::fromLatin1(m.cep), QStringLiteral("RJ"), QString::fromLatin1(m.tel), QString::fromLatin1(m.mail)});
     med.finish();
 }
@@ -279,9 +267,9 @@ void writeAccumulatorTitles(DemoTarget& db)
         cols << QStringLiteral("P_ACU%1").arg(i, 2, 10, QLatin1Char('0'));
     cols << QStringLiteral("P_ABONO");
     RowInserter ins(db, QStringLiteral("FOLPARAM"), cols);
-    const QStringList titles{s(u"FALTAS"), s(u"ATRASOS"), s(u"H.EXTRA 50%"), s(u"H.EXTRA 100%"), s(u"AD.NOTURNO"),
-                             s(u"DSR PERDIDO"), s(u"ATESTADOS"), s(u"SUSPENSÕES"), s(u"DOBRAS"), s(u"FOLGAS TRAB."),
-                             s(u"FERIADOS"), s(u"LICENÇAS")};
+    const QStringList titles{u16(u"FALTAS"), u16(u"ATRASOS"), u16(u"H.EXTRA 50%"), u16(u"H.EXTRA 100%"), u16(u"AD.NOTURNO"),
+                             u16(u"DSR PERDIDO"), u16(u"ATESTADOS"), u16(u"SUSPENSÕES"), u16(u"DOBRAS"), u16(u"FOLGAS TRAB."),
+                             u16(u"FERIADOS"), u16(u"LICENÇAS")};
     // Company 005 has no payroll parameters: its accumulator columns have no titles.
     const struct { const char* company; int used; const char* allowance; } params[] = {
         {"001", 12, "S"}, {"002", 5, ""}, {"003", 11, "S"}, {"004", 8, ""},
@@ -307,7 +295,7 @@ void writeReportModels(DemoTarget& db)
     RowInserter criteria(db, QStringLiteral("FOLRELAT_CRITERIOS"),
                          {QStringLiteral("CR_NUM"), QStringLiteral("CR_SEQ"), QStringLiteral("CR_TX1"), QStringLiteral("CR_TX2")});
 
-    models.insert({1, s(u"RELAÇÃO DE FUNCIONÁRIOS POR CENTRO DE CUSTO"), QStringLiteral("1"), 1, 1, 2, QStringLiteral("N")});
+    models.insert({1, u16(u"RELAÇÃO DE FUNCIONÁRIOS POR CENTRO DE CUSTO"), QStringLiteral("1"), 1, 1, 2, QStringLiteral("N")});
     const struct { const char* column; const char16_t* caption; const char* type; int width; int decimals; const char* align; } m1[] = {
         {"FP_COD", u"REGISTRO", "C", 6, 0, "C"},
         {"FP_NOM", u"NOME", "C", 40, 0, "E"},
@@ -317,10 +305,10 @@ void writeReportModels(DemoTarget& db)
     };
     int seq = 0;
     for (const auto& f : m1)
-        fields.insert({1, ++seq, QString::fromLatin1(f.column), s(f.caption), QString::fromLatin1(f.type), f.width, f.decimals,
+        fields.insert({1, ++seq, QString::fromLatin1(f.column), u16(f.caption), QString::fromLatin1(f.type), f.width, f.decimals,
                        QString::fromLatin1(f.align)});
 
-    models.insert({2, s(u"MOTORISTAS - HABILITAÇÃO E DETRO"), QStringLiteral("2"), 1, 2, 4, QStringLiteral("S")});
+    models.insert({2, u16(u"MOTORISTAS - HABILITAÇÃO E DETRO"), QStringLiteral("2"), 1, 2, 4, QStringLiteral("S")});
     const struct { const char* column; const char16_t* caption; const char* type; int width; int decimals; const char* align; } m2[] = {
         {"FP_COD", u"Nº de Registro", "C", 6, 0, "C"},
         {"FP_NOM", u"NOME", "C", 40, 0, "E"},
@@ -330,17 +318,17 @@ void writeReportModels(DemoTarget& db)
     };
     seq = 0;
     for (const auto& f : m2)
-        fields.insert({2, ++seq, QString::fromLatin1(f.column), s(f.caption), QString::fromLatin1(f.type), f.width, f.decimals,
+        fields.insert({2, ++seq, QString::fromLatin1(f.column), u16(f.caption), QString::fromLatin1(f.type), f.width, f.decimals,
                        QString::fromLatin1(f.align)});
     // Stored as the form stores them: single quotes become double quotes.
     criteria.insert({2, 1, QStringLiteral("SE"), QStringLiteral("WHERE")});
-    criteria.insert({2, 2, s(u"Codigo da Função     =  \"020\""), QStringLiteral("FP_FUN=\"020\"")});
+    criteria.insert({2, 2, u16(u"Codigo da Função     =  \"020\""), QStringLiteral("FP_FUN=\"020\"")});
     criteria.insert({2, 3, QStringLiteral("E"), QStringLiteral("AND")});
-    criteria.insert({2, 4, s(u"Categoria            =  \"01\""), QStringLiteral("FP_CAT=\"01\"")});
+    criteria.insert({2, 4, u16(u"Categoria            =  \"01\""), QStringLiteral("FP_CAT=\"01\"")});
 
     // A phone list by name with the start of the working day and the last
     // vacation, summarised by cost centre.
-    models.insert({3, s(u"LISTA DE TELEFONES E HORÁRIOS"), QStringLiteral("1"), 1, 1, 4, QStringLiteral("N")});
+    models.insert({3, u16(u"LISTA DE TELEFONES E HORÁRIOS"), QStringLiteral("1"), 1, 1, 4, QStringLiteral("N")});
     const struct { const char* column; const char16_t* caption; const char* type; int width; int decimals; const char* align; } m3[] = {
         {"FP_COD", u"Nº DE REGISTRO", "C", 6, 0, "C"},
         {"FP_NOM", u"NOME", "C", 40, 0, "E"},
@@ -350,12 +338,12 @@ void writeReportModels(DemoTarget& db)
     };
     seq = 0;
     for (const auto& f : m3)
-        fields.insert({3, ++seq, QString::fromLatin1(f.column), s(f.caption), QString::fromLatin1(f.type), f.width, f.decimals,
+        fields.insert({3, ++seq, QString::fromLatin1(f.column), u16(f.caption), QString::fromLatin1(f.type), f.width, f.decimals,
                        QString::fromLatin1(f.align)});
 
     // Licences due by the end of the year, with a rule after each employee,
     // summarised by job title.
-    models.insert({4, s(u"HABILITAÇÕES A VENCER ATÉ 31/12/2025"), QStringLiteral("1"), 2, 2, 3, QStringLiteral("N")});
+    models.insert({4, u16(u"HABILITAÇÕES A VENCER ATÉ 31/12/2025"), QStringLiteral("1"), 2, 2, 3, QStringLiteral("N")});
     const struct { const char* column; const char16_t* caption; const char* type; int width; int decimals; const char* align; } m4[] = {
         {"FP_CCU", u"CENTRO DE CUSTO", "C", 7, 0, "C"},
         {"FP_NOM", u"NOME", "C", 40, 0, "E"},
@@ -366,12 +354,12 @@ void writeReportModels(DemoTarget& db)
     };
     seq = 0;
     for (const auto& f : m4)
-        fields.insert({4, ++seq, QString::fromLatin1(f.column), s(f.caption), QString::fromLatin1(f.type), f.width, f.decimals,
+        fields.insert({4, ++seq, QString::fromLatin1(f.column), u16(f.caption), QString::fromLatin1(f.type), f.width, f.decimals,
                        QString::fromLatin1(f.align)});
     criteria.insert({4, 1, QStringLiteral("SE"), QStringLiteral("WHERE")});
-    criteria.insert({4, 2, s(u"Habilitação          <= \"31/12/2025\""), QStringLiteral("FP_D23<=\"31/12/2025\"")});
+    criteria.insert({4, 2, u16(u"Habilitação          <= \"31/12/2025\""), QStringLiteral("FP_D23<=\"31/12/2025\"")});
     criteria.insert({4, 3, QStringLiteral("E"), QStringLiteral("AND")});
-    criteria.insert({4, 4, s(u"Habilitação          <> \"\""), QStringLiteral("FP_HAB<>\"\"")});
+    criteria.insert({4, 4, u16(u"Habilitação          <> \"\""), QStringLiteral("FP_HAB<>\"\"")});
     models.finish();
     fields.finish();
     criteria.finish();

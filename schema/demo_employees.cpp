@@ -1,4 +1,5 @@
 #include "schema/demo_employees.h"
+#include "schema/demo_text.h"
 
 #include "core/database.h"
 #include "schema/demo_catalogue.h"
@@ -20,11 +21,6 @@ QStringList payrollColumns()
                "FP_DF1 FP_DF2 FP_DF3 FP_DF4 FP_DF5 FP_DF6 FP_DSF FP_DIR FP_SAT FP_SAN FP_CARTAO FP_CAT "
                "FP_EMAIL FP_PD11 FP_PD21 FP_PD31 FP_F21")
         .split(u' ');
-}
-
-QString money(qint64 cents)
-{
-    return QString::number(cents / 100) + u'.' + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
 }
 
 QString yesNo(DemoRandom& r, int percentYes)

@@ -1,4 +1,5 @@
 #include "schema/demo_history.h"
+#include "schema/demo_text.h"
 
 #include "core/database.h"
 #include "schema/demo_catalogue.h"
@@ -8,16 +9,6 @@
 namespace rh::demo {
 
 namespace {
-
-QString s(const char16_t* t)
-{
-    return QString::fromUtf16(t);
-}
-
-QString money(qint64 cents)
-{
-    return QString::number(cents / 100) + u'.' + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
-}
 
 const char16_t* const kDamage[] = {
     u"PARA-CHOQUE DIANTEIRO AMASSADO", u"RETROVISOR ESQUERDO QUEBRADO", u"LATERAL DIREITA RISCADA",
@@ -129,15 +120,15 @@ QString DemoHistory::bus()
 
 QString DemoHistory::line()
 {
-    return s(r_.pick(kLines));
+    return u16(r_.pick(kLines));
 }
 
 QString DemoHistory::place()
 {
-    const QString a = s(r_.pick(kStreets));
+    const QString a = u16(r_.pick(kStreets));
     if (!r_.chance(50))
         return a;
-    return QString(a + QStringLiteral(" X ") + s(r_.pick(kStreets))).left(40);
+    return QString(a + QStringLiteral(" X ") + u16(r_.pick(kStreets))).left(40);
 }
 
 void DemoHistory::writeAccidents(const DemoEmployee& e, RowInserter& accidents, RowInserter& victims, RowInserter& parties)
@@ -153,10 +144,10 @@ void DemoHistory::writeAccidents(const DemoEmployee& e, RowInserter& accidents, 
         QVariantList row{e.company, e.code, day, time(), bus(), number, place()};
         const int damageLines = 1 + r_.weighted({50, 30, 12, 5, 3});
         for (int l = 0; l < 5; ++l)
-            row << (l < damageLines ? s(r_.pick(kDamage)) : QString());
+            row << (l < damageLines ? u16(r_.pick(kDamage)) : QString());
         const int versionLines = 1 + r_.weighted({40, 30, 20, 6, 4});
         for (int l = 0; l < 5; ++l)
-            row << (l < versionLines ? s(r_.pick(kVersion)) : QString());
+            row << (l < versionLines ? u16(r_.pick(kVersion)) : QString());
         row << (r_.chance(30) ? QStringLiteral("S") : QStringLiteral("N"))
             << QString(QChar(u'A' + r_.weighted({25, 30, 10, 5, 2, 1, 8, 8, 5, 4, 2})))
             << victimsMark << (material ? QStringLiteral("S") : QStringLiteral("N"))
@@ -179,7 +170,7 @@ void DemoHistory::writeDamages(const DemoEmployee& e, RowInserter& out)
 {
     const int count = r_.weighted({75, 18, 7});
     for (int i = 0; i < count; ++i) {
-        const QString what = s(r_.pick(kDamage));
+        const QString what = u16(r_.pick(kDamage));
         out.insert({e.company, e.code, dayWorked(e, 4), time(), line(), bus(),
                     QString(what + QStringLiteral(" NO PERCURSO DA LINHA, CONFORME O FISCAL")).left(100),
                     r_.chance(40) ? QStringLiteral("REPARO FEITO NA OFICINA PRÓPRIA") : QString(),
@@ -204,7 +195,7 @@ void DemoHistory::writeOccurrences(const DemoEmployee& e, RowInserter& out)
                          QStringLiteral("%1").arg(r_.range(1, 10), 3, 10, QLatin1Char('0'))};
         const int lines = 1 + r_.weighted({50, 30, 12, 5, 3});
         for (int l = 0; l < 5; ++l)
-            row << (l < lines ? s(r_.pick(kInfractionText)) : QString());
+            row << (l < lines ? u16(r_.pick(kInfractionText)) : QString());
         row << measure << days << dateParam(start) << dateParam(start.isValid() ? start.addDays(days - 1) : QDate());
         out.insert(row);
     }
@@ -223,7 +214,7 @@ void DemoHistory::writeFines(const DemoEmployee& e, RowInserter& out)
         const QDate paid = r_.chance(70) && due <= today_ ? due.addDays(-r_.range(0, 10)) : QDate();
         const DemoAddress where = people.address();
         out.insert({e.company, e.code, day, time(), QString::fromLatin1(kFineCodes[kind]), bus(), people.plate(), place(),
-                    where.city, s(kFineText[kind]), money(kFineValues[kind]), due, dateParam(paid)});
+                    where.city, u16(kFineText[kind]), money(kFineValues[kind]), due, dateParam(paid)});
     }
 }
 
@@ -236,7 +227,7 @@ void DemoHistory::writeRequests(const DemoEmployee& e, RowInserter& out)
         const QDate day = dayWorked(e, 3);
         const int number = ++requestNumbers_[e.company];
         out.insert({e.company, e.code, day, number, time(), r_.digits(6), bus(), place(), r_.range(0, 3),
-                    QString::fromLatin1(&"PPPIS"[r_.range(0, 4)], 1), s(r_.pick(kRequestText))});
+                    QString::fromLatin1(&"PPPIS"[r_.range(0, 4)], 1), u16(r_.pick(kRequestText))});
     }
 }
 
@@ -247,7 +238,7 @@ void DemoHistory::writeShifts(const DemoEmployee& e, RowInserter& out)
     const int count = r_.range(1, 5);
     for (int i = 0; i < count; ++i) {
         const int kind = r_.weighted({60, 35, 5});
-        out.insert({e.company, e.code, dayWorked(e, 1), QString::number(r_.range(1, 3)), kind, s(r_.pick(kShiftText)),
+        out.insert({e.company, e.code, dayWorked(e, 1), QString::number(r_.range(1, 3)), kind, u16(r_.pick(kShiftText)),
                     money(kind == 1 ? 0 : r_.range(8000, 20000))});
     }
 }
@@ -301,30 +292,30 @@ void DemoHistory::writeShowcase(const Outputs& out)
     const QDate day = today_.addMonths(-4);
     const int number = ++accidentNumbers_[e.company];
     out.accidents.insert({e.company, e.code, day, QStringLiteral("07:40"), QStringLiteral("20480"), number,
-                          s(kStreets[0]), s(kDamage[0]), s(kDamage[1]), QString(), QString(), QString(), s(kVersion[0]),
-                          s(kVersion[3]), QString(), QString(), QString(), QStringLiteral("N"), QStringLiteral("B"),
+                          u16(kStreets[0]), u16(kDamage[0]), u16(kDamage[1]), QString(), QString(), QString(), u16(kVersion[0]),
+                          u16(kVersion[3]), QString(), QString(), QString(), QStringLiteral("N"), QStringLiteral("B"),
                           QStringLiteral("V"), QStringLiteral("S"), QStringLiteral("S"), money(185000), money(320000),
                           money(45000), money(0)});
     out.victims.insert({e.company, number, QStringLiteral("MARCOS ANTÔNIO PEREIRA"), money(320000)});
     out.parties.insert({e.company, number, QStringLiteral("LOCADORA RIO SUL LTDA"), money(185000)});
-    out.damages.insert({e.company, e.code, day.addDays(20), QStringLiteral("15:10"), s(kLines[2]), QStringLiteral("20480"),
+    out.damages.insert({e.company, e.code, day.addDays(20), QStringLiteral("15:10"), u16(kLines[2]), QStringLiteral("20480"),
                         QStringLiteral("RETROVISOR ESQUERDO QUEBRADO AO ENCOSTAR NO PONTO FINAL DO TERMINAL JOÃO GOULART, "
                                        "CONFORME O FISCAL").left(100),
                         QStringLiteral("REPARO FEITO NA OFICINA PRÓPRIA"),
                         QStringLiteral("DANO COMPATÍVEL COM IMPRUDÊNCIA NA CONDUÇÃO DO VEÍCULO"), QStringLiteral("S"),
                         money(48000)});
-    out.occurrences.insert({e.company, e.code, day.addDays(35), QStringLiteral("20480"), s(kLines[2]), s(kStreets[9]),
-                            QStringLiteral("004"), s(kInfractionText[3]), s(kInfractionText[6]), s(kInfractionText[1]),
+    out.occurrences.insert({e.company, e.code, day.addDays(35), QStringLiteral("20480"), u16(kLines[2]), u16(kStreets[9]),
+                            QStringLiteral("004"), u16(kInfractionText[3]), u16(kInfractionText[6]), u16(kInfractionText[1]),
                             QString(), QString(), 2, 2, day.addDays(37), day.addDays(38)});
     out.fines.insert({e.company, e.code, day.addDays(50), QStringLiteral("08:25"), QString::fromLatin1(kFineCodes[1]),
-                      QStringLiteral("20480"), QStringLiteral("KXT4D21"), s(kStreets[3]), QStringLiteral("NITERÓI"),
-                      s(kFineText[1]), money(kFineValues[1]), day.addDays(90), dateParam(QDate())});
+                      QStringLiteral("20480"), QStringLiteral("KXT4D21"), u16(kStreets[3]), QStringLiteral("NITERÓI"),
+                      u16(kFineText[1]), money(kFineValues[1]), day.addDays(90), dateParam(QDate())});
     out.requests.insert({e.company, e.code, day.addDays(60), ++requestNumbers_[e.company], QStringLiteral("06:15"),
-                         QStringLiteral("204811"), QStringLiteral("20480"), s(kStreets[4]), 2, QStringLiteral("P"),
-                         s(kRequestText[0])});
-    out.shifts.insert({e.company, e.code, today_.addDays(-20), QStringLiteral("1"), 0, s(kShiftText[0]), money(15000)});
-    out.shifts.insert({e.company, e.code, today_.addDays(-13), QStringLiteral("2"), 1, s(kShiftText[2]), money(0)});
-    out.shifts.insert({e.company, e.code, today_.addDays(-6), QStringLiteral("3"), 2, s(kShiftText[3]), money(12000)});
+                         QStringLiteral("204811"), QStringLiteral("20480"), u16(kStreets[4]), 2, QStringLiteral("P"),
+                         u16(kRequestText[0])});
+    out.shifts.insert({e.company, e.code, today_.addDays(-20), QStringLiteral("1"), 0, u16(kShiftText[0]), money(15000)});
+    out.shifts.insert({e.company, e.code, today_.addDays(-13), QStringLiteral("2"), 1, u16(kShiftText[2]), money(0)});
+    out.shifts.insert({e.company, e.code, today_.addDays(-6), QStringLiteral("3"), 2, u16(kShiftText[3]), money(12000)});
     const DemoJobTitle& job = DemoCatalogue::jobTitles().at(e.job);
     out.promotions.insert({e.company, e.code, e.admission.addYears(2), QString(QStringLiteral("PROMOVIDO PARA ") + job.description).left(60),
                            QStringLiteral("COM REAJUSTE SALARIAL DE 8%"),

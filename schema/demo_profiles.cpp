@@ -1,4 +1,5 @@
 #include "schema/demo_profiles.h"
+#include "schema/demo_text.h"
 
 #include "core/cp1252.h"
 #include "core/database.h"
@@ -10,11 +11,6 @@
 namespace rh::demo {
 
 namespace {
-
-QString s(const char16_t* t)
-{
-    return QString::fromUtf16(t);
-}
 
 const char16_t* const kPlaces[] = {u"GARAGEM BARRETO", u"TERMINAL JOÃO GOULART", u"ESCRITÓRIO CENTRAL", u"OFICINA",
                                    u"PONTO FINAL ALCÂNTARA", u"GARAGEM NEVES"};
@@ -82,7 +78,7 @@ void DemoProfiles::write()
             continue;
         ++made;
         static const int postures[] = {1, 2, 1, 1, 0};
-        extras.insert({e.company, e.code, s(r_.pick(kPlaces)), r_.chance(10) ? -1 : r_.range(0, 2), postures[e.group]});
+        extras.insert({e.company, e.code, u16(r_.pick(kPlaces)), r_.chance(10) ? -1 : r_.range(0, 2), postures[e.group]});
 
         const int visits = r_.range(1, 2);
         const QDate firstVisit = r_.dateBetween(qMax(e.admission, today_.addDays(-700)), today_.addDays(-1));
@@ -95,9 +91,9 @@ void DemoProfiles::write()
             // IMC = kg / m²: tenths of a kilogram over centimetres squared
             // give tenths of the index after × 10,000 (rounded).
             const int bmi = (weight * 10000 + height * height / 2) / (height * height);   // tenths
-            QStringList notes{s(r_.pick(kNotes))};
+            QStringList notes{u16(r_.pick(kNotes))};
             if (r_.chance(40))
-                notes << QString() << s(r_.pick(kNotes));
+                notes << QString() << u16(r_.pick(kNotes));
             clinical.insert({e.company, e.code, day, decimalComma(height, 2), decimalComma(weight, 1), decimalComma(bmi, 1),
                              QStringLiteral("%1x%2").arg(r_.range(11, 15)).arg(r_.range(7, 9)), QString::number(r_.range(75, 140)),
                              QString::number(r_.range(80, 260)),
@@ -110,7 +106,7 @@ void DemoProfiles::write()
         const bool helped = r_.chance(25);
         const int bloodTest = r_.range(-1, 4);
         anamnesis.insert({e.company, e.code, firstVisit,
-                          QString::number(r_.range(1, 3)), s(r_.pick(kPlaces)),
+                          QString::number(r_.range(1, 3)), u16(r_.pick(kPlaces)),
                           smokes ? QStringLiteral("1") : QStringLiteral("2"), smokes ? QStringLiteral("10 CIGARROS POR DIA") : QString(),
                           drinks ? QStringLiteral("1") : QStringLiteral("2"), drinks ? QStringLiteral("CERVEJA NOS FINS DE SEMANA") : QString(),
                           drinks ? r_.range(1, 3) : 0,
@@ -135,9 +131,9 @@ void DemoProfiles::write()
         const QDate followDay = r_.dateBetween(qMax(e.admission, today_.addDays(-300)), today_.addDays(-1));
         const int theme = r_.range(0, 2);
         for (int k = 0; k < 7; ++k) {
-            QStringList lines{s(kFollowUp[k][theme])};
+            QStringList lines{u16(kFollowUp[k][theme])};
             if (k == 4)
-                lines << QString() << s(kFollowUp[k][(theme + 1) % 3]);
+                lines << QString() << u16(kFollowUp[k][(theme + 1) % 3]);
             followUps[k]->insert({e.company, e.code, followDay, cp1252::encodeLines(lines)});
         }
     }

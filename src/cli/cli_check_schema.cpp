@@ -9,12 +9,8 @@ namespace {
 int run(Invocation& in)
 {
     // The file is another RH program's: verifying would write into it.
-    if (in.db().isReadOnly()) {
-        err() << QStringLiteral("A verificação grava no banco de dados, que está aberto somente para consulta; "
-                                "execute-a quando o outro programa RH estiver fechado.")
-              << Qt::endl;
+    if (in.session().refusesWriting(QStringLiteral("A verificação grava")))
         return 1;
-    }
     SchemaCheck check(in.db());
     const auto c = check.run(schema::upgradeScript());
     const char* rows[4] = {"Criação de Tabelas", "Criação de Índices", "Alteração de Tabelas", "Atualizações (Update)"};

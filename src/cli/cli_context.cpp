@@ -105,8 +105,10 @@ std::unique_ptr<CliSession> CliSession::login(const Options& opt, int rightsPosi
     s->prompter_ = std::make_unique<StreamPrompter>();
     // A SQLite file another RH program has is read, never written: the
     // commands that only read run; a write fails with its message.
-    const auto readOnly = [](const QString& who) {
+    CliSession* session = s.get();
+    const auto readOnly = [session](const QString& who) {
         err() << who << Qt::endl << QStringLiteral("Aberto somente para consulta.") << Qt::endl;
+        session->heldBy_ = who;
         return true;
     };
     StartupResult start = startSession(opt.config, opt.programDir, s->session_,
@@ -150,5 +152,17 @@ std::unique_ptr<CliSession> CliSession::login(const Options& opt, int rightsPosi
 }
 
 CliSession::~CliSession() = default;
+
+bool CliSession::refusesWriting(const QString& whatWrites) const
+{
+    if (!db_->isReadOnly())
+        return false;
+    if (!heldBy_.isEmpty())
+        err() << heldBy_ << Qt::endl;
+    err() << QStringLiteral("%1 no banco de dados, que está aberto somente para consulta; execute-a quando o outro "
+                            "programa RH estiver fechado.").arg(whatWrites)
+          << Qt::endl;
+    return true;
+}
 
 }  // namespace rh::cli

@@ -35,6 +35,12 @@ public:
     AppContext& context() { return *ctx_; }
     Database& db() { return *db_; }
     Session& session() { return session_; }
+    // Who has the SQLite file when it was opened for reading only (the
+    // text start-up gives); empty otherwise.
+    const QString& heldBy() const { return heldBy_; }
+    // A command that writes refuses to run on a file opened for reading
+    // only: it says so, naming who has the file, and answers true.
+    bool refusesWriting(const QString& whatWrites) const;
 
 private:
     CliSession() = default;
@@ -44,6 +50,7 @@ private:
     std::unique_ptr<SqliteOwnerLock> ownerLock_;  // released after the connection closes
     std::unique_ptr<Database> db_;
     std::unique_ptr<AppContext> ctx_;
+    QString heldBy_;
 };
 
 // Reads a password from the terminal without echo (or RH_PASSWORD).

@@ -1,5 +1,6 @@
 #include "cli/command.h"
 #include "core/session.h"
+#include "core/sqlite_owner_lock.h"
 #include "schema/demo_data.h"
 #include "shell/startup.h"
 
@@ -44,12 +45,22 @@ int fillConfigured(const Options& global, const demo::DemoOptions& o)
     const bool sqlite = db.protocolo.trimmed().compare(QStringLiteral("sqlite"), Qt::CaseInsensitive) == 0;
     if (sqlite) {
         const QString file = QDir(global.programDir).absoluteFilePath(db.banco.trimmed());
-        if (!QFileInfo::exists(file))
+        if (!QFileInfo::exists(file)) {
+            // The new file is this program's while it is made, as any file
+            // an RH program works on: another one (a second init-demo, say)
+            // is told who has it.
+            SqliteOwnerLock owner(file);
+            if (owner.take(QStringLiteral("rh-cli")) == SqliteOwnerLock::Result::InUse) {
+                err() << fileInUseText(file, owner.owner()) << Qt::endl;
+                return 1;
+            }
             return finish(demo::createDemoDatabase(file, o), file);
+        }
     }
+    // An existing file is taken by start-up, as every command takes it.
     Session session;
     StartupResult start = startSession(global.config, global.programDir, session,
-                                       QLocale::system().monthName(1, QLocale::LongFormat));
+                                       QLocale::system().monthName(1, QLocale::LongFormat), true);
     if (!start.ok) {
         err() << start.message << Qt::endl;
         return 1;

@@ -71,6 +71,10 @@ int cmdReportAdmDem(const QStringList& argsIn, const Options& opt)
     // The fields complete themselves as on the form: codes with zeros on
     // the left, the cost centre here too.
     QStringList f = a.fields(fieldNames);
+    if (const QString problem = reports::filterFieldsProblem(f); !problem.isEmpty()) {
+        err() << problem << Qt::endl;
+        return 2;
+    }
     for (int i : {0, 1, 3, 5})
         if (!f[i].trimmed().isEmpty())
             f[i] = zeros_esquerda(f[i], 6);

@@ -80,6 +80,9 @@ int cmdReportCandidatos(const QStringList& argsIn, const Options& opt)
             return usage(QStringLiteral("Situação desconhecida: %1").arg(v["--situacao"]));
         f.situacao = QString::number(s);
     }
+    // The job-title field: three digits at most, filled with zeros.
+    if (!TTextEdit::takes(v.value("--funcao"), 3, 0))
+        return usage(QStringLiteral("Código de função inválido: %1 (até três algarismos)").arg(v.value("--funcao")));
     f.funcao = TTextEdit::normalized(v.value("--funcao"), 3, 0);
     f.indicador = v.value("--indicacao").trimmed().toUpper();
     if (v.contains("--sexo")) {

@@ -4,11 +4,14 @@
 #include "core/routines.h"
 #include "report/report_runner.h"
 #include "reports/attendance/freoco_listing.h"
+#include "reports/attendance/freoco_store.h"
 #include "reports/attendance/qr_freoco.h"
 #include "reports/common/listing_output.h"
 #include "ui/data_edit.h"
+#include "ui/text_edit.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace rh::cli {
 
@@ -61,10 +64,19 @@ int cmdReportFreoco(const QStringList& argsIn, const Options& opt)
         err() << QStringLiteral("No máximo cinco códigos de ocorrência") << Qt::endl;
         return 2;
     }
+    // The code fields take two characters, filled with zeros when left.
     o.codigos.clear();
     for (int i = 0; i < 5; ++i) {
         const QString c = codes.value(i).trimmed();
+        if (!TTextEdit::takes(c, 2, 0)) {
+            err() << QStringLiteral("Código de ocorrência inválido: %1 (até dois algarismos)").arg(c) << Qt::endl;
+            return 2;
+        }
         o.codigos << (c.isEmpty() ? QString() : zeros_esquerda(c, 2));
+    }
+    if (std::all_of(o.codigos.cbegin(), o.codigos.cend(), [](const QString& c) { return c.isEmpty(); })) {
+        err() << QStringLiteral("Informe ao menos um código de ocorrência (--codes).") << Qt::endl;
+        return 2;
     }
     o.exceto = a.flag("without");
     const QString orderName = a.has("order") ? a.value("order") : QStringLiteral("registro");
@@ -107,6 +119,13 @@ int cmdReportFreoco(const QStringList& argsIn, const Options& opt)
         return 1;
     AppContext& ctx = s->context();
     try {
+        // Each code is one of FREOCORR, as its field accepts on leaving.
+        for (const QString& c : std::as_const(o.codigos)) {
+            if (!c.isEmpty() && !reports::FreocoStore(ctx.db).description(c)) {
+                err() << reports::Freoco::notFoundMessage() << QStringLiteral(" (%1)").arg(c) << Qt::endl;
+                return 2;
+            }
+        }
         if (a.has("text")) {
             const QString path = QFileInfo(a.value("text")).absoluteFilePath();
             if (!reports::FreocoListing::write(ctx.db, ctx.session, ctx.clock, o, path, {}, &error)) {

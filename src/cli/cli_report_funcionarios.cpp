@@ -2,6 +2,7 @@
 #include "cli/standard_options.h"
 #include "core/database.h"
 #include "core/safe_file.h"
+#include "employees/employee_store.h"
 #include "report/report_runner.h"
 #include "reports/configurable/employee_listing.h"
 #include "reports/configurable/model_request.h"
@@ -75,8 +76,27 @@ int run(Invocation& in)
         err() << reversedRangeMessage(reversed->kind) << QStringLiteral(" (--f%1)").arg(reversed->field) << Qt::endl;
         return 2;
     }
-    for (const QString& c : conditions.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        r.selection.conditionCodes << c.trimmed().rightJustified(2, QLatin1Char('0'));
+    // The form checks conditions of its list, read from the payroll's
+    // conditions; a code that is not there is refused, not left to match
+    // nobody.
+    if (!conditions.trimmed().isEmpty()) {
+        QStringList known;
+        try {
+            for (const Condition& c : EmployeeStore(ctx.db).conditions())
+                known << c.code;
+        } catch (const DbError& e) {
+            err() << e.text() << Qt::endl;
+            return 1;
+        }
+        for (const QString& typed : conditions.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString c = typed.trimmed().rightJustified(2, QLatin1Char('0'));
+            if (!known.contains(c)) {
+                err() << QStringLiteral("Condição não encontrada: %1").arg(typed.trimmed()) << Qt::endl;
+                return 2;
+            }
+            r.selection.conditionCodes << c;
+        }
+    }
     r.inhibitDismissed = in.flag(QStringLiteral("--inhibit-dismissed"));
     r.showSalaries = in.flag(QStringLiteral("--show-salaries"));
     r.condensed = !in.flag(QStringLiteral("--normal"));

@@ -5,6 +5,7 @@
 #include "employees/history/history_document.h"
 #include "report/report_runner.h"
 #include "ui/data_edit.h"
+#include "ui/text_edit.h"
 
 #include <QFileInfo>
 
@@ -97,7 +98,12 @@ int cmdReportHistorico(const QStringList& argsIn, const Options& opt)
         err() << kHelp << Qt::flush;
         return 2;
     }
-    // A code typed short is filled as the registration field fills it.
+    // The registration field takes six digits at most and fills a code
+    // typed short with zeros.
+    if (!TTextEdit::takes(code, 6, 0)) {
+        err() << QStringLiteral("Registro inválido: %1 (até seis algarismos)").arg(code) << Qt::endl;
+        return 2;
+    }
     if (code.size() < 6)
         code = code.rightJustified(6, u'0');
 

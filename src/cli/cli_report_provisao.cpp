@@ -107,6 +107,9 @@ int cmdReportProvisao(const QStringList& argsIn, const Options& opt)
     auto s = CliSession::login(opt, 106);
     if (!s)
         return 1;
+    // The provision keeps its working rows in the database.
+    if (s->refusesWriting(QStringLiteral("A provisão grava linhas de trabalho")))
+        return 1;
     AppContext& ctx = s->context();
     try {
         c.allowance = ProvisionStore(ctx.db).allowanceParameter(ctx.session.empresa.str().trimmed());

@@ -79,6 +79,10 @@ int cmdReportVencimentos(const QStringList& argsIn, const Options& opt)
     // The fields complete themselves as on the form: registrations with
     // zeros on the left, cost centres with zeros on the right.
     QStringList f = a.fields(fieldNames);
+    if (const QString problem = reports::filterFieldsProblem(f); !problem.isEmpty()) {
+        err() << problem << Qt::endl;
+        return 2;
+    }
     for (int i : {0, 1, 3, 5})
         if (!f[i].trimmed().isEmpty())
             f[i] = zeros_esquerda(f[i], 6);

@@ -1,14 +1,13 @@
 #include "cli/command_table.h"
 #include "cli/cli_context.h"
-#include "cli/runtime_dir.h"
 #include "core/ini_file.h"
+#include "core/message_log.h"
+#include "core/runtime_dir.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QTemporaryDir>
-#include <memory>
 
 using namespace rh::cli;
 
@@ -34,24 +33,14 @@ int main(int argc, char** argv)
     // Reports are painted with fonts: a GUI application without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifdef Q_OS_UNIX
-    // Without a desktop session there is no runtime folder; give Qt a
-    // private one. When its name under /tmp is taken by a link or another
-    // user's folder, a fresh folder of a unique name serves this run.
-    std::unique_ptr<QTemporaryDir> fresh;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QString why;
-        QString dir = privateRuntimeDir(QDir::tempPath(), &why);
-        if (dir.isEmpty()) {
-            err() << why << Qt::endl;
-            fresh = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/rh-runtime-XXXXXX"));
-            if (fresh->isValid())
-                dir = fresh->path();
-        }
-        if (!dir.isEmpty())
-            qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
-    }
-#endif
+    // Without a desktop session there is no runtime folder; Qt is given a
+    // private one. The toolkit's and the drivers' own messages go to the
+    // log file there, never to the terminal.
+    const rh::RuntimeFolder runtime;
+    if (!runtime.problem().isEmpty())
+        err() << runtime.problem() << Qt::endl;
+    if (!runtime.path().isEmpty())
+        rh::MessageLog::install(QDir(runtime.path()).filePath(QStringLiteral("rh-cli.log")));
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rh-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.09.000"));

@@ -4,6 +4,14 @@
 
 namespace rh {
 
+const QStringList& sslModes()
+{
+    static const QStringList modes{QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                   QStringLiteral("require"), QStringLiteral("verify-ca"),
+                                   QStringLiteral("verify-full")};
+    return modes;
+}
+
 bool parsePorta(const QString& text, int* porta)
 {
     bool ok = false;
@@ -62,6 +70,20 @@ ConfigResult readConfig(const QString& path)
             return r;
         }
         *l.value = v;
+    }
+    c.db.sslMode = ini.value(sec, QStringLiteral("SSL_Modo")).trimmed().toLower();
+    if (!c.db.sslMode.isEmpty() && !sslModes().contains(c.db.sslMode)) {
+        r.error = QStringLiteral("SSL_Modo inválido no arquivo de configuração: \"%1\" (use %2).")
+                      .arg(ini.value(sec, QStringLiteral("SSL_Modo")).trimmed(), sslModes().join(QStringLiteral(", ")));
+        return r;
+    }
+    // The client library reads its options split at ";" (the driver's
+    // separator) and up to a NUL: such a path cannot reach it whole.
+    c.db.sslCa = ini.value(sec, QStringLiteral("SSL_CA")).trimmed();
+    if (c.db.sslCa.contains(u';') || c.db.sslCa.contains(QChar(0))) {
+        r.error = QStringLiteral("SSL_CA inválido no arquivo de configuração: o caminho \"%1\" não pode ter \";\".")
+                      .arg(c.db.sslCa);
+        return r;
     }
     c.rota = ini.value(QStringLiteral("Impressora"), QStringLiteral("Rota")).trimmed();
     r.ok = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace rh {
 
@@ -44,6 +45,9 @@ struct ConfigResult {
 // a "Porta" that is not a number is an error too (an empty one is port 0).
 // The password may come from RH_DB_PASSWORD instead of the "Senha" key.
 ConfigResult readConfig(const QString& path);
+
+// The SSL modes of the PostgreSQL client library, weakest first.
+const QStringList& sslModes();
 
 // Parses "Porta" as start-up does: "0" put in front of the value.
 bool parsePorta(const QString& text, int* porta);

@@ -34,10 +34,11 @@ void bindAll(QSqlQuery& q, const QVariantList& params)
 }
 
 // SQLite: the write lock is taken when the transaction starts, so that
-// writers queue on the busy timeout instead of failing at once when a
+// writers queue for the busy timeout instead of failing at once when a
 // read-then-write transaction cannot wait. It is tried without waiting
-// first; a wait for another program's transaction is told to the observer.
-// Returns the driver's error, invalid on success.
+// first; a wait for another program's transaction is told to the observer
+// and paced by LockWait (tries every tenth of a second, the windows
+// repainted between them). Returns the driver's error, invalid on success.
 QSqlError beginImmediate(const QSqlDatabase& c, const Dialect& dialect, DbObserver* observer)
 {
     QSqlQuery q(c);
@@ -45,22 +46,35 @@ QSqlError beginImmediate(const QSqlDatabase& c, const Dialect& dialect, DbObserv
     if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next())
         timeout = q.value(0).toInt();
     q.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
-    const bool now = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    const QSqlError error = q.lastError();
+    bool begun = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    QSqlError error = q.lastError();
+    if (!begun && isLockBusy(dialect, error) && timeout > 0) {
+        LockWait wait(observer, timeout);
+        while (!begun && isLockBusy(dialect, error) && wait.pause()) {
+            begun = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            error = q.lastError();
+        }
+    }
     q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(timeout));
-    if (now)
-        return {};
-    if (!isLockBusy(dialect, error) || timeout <= 0)
-        return error;
-    if (observer)
-        observer->waiting(true);
-    const bool waited = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    if (observer)
-        observer->waiting(false);
-    return waited ? QSqlError() : q.lastError();
+    return begun ? QSqlError() : error;
+}
+
+// A value of the client library's connection string, quoted.
+QString conninfoValue(const QString& v)
+{
+    QString q = v;
+    q.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+    return u'\'' + q + u'\'';
 }
 
 }  // namespace
+
+QString sslCaPath(const DbSettings& settings, const QString& baseDir)
+{
+    if (settings.sslCa.isEmpty())
+        return {};
+    return QDir::cleanPath(QDir(baseDir).absoluteFilePath(settings.sslCa));
+}
 
 bool fetchNext(QSqlQuery& query)
 {
@@ -350,6 +364,10 @@ std::unique_ptr<Database> Database::open(const DbSettings& settings, const QStri
                 options << QStringLiteral("connect_timeout=%1").arg(settings.connectTimeout);
             options << QStringLiteral("keepalives=1") << QStringLiteral("keepalives_idle=60")
                     << QStringLiteral("keepalives_interval=10") << QStringLiteral("keepalives_count=3");
+            if (!settings.sslMode.isEmpty())
+                options << QStringLiteral("sslmode=") + settings.sslMode;
+            if (!settings.sslCa.isEmpty())
+                options << QStringLiteral("sslrootcert=") + conninfoValue(sslCaPath(settings, baseDir));
             c.setConnectOptions(options.join(u';'));
         }
     }

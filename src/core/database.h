@@ -133,6 +133,10 @@ private:
     bool done_ = false;
 };
 
+// The certificate authority file of the settings, a relative path taken
+// from `baseDir` (the program's folder); empty when none is set.
+QString sslCaPath(const DbSettings& settings, const QString& baseDir);
+
 // A date as a parameter: null when the date is not valid (empty field).
 QVariant dateParam(const QDate& d);
 // A text as a parameter: null when empty.

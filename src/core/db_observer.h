@@ -13,6 +13,9 @@ public:
     virtual void notice(const QString& text) { (void)text; }
     // A write is waiting on another clerk's lock (true), or no longer (false).
     virtual void waiting(bool waiting) { (void)waiting; }
+    // Called every tenth of a second or so while a write waits: the shell
+    // repaints its windows then, so they do not freeze during the wait.
+    virtual void stillWaiting() {}
 };
 
 }  // namespace rh

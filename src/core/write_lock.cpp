@@ -5,9 +5,12 @@
 #include "core/db_observer.h"
 #include "core/dialect.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+#include <optional>
 
 namespace rh {
 
@@ -47,31 +50,9 @@ bool run(Database& db, QSqlQuery& q, const QString& sql, const QVariantList& par
     return q.exec();
 }
 
-// Tells the observer that a write waits on another clerk, for as long as
-// it lives.
-class WaitSignal {
-public:
-    explicit WaitSignal(Database& db) : observer_(db.observer())
-    {
-        if (observer_)
-            observer_->waiting(true);
-    }
-    ~WaitSignal()
-    {
-        if (observer_)
-            observer_->waiting(false);
-    }
-    WaitSignal(const WaitSignal&) = delete;
-    WaitSignal& operator=(const WaitSignal&) = delete;
-
-private:
-    DbObserver* observer_;
-};
-
-// Runs `tryNow` (the statement with NOWAIT) under a savepoint where a
-// failure would spoil the transaction; when the lock is busy, signals the
-// wait and runs `waitFor`.
-void lockOrWait(Database& db, const QString& tryNow, const QString& waitFor, const QVariantList& params)
+// Tries the statement once (under a savepoint where a failure would spoil
+// the transaction); the driver's error, invalid when it ran.
+QSqlError tryOnce(Database& db, const QString& sql, const QVariantList& params)
 {
     const bool savepoint = db.dialect().isPostgres();
     if (savepoint)
@@ -79,26 +60,70 @@ void lockOrWait(Database& db, const QString& tryNow, const QString& waitFor, con
     QSqlError error;
     {
         QSqlQuery q;
-        if (run(db, q, tryNow, params)) {
+        if (!run(db, q, sql, params)) {
+            error = q.lastError();
             q.finish();
             if (savepoint)
-                raw(db, QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);
-            return;
+                raw(db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint);
         }
-        error = q.lastError();
         q.finish();
-        if (savepoint)
-            raw(db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint);
     }
     if (savepoint)
         raw(db, QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);
-    if (!isLockBusy(db.dialect(), error))
-        fail(db, error);
-    WaitSignal wait(db);
-    db.exec(waitFor, params);
+    return error;
+}
+
+// Runs `tryNow` (the statement with NOWAIT) until the lock is free, pacing
+// the wait; any failure but a busy lock is thrown.
+void lockOrWait(Database& db, const QString& tryNow, const QVariantList& params)
+{
+    std::optional<LockWait> wait;
+    for (;;) {
+        const QSqlError error = tryOnce(db, tryNow, params);
+        if (!error.isValid())
+            return;
+        if (!isLockBusy(db.dialect(), error))
+            fail(db, error);
+        if (!wait)
+            wait.emplace(db.observer(), qint64(db.settings().statementTimeout) * 1000);
+        if (!wait->pause())
+            throw DbFailure(LockWait::gaveUpText(db.settings().statementTimeout), DbFailureKind::TimedOut);
+    }
 }
 
 }  // namespace
+
+LockWait::LockWait(DbObserver* observer, qint64 limitMs)
+    : observer_(observer), limitMs_(limitMs), startedMs_(QDateTime::currentMSecsSinceEpoch())
+{
+    if (observer_)
+        observer_->waiting(true);
+}
+
+LockWait::~LockWait()
+{
+    if (observer_)
+        observer_->waiting(false);
+}
+
+bool LockWait::pause()
+{
+    if (limitMs_ > 0 && QDateTime::currentMSecsSinceEpoch() - startedMs_ >= limitMs_)
+        return false;
+    // Short pauses first (most waits are for a save of a moment), then a
+    // tenth of a second.
+    QThread::msleep(pauseMs_);
+    pauseMs_ = qMin<unsigned long>(pauseMs_ * 2, 100);
+    if (observer_)
+        observer_->stillWaiting();
+    return true;
+}
+
+QString LockWait::gaveUpText(int seconds)
+{
+    return QStringLiteral("O registro continua em uso por outro usuário depois de %1; a operação foi cancelada e "
+                          "nada foi gravado. Tente novamente.").arg(secondsText(seconds));
+}
 
 bool isUniqueViolation(const Dialect& dialect, const QSqlError& error)
 {
@@ -140,7 +165,7 @@ void lockRows(Database& db, const QString& select, const QVariantList& params)
     const Dialect& d = db.dialect();
     if (!d.isPostgres() && !d.isOracle())
         return;
-    lockOrWait(db, select + QStringLiteral(" FOR UPDATE NOWAIT"), select + QStringLiteral(" FOR UPDATE"), params);
+    lockOrWait(db, select + QStringLiteral(" FOR UPDATE NOWAIT"), params);
 }
 
 void lockNumbering(Database& db, const QString& table)
@@ -152,13 +177,16 @@ void lockNumbering(Database& db, const QString& table)
     if (d.isPostgres()) {
         const QByteArray upper = table.toUpper().toLatin1();
         const QVariantList key{kNumberingLockClass, int(qChecksum(upper))};
-        if (db.scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(?, ?)"), key).toBool())
+        const QString tryLock = QStringLiteral("SELECT pg_try_advisory_xact_lock(?, ?)");
+        if (db.scalar(tryLock, key).toBool())
             return;
-        WaitSignal wait(db);
-        db.exec(QStringLiteral("SELECT pg_advisory_xact_lock(?, ?)"), key);
+        LockWait wait(db.observer(), qint64(db.settings().statementTimeout) * 1000);
+        while (!db.scalar(tryLock, key).toBool()) {
+            if (!wait.pause())
+                throw DbFailure(LockWait::gaveUpText(db.settings().statementTimeout), DbFailureKind::TimedOut);
+        }
     } else if (d.isOracle()) {
-        const QString lock = QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(table);
-        lockOrWait(db, lock + QStringLiteral(" NOWAIT"), lock, {});
+        lockOrWait(db, QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE NOWAIT").arg(table), {});
     }
 }
 

@@ -7,13 +7,40 @@ class QSqlError;
 namespace rh {
 
 class Database;
+class DbObserver;
 class Dialect;
+
+// Paces a wait for a lock another clerk holds: the observer hears
+// waiting(true) now and waiting(false) when this ends; pause() sleeps a
+// moment (5 ms at first, up to a tenth of a second) and lets the observer
+// repaint.
+class LockWait {
+public:
+    // `limitMs` <= 0: no limit.
+    LockWait(DbObserver* observer, qint64 limitMs);
+    ~LockWait();
+    LockWait(const LockWait&) = delete;
+    LockWait& operator=(const LockWait&) = delete;
+
+    // False, without pausing, once the limit has passed.
+    bool pause();
+    // "O registro continua em uso por outro usuário depois de 60 segundos…"
+    static QString gaveUpText(int seconds);
+
+private:
+    DbObserver* observer_;
+    qint64 limitMs_;
+    qint64 startedMs_;
+    unsigned long pauseMs_ = 5;
+};
 
 // Locks that serialise clerks writing the same thing at the same time. Each
 // is taken inside the caller's transaction and held until it ends. A lock
 // another clerk holds is first tried without waiting; when it is busy the
-// connection's observer hears waiting(true), the lock is then waited for
-// (up to the statement timeout) and waiting(false) follows.
+// connection's observer hears waiting(true), the lock is then tried again
+// every tenth of a second (up to the statement timeout; the observer hears
+// stillWaiting() between tries, so the windows are repainted) and
+// waiting(false) follows.
 //
 // On SQLite every write transaction already holds the file's write lock
 // from its start (immediate transactions), so these locks take nothing

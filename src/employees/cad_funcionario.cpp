@@ -579,7 +579,8 @@ bool TT_cad_funcionario::grava(Pagina p)
     }
 }
 
-bool TT_cad_funcionario::gravaSeNaoMudou(Pagina p, const QDate& data, const std::function<void()>& write)
+bool TT_cad_funcionario::gravaSeNaoMudou(Pagina p, const QDate& data, const std::function<void()>& write,
+                                         bool exclusao)
 {
     static const ProfileRevision::Part partes[] = {ProfileRevision::Part::Identification,
                                                    ProfileRevision::Part::Clinical,
@@ -604,6 +605,8 @@ bool TT_cad_funcionario::gravaSeNaoMudou(Pagina p, const QDate& data, const std:
         carrega_funcionario();
         posicionaNaData(p, data);
     };
+    if (exclusao)
+        return deleteOverRead(ctx_.prompter, lido_, save, reload) == SaveOutcome::Written;
     return saveOverRead(ctx_.prompter, lido_, save, reload) == SaveOutcome::Written;
 }
 
@@ -636,17 +639,27 @@ bool TT_cad_funcionario::exclui(Pagina p)
         if (p == DadosClinicos) {
             if (!ctx_.prompter.confirm(QStringLiteral("Você confirma a EXCLUSÃO dos Dados Clínicos ") + em))
                 return false;
-            store.deleteClinical(mostrado_->company, mostrado_->code, *data);
         } else if (p == Anamnese) {
             if (!ctx_.prompter.confirm(QStringLiteral("Você confirma a EXCLUSÃO dos Dados - Anamnese ") + em))
                 return false;
-            store.deleteAnamnesis(mostrado_->company, mostrado_->code, *data);
         } else {
             if (!ctx_.prompter.confirm(QStringLiteral("Você confirma a EXCLUSÃO dos Acompanhamentos") + em))
                 return false;
-            store.deleteFollowUp(mostrado_->company, mostrado_->code, *data);
         }
-        return true;
+        // Deleted only as the clerk saw it (see saveOverRead).
+        const QString empresa = mostrado_->company;
+        const QString codigo = mostrado_->code;
+        return gravaSeNaoMudou(
+            p, *data,
+            [&] {
+                if (p == DadosClinicos)
+                    store.deleteClinical(empresa, codigo, *data);
+                else if (p == Anamnese)
+                    store.deleteAnamnesis(empresa, codigo, *data);
+                else
+                    store.deleteFollowUp(empresa, codigo, *data);
+            },
+            true);
     } catch (const DbError& e) {
         ctx_.prompter.error(QStringLiteral("A exclusão não foi feita; nada foi alterado.\n") + e.text());
         return false;

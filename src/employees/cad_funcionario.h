@@ -78,7 +78,9 @@ private:
     // Runs `write` in one transaction when the part of the profile it
     // writes is still as this form read it; otherwise asks the clerk
     // whether to overwrite, reload or go back. True when written.
-    bool gravaSeNaoMudou(Pagina pagina, const QDate& data, const std::function<void()>& write);
+    // `exclusao`: `write` deletes, and the question is the deletion's.
+    bool gravaSeNaoMudou(Pagina pagina, const QDate& data, const std::function<void()>& write,
+                         bool exclusao = false);
     void posicionaNaData(Pagina pagina, const QDate& data);
     bool exclui(Pagina pagina);
     void bloqueia(bool bloqueado);

@@ -421,6 +421,7 @@ void TCad_candidato::IncluirClick()
     Candidate c = candidate_fields::read(*ui);
     c.dat = ctx_.clock.today();
     QByteArray photo;
+    const int typed = ui->numero->value();
     try {
         CandidateStore store(ctx_.db);
         c.numero = store.nextNumber();
@@ -433,6 +434,8 @@ void TCad_candidato::IncluirClick()
         CandidatePhotoStore(ctx_.db).write(c.numero, photo);
         t.commit();
     } catch (const DbError& e) {
+        // Nothing was saved: the form does not show a number as if it were.
+        ui->numero->setValue(typed);
         ctx_.prompter.error(QStringLiteral("Não foi possível incluir o candidato: %1").arg(e.text()));
         return;
     }
@@ -498,9 +501,19 @@ void TCad_candidato::ExcluirClick()
 {
     if (!ui->Excluir->isEnabled())
         return;
-    if (confirma(ctx_.prompter, kExcluir)) {
+    if (confirma(ctx_.prompter, kExcluir) && asRead_) {
+        // Deleted only as the clerk saw him (see saveOverRead).
+        CandidateAlteration alteration(ctx_.db);
         try {
-            CandidateStore(ctx_.db).remove(ui->numero->value());
+            const SaveOutcome outcome = deleteOverRead(
+                ctx_.prompter, *asRead_,
+                [&](const CandidateAsRead& read, CandidateAsRead& stored) { return alteration.remove(read, &stored); },
+                [this](const CandidateAsRead& stored) {
+                    ui->paginas->setCurrentIndex(0);
+                    showFound(stored.row);
+                });
+            if (outcome == SaveOutcome::Changed)
+                return;
         } catch (const DbError& e) {
             ctx_.prompter.error(QStringLiteral("Não foi possível excluir o candidato: %1").arg(e.text()));
             return;

@@ -161,8 +161,19 @@ void TCad_indicador::ExcluirClick()
             ctx_.prompter.warning(IndicatorStore::inUseMessage());
             return;
         }
-        if (confirma(ctx_.prompter, kExcluir))
-            store.remove(nome);
+        if (confirma(ctx_.prompter, kExcluir) && asRead_) {
+            // Deleted only as the clerk saw it (see saveOverRead).
+            const SaveOutcome outcome = deleteOverRead(
+                ctx_.prompter, *asRead_,
+                [&store](const Indicator& read, Indicator& stored) { return store.remove(read, &stored); },
+                [this](const Indicator& stored) {
+                    ui->Edesc->setText(stored.fun);
+                    ui->parti->setText(stored.par);
+                    asRead_ = stored;
+                });
+            if (outcome == SaveOutcome::Changed)
+                return;
+        }
     } catch (const DbError& e) {
         if (e.text() == IndicatorStore::inUseMessage())
             ctx_.prompter.warning(e.text());

@@ -42,4 +42,22 @@ SaveOutcome CandidateAlteration::save(const CandidateChange& change, const Candi
     return SaveOutcome::Written;
 }
 
+SaveOutcome CandidateAlteration::remove(const CandidateAsRead& asRead, CandidateAsRead* storedNow)
+{
+    const int numero = asRead.row.numero;
+    Transaction t(db_);
+    lockCandidate(db_, numero);
+    std::optional<CandidateAsRead> now = read(numero);
+    if (!now)
+        return SaveOutcome::Gone;
+    if (!(now->row == asRead.row) || now->history != asRead.history || now->photo != asRead.photo) {
+        if (storedNow)
+            *storedNow = std::move(*now);
+        return SaveOutcome::Changed;
+    }
+    CandidateStore(db_).remove(numero);
+    t.commit();
+    return SaveOutcome::Written;
+}
+
 }  // namespace rh

@@ -51,6 +51,9 @@ public:
     // is never rewritten over one restricted to another user, whatever
     // `asRead` held. A failing statement throws DbError and writes nothing.
     SaveOutcome save(const CandidateChange& change, const CandidateAsRead& asRead, CandidateAsRead* storedNow = nullptr);
+    // Deletes the candidate with everything that hangs on him when he is
+    // still `asRead` (row, history and photo), as save() compares.
+    SaveOutcome remove(const CandidateAsRead& asRead, CandidateAsRead* storedNow = nullptr);
 
 private:
     Database& db_;

@@ -53,20 +53,22 @@ void IndicatorStore::insert(const Indicator& i)
     t.commit();
 }
 
+std::optional<Indicator> IndicatorStore::lockedRow(const QString& nom)
+{
+    lockRows(db_, QStringLiteral("SELECT I_NOM FROM FOLINDIC WHERE I_NOM = ?"), {nom});
+    QSqlQuery q = db_.stream(QStringLiteral("SELECT I_NOM, I_FUN, I_PAR FROM FOLINDIC WHERE I_NOM = ?"), {nom});
+    if (!fetchNext(q))
+        return std::nullopt;
+    const Indicator now = fromQuery(q);
+    q.finish();
+    return now;
+}
+
 SaveOutcome IndicatorStore::update(const Indicator& i, const Indicator& asRead, Indicator* storedNow)
 {
     Transaction t(db_);
-    lockRows(db_, QStringLiteral("SELECT I_NOM FROM FOLINDIC WHERE I_NOM = ?"), {i.nom});
-    QSqlQuery q = db_.stream(QStringLiteral("SELECT I_NOM, I_FUN, I_PAR FROM FOLINDIC WHERE I_NOM = ?"), {i.nom});
-    if (!fetchNext(q))
-        return SaveOutcome::Gone;
-    const Indicator now = fromQuery(q);
-    q.finish();
-    if (!(now == asRead)) {
-        if (storedNow)
-            *storedNow = now;
-        return SaveOutcome::Changed;
-    }
+    if (const auto found = changedSinceRead(lockedRow(i.nom), asRead, storedNow))
+        return *found;
     db_.exec(QStringLiteral("UPDATE FOLINDIC SET I_FUN = ?, I_PAR = ? WHERE I_NOM = ?"), {text(i.fun), text(i.par), i.nom});
     t.commit();
     return SaveOutcome::Written;
@@ -77,14 +79,17 @@ bool IndicatorStore::inUse(const QString& nom)
     return db_.first(QStringLiteral("SELECT 1 FROM FOLCANDI WHERE C_INDI = ?"), {nom}).has_value();
 }
 
-void IndicatorStore::remove(const QString& nom)
+SaveOutcome IndicatorStore::remove(const Indicator& asRead, Indicator* storedNow)
 {
     Transaction t(db_);
+    if (const auto found = changedSinceRead(lockedRow(asRead.nom), asRead, storedNow))
+        return *found;
     // Checked again here: a candidate may have named him since the form asked.
-    if (inUse(nom))
+    if (inUse(asRead.nom))
         throw DbError(inUseMessage());
-    db_.exec(QStringLiteral("DELETE FROM FOLINDIC WHERE I_NOM = ?"), {nom});
+    db_.exec(QStringLiteral("DELETE FROM FOLINDIC WHERE I_NOM = ?"), {asRead.nom});
     t.commit();
+    return SaveOutcome::Written;
 }
 
 }  // namespace rh

@@ -31,8 +31,9 @@ public:
     // the form read it); otherwise writes nothing, and on Changed gives the
     // row as stored now in `storedNow`.
     SaveOutcome update(const Indicator& i, const Indicator& asRead, Indicator* storedNow = nullptr);
-    // Refused (DbError with inUseMessage()) while a candidate names him.
-    void remove(const QString& nom);
+    // Deletes the row provided it is still `asRead`, as update() writes;
+    // refused (DbError with inUseMessage()) while a candidate names him.
+    SaveOutcome remove(const Indicator& asRead, Indicator* storedNow = nullptr);
     // True when some candidate names the indicator (C_INDI).
     bool inUse(const QString& nom);
 
@@ -42,6 +43,9 @@ public:
     }
 
 private:
+    // The row, locked until the transaction ends; nothing when not stored.
+    std::optional<Indicator> lockedRow(const QString& nom);
+
     Database& db_;
 };
 

@@ -1,6 +1,8 @@
 #include "shell/desktop_app.h"
 
 #include "core/ini_file.h"
+#include "core/message_log.h"
+#include "core/runtime_dir.h"
 #include "shell/apres.h"
 #include "shell/features.h"
 #include "shell/menu_princ.h"
@@ -40,6 +42,13 @@ int runDesktop(int argc, char** argv)
         std::fputs("RH precisa de uma sessão gráfica (desktop); para uso em lote, veja: rh-cli --help\n", stderr);
         return 1;
     }
+    // The toolkit's and the drivers' own messages go to the log file in
+    // the runtime folder, never to the terminal.
+    const RuntimeFolder runtime;
+    if (!runtime.path().isEmpty())
+        MessageLog::install(QDir(runtime.path()).filePath(QStringLiteral("rh.log")));
+    if (!runtime.problem().isEmpty())
+        qWarning("%s", qUtf8Printable(runtime.problem()));
     // The message boxes outlive the application object, which shows through
     // them what an event handler let escape.
     MessageBoxPrompter prompter;

@@ -51,4 +51,11 @@ void StatusBarObserver::waiting(bool waiting)
     }
 }
 
+void StatusBarObserver::stillWaiting()
+{
+    // Paint, timer and window-system events only: a click or a key during
+    // the wait would start other work on the connection that waits.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+}
+
 }  // namespace rh

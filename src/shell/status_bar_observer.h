@@ -16,6 +16,8 @@ public:
 
     void notice(const QString& text) override;
     void waiting(bool waiting) override;
+    // Repaints the windows (no keys or clicks are taken meanwhile).
+    void stillWaiting() override;
 
     static QString waitingText();
 

@@ -1,5 +1,7 @@
 #include "ui/text_edit.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 
 namespace rh {
@@ -26,6 +28,16 @@ QString TTextEdit::normalized(const QString& text, int maxLength, int tag)
         return t;
     const QString zeros(maxLength - t.size(), u'0');
     return tag >= 0 ? zeros + t : t + zeros;
+}
+
+bool TTextEdit::takes(const QString& text, int maxLength, int tag)
+{
+    const QString t = text.trimmed();
+    if (maxLength > 0 && t.size() > maxLength)
+        return false;
+    if (tag == 0)
+        return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+    return true;
 }
 
 void TTextEdit::handleKey(QKeyEvent* event)

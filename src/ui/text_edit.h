@@ -21,6 +21,10 @@ public:
 
     // The leaving rule on a text.
     static QString normalized(const QString& text, int maxLength, int tag);
+    // Whether the field takes the text as typed (blanks around it aside):
+    // digits only in a code field (tag 0), at most `maxLength` characters.
+    // For values that come from elsewhere than the keyboard (rh-cli).
+    static bool takes(const QString& text, int maxLength, int tag);
 
     QSize sizeHint() const override { return {80, 23}; }
 

@@ -1,5 +1,6 @@
-#include "cli/runtime_dir.h"
+#include "core/runtime_dir.h"
 #include "core/database.h"
+#include "core/sqlite_owner_lock.h"
 #include "schema/demo_data.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/requirements.h"
@@ -48,6 +49,22 @@ Run runCli(const QStringList& args, const QProcessEnvironment& env = QProcessEnv
     return r;
 }
 
+// A small demo database rh.db in `dir` (ten employees a company, five
+// candidates) and its rh.ini; the configuration's path, empty on failure.
+QString smallDemo(const QString& dir)
+{
+    demo::DemoOptions o;
+    o.employeesPerCompany = 10;
+    o.candidates = 5;
+    const QString file = QDir(dir).filePath(QStringLiteral("rh.db"));
+    if (!demo::createDemoDatabase(file, o).ok)
+        return QString();
+    DbSettings s;
+    s.protocolo = QStringLiteral("sqlite");
+    s.banco = file;
+    return test::writeCliConfig(dir, s);
+}
+
 QStringList leftovers(const QString& dir, const QString& name)
 {
     QStringList names = QDir(dir).entryList({name + QStringLiteral("*")}, QDir::Files | QDir::Hidden);
@@ -63,12 +80,15 @@ private Q_SLOTS:
     void initTestCase();
     void runtimeFolder();
     void runtimeFolderOfTheProgram();
+    void toolkitMessagesGoToTheLog();
     void passwordPromptInterrupted();
     void demoFileIsCompleteOrAbsent();
     void demoInterruptedLeavesNothing_data();
     void demoInterruptedLeavesNothing();
     void demoIntoTheConfiguredDatabase();
     void demoOnPostgreSql();
+    void optionsCheckedAsTheFormsDo_data();
+    void optionsCheckedAsTheFormsDo();
 };
 
 void TestCliFiles::initTestCase()
@@ -86,7 +106,7 @@ void TestCliFiles::runtimeFolder()
     QString why;
 
     // Made private.
-    QCOMPARE(cli::privateRuntimeDir(base.path(), &why), own);
+    QCOMPARE(privateRuntimeDir(base.path(), &why), own);
     struct stat st {};
     QCOMPARE(lstat(own.toLocal8Bit().constData(), &st), 0);
     QVERIFY(S_ISDIR(st.st_mode));
@@ -94,7 +114,7 @@ void TestCliFiles::runtimeFolder()
 
     // An own folder left open to others is narrowed.
     chmod(own.toLocal8Bit().constData(), 0777);
-    QCOMPARE(cli::privateRuntimeDir(base.path(), &why), own);
+    QCOMPARE(privateRuntimeDir(base.path(), &why), own);
     QCOMPARE(stat(own.toLocal8Bit().constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), 0700);
     QVERIFY(QDir(own).removeRecursively());
@@ -104,7 +124,7 @@ void TestCliFiles::runtimeFolder()
     QVERIFY(QDir().mkdir(elsewhere));
     chmod(elsewhere.toLocal8Bit().constData(), 0755);
     QVERIFY(QFile::link(elsewhere, own));
-    QVERIFY(cli::privateRuntimeDir(base.path(), &why).isEmpty());
+    QVERIFY(privateRuntimeDir(base.path(), &why).isEmpty());
     QVERIFY2(why.contains(own), qPrintable(why));
     QCOMPARE(stat(elsewhere.toLocal8Bit().constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), 0755);
@@ -114,7 +134,7 @@ void TestCliFiles::runtimeFolder()
     QFile plain(own);
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    QVERIFY(cli::privateRuntimeDir(base.path(), &why).isEmpty());
+    QVERIFY(privateRuntimeDir(base.path(), &why).isEmpty());
     QVERIFY(QFile::remove(own));
 
     // Another user's folder is refused (the test can hand one over only as root).
@@ -122,7 +142,7 @@ void TestCliFiles::runtimeFolder()
     QVERIFY(QDir().mkdir(own));
     chmod(own.toLocal8Bit().constData(), 0700);
     QCOMPARE(chown(own.toLocal8Bit().constData(), 65534, 65534), 0);
-    QVERIFY(cli::privateRuntimeDir(base.path(), &why).isEmpty());
+    QVERIFY(privateRuntimeDir(base.path(), &why).isEmpty());
     QVERIFY2(why.contains(QStringLiteral("outro usuário")), qPrintable(why));
 #endif
 }
@@ -156,6 +176,23 @@ void TestCliFiles::runtimeFolderOfTheProgram()
 #endif
 }
 
+// The toolkit's and the drivers' own lines (here every debug line Qt has)
+// go to rh-cli.log in the runtime folder; the terminal gets none of them.
+void TestCliFiles::toolkitMessagesGoToTheLog()
+{
+    QTemporaryDir runtime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=true"));
+    const Run r = runCli({QStringLiteral("--version")}, env);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out, QStringLiteral("rh-cli 1.09.000\n"));
+    QFile log(QDir(runtime.path()).filePath(QStringLiteral("rh-cli.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY2(log.readAll().contains(" debug qt."), "no toolkit line in the log");
+}
+
 void TestCliFiles::passwordPromptInterrupted()
 {
 #ifndef Q_OS_UNIX
@@ -166,15 +203,8 @@ void TestCliFiles::passwordPromptInterrupted()
     const QString python = QStringLiteral("/usr/bin/python3");
     const QString script = QDir(qEnvironmentVariable("RH_SOURCE_DIR")).filePath(QStringLiteral("tests/cli/password_interrupt.py"));
     QTemporaryDir dir;
-    demo::DemoOptions o;
-    o.employeesPerCompany = 10;
-    o.candidates = 5;
-    const demo::DemoResult demo = demo::createDemoDatabase(dir.filePath(QStringLiteral("rh.db")), o);
-    QVERIFY2(demo.ok, qPrintable(demo.error));
-    DbSettings s;
-    s.protocolo = QStringLiteral("sqlite");
-    s.banco = dir.filePath(QStringLiteral("rh.db"));
-    const QString config = test::writeCliConfig(dir.path(), s);
+    const QString config = smallDemo(dir.path());
+    QVERIFY(!config.isEmpty());
 
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -279,6 +309,20 @@ void TestCliFiles::demoIntoTheConfiguredDatabase()
     QVERIFY2(r.err.contains(QStringLiteral("já tem tabelas do RH")), qPrintable(r.err));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), bytes);
+    f.close();
+
+    // A file another RH program has taken (as a second init-demo would)
+    // is not made beside it: the run says who has it.
+    const QString other = dir.filePath(QStringLiteral("outra.db"));
+    SqliteOwnerLock clerk(other);
+    QCOMPARE(clerk.take(QStringLiteral("rh")), SqliteOwnerLock::Result::Taken);
+    s.banco = other;
+    const QString busy = test::writeCliConfig(dir.path(), s);
+    r = runCli({QStringLiteral("--config"), busy, QStringLiteral("init-demo"), QStringLiteral("--employees"),
+                QStringLiteral("30"), QStringLiteral("--candidates"), QStringLiteral("10")});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("está aberto por outro programa RH")), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(other));
 }
 
 void TestCliFiles::demoOnPostgreSql()
@@ -316,6 +360,48 @@ void TestCliFiles::demoOnPostgreSql()
     // A second run finds the tables and changes nothing.
     QCOMPARE(second.status, 3);
     QVERIFY2(second.err.contains(QStringLiteral("já tem tabelas do RH")), qPrintable(second.err));
+}
+
+// Options that stand for a form's fields are refused where the field would
+// refuse them, before anything is written.
+void TestCliFiles::optionsCheckedAsTheFormsDo_data()
+{
+    // The command with its output option last (the file it would write);
+    // occurrence codes are checked beside the listing's own tests.
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("condition not in the list")
+        << QStringList{QStringLiteral("report"), QStringLiteral("funcionarios"), QStringLiteral("--model"), QStringLiteral("1"),
+                       QStringLiteral("--conditions"), QStringLiteral("1,99"), QStringLiteral("--text")}
+        << QStringLiteral("Condição não encontrada: 99");
+    QTest::newRow("registration with a letter")
+        << QStringList{QStringLiteral("report"), QStringLiteral("admdem"), QStringLiteral("--kind"), QStringLiteral("admitted"),
+                       QStringLiteral("--from"), QStringLiteral("01/05/2025"), QStringLiteral("--to"), QStringLiteral("31/05/2025"),
+                       QStringLiteral("--f1"), QStringLiteral("12A"), QStringLiteral("--text")}
+        << QStringLiteral("--f1: \"12A\" não cabe no campo (até 6 algarismos).");
+    QTest::newRow("employee of seven digits")
+        << QStringList{QStringLiteral("report"), QStringLiteral("historico"), QStringLiteral("--employee"),
+                       QStringLiteral("1234567"), QStringLiteral("--pdf")}
+        << QStringLiteral("Registro inválido: 1234567 (até seis algarismos)");
+}
+
+void TestCliFiles::optionsCheckedAsTheFormsDo()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString config = smallDemo(dir.path());
+    QVERIFY(!config.isEmpty());
+    const QString output = dir.filePath(QStringLiteral("saida"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("RH_PASSWORD"), QStringLiteral("admin"));
+    const Run r = runCli(QStringList{QStringLiteral("--config"), config, QStringLiteral("--company"), QStringLiteral("1"),
+                                     QStringLiteral("--user"), QStringLiteral("ADMIN")}
+                             + command + QStringList{output},
+                         env);
+    QCOMPARE(r.status, 2);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!QFile::exists(output));
 }
 
 QTEST_GUILESS_MAIN(TestCliFiles)

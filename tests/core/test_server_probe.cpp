@@ -9,23 +9,6 @@
 using namespace rh;
 using rh::test::FakePgServer;
 
-namespace {
-
-DbSettings settingsFor(quint16 port)
-{
-    DbSettings s;
-    s.protocolo = QStringLiteral("postgresql");
-    s.host = QStringLiteral("127.0.0.1");
-    s.porta = port;
-    s.banco = QStringLiteral("rh");
-    s.usuario = QStringLiteral("clerk");
-    s.senha = QStringLiteral("s3gr3d0-xyz");
-    s.connectTimeout = 2;
-    return s;
-}
-
-}  // namespace
-
 // After a failed connection the program asks the server why, but never with
 // the password: only the driver's own connection carries it, once.
 class TestServerProbe : public QObject {
@@ -41,7 +24,7 @@ private Q_SLOTS:
     {
         QFETCH(int, mode);
         FakePgServer server(FakePgServer::Mode(mode), "28P01");
-        const DbSettings s = settingsFor(server.port());
+        const DbSettings s = server.settings();
         QString error;
         QVERIFY(!Database::open(s, QString(), &error));
         QCOMPARE(error, QStringLiteral("A senha do usuário \"clerk\" foi recusada pelo servidor."));
@@ -67,7 +50,7 @@ private Q_SLOTS:
     void otherProtocol()
     {
         FakePgServer server(FakePgServer::Mode::OtherProtocol, {});
-        const DbSettings s = settingsFor(server.port());
+        const DbSettings s = server.settings();
         QString error;
         QVERIFY(!Database::open(s, QString(), &error));
         QCOMPARE(error, QStringLiteral("O servidor 127.0.0.1 (porta %1) não fala o protocolo do PostgreSQL: outro "

@@ -1,4 +1,5 @@
 #include "core/database.h"
+#include "core/stale_record.h"
 #include "employees/courses/cad_cursos.h"
 #include "employees/courses/course_store.h"
 #include "employees/courses/dig_cursos1.h"
@@ -202,6 +203,14 @@ void TestCourses::catalogueChecksAndSorts()
     form.gradeDblClick(0);
     QCOMPARE(w<QLineEdit>(&form, "des")->text(), QStringLiteral("DIREÇÃO DEFENSIVA"));
     QVERIFY(w<QPushButton>(&form, "Excluir")->isEnabled());
+    // Changed by another clerk since it was recalled: asked first, and
+    // "Não" shows it as stored now, deleting nothing.
+    tdb_->db().exec(QStringLiteral("UPDATE FOLCURSOS SET C_CHO = 40 WHERE C_DES = ?"), {QStringLiteral("DIREÇÃO DEFENSIVA")});
+    prompter_.answer(false, staleDeletionQuestion());
+    form.ExcluirClick();
+    QCOMPARE(w<TIntEdit>(&form, "cho")->value(), 40);
+    QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLCURSOS")), 3);
+    prompter_.clear();
     form.ExcluirClick();
     QCOMPARE(f_->prompter.texts(), QStringList());
     QCOMPARE(grade->rowCount(), 2);

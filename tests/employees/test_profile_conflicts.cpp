@@ -29,6 +29,7 @@ private Q_SLOTS:
     void coursesOverRead();
     void clinicalPageAnswers_data();
     void clinicalPageAnswers();
+    void clinicalPageDeletion();
 };
 
 namespace {
@@ -58,6 +59,39 @@ ClinicalRow clinical(const QDate& day, const QString& height)
     r.height = height;
     r.notes = QByteArray("Sem queixas\r\n");
     return r;
+}
+
+// Maria with a clinical day kDay (height 1,65), recalled on the form's
+// clinical page by a clerk who may do everything.
+struct OpenClinicalPage {
+    explicit OpenClinicalPage(FormFixture& f)
+    {
+        f.session.empresa = kEmp;
+        f.session.direitos = QString(160, u'1');
+        addMaria(f.db());
+        ProfileStore(f.db()).saveClinical(kEmp, kCod, clinical(kDay, QStringLiteral("1,65")));
+        form = std::make_unique<TT_cad_funcionario>(f.ctx());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* fun = findWidget<TTextEdit>(form.get(), "fun");
+        auto* paginas = findWidget<QTabWidget>(form.get(), "paginas");
+        QVERIFY(fun && paginas);
+        focusOn(fun);
+        typeText(fun, QStringLiteral("1817"));
+        pressEnter(fun);
+        paginas->setCurrentIndex(TT_cad_funcionario::DadosClinicos);
+        ready = true;
+    }
+    std::unique_ptr<TT_cad_funcionario> form;
+    bool ready = false;
+};
+
+// Another clerk, on his own connection, saves height 1,66 for that day.
+void saveClinicalElsewhere(FormFixture& f)
+{
+    auto other = f.database().openAnother();
+    QVERIFY(other);
+    ProfileStore(*other).saveClinical(kEmp, kCod, clinical(kDay, QStringLiteral("1,66")));
 }
 
 ProfileAsRead readNow(Database& db, const QDate& followUpDay = {})
@@ -155,6 +189,8 @@ void TestProfileConflicts::coursesOverRead()
     QCOMPARE(*mine.course(QStringLiteral("01")), byThem);
     QCOMPARE(mine.updateCourse(byMe, now), SaveOutcome::Written);   // overwrite
     QCOMPARE(*mine.course(QStringLiteral("01")), byMe);
+    QCOMPARE(theirs.removeCourse(read, &now), SaveOutcome::Changed);
+    QCOMPARE(now, byMe);
 
     CourseTaken t;
     t.company = kEmp;
@@ -175,7 +211,11 @@ void TestProfileConflicts::coursesOverRead()
     QCOMPARE(mine.updateTaken(remark, readTaken, &nowTaken), SaveOutcome::Changed);
     QVERIFY(nowTaken.sameRow(school));
     QVERIFY(mine.taken(kEmp, kCod, 1)->sameRow(school));
-    mine.removeTaken(kEmp, kCod, 1);
+    // Deletions too remove only what was read.
+    QCOMPARE(mine.removeTaken(readTaken, &nowTaken), SaveOutcome::Changed);
+    QVERIFY(mine.taken(kEmp, kCod, 1));
+    QCOMPARE(mine.removeTaken(nowTaken), SaveOutcome::Written);
+    QCOMPARE(mine.removeTaken(nowTaken), SaveOutcome::Gone);
     QCOMPARE(mine.updateTaken(remark, nowTaken), SaveOutcome::Gone);
     QVERIFY(!mine.taken(kEmp, kCod, 1));
 }
@@ -193,40 +233,22 @@ void TestProfileConflicts::clinicalPageAnswers()
     QFETCH(QString, answer);
     FormFixture f;
     QVERIFY(f.ok());
-    f.session.empresa = kEmp;
-    f.session.direitos = QString(160, u'1');
-    addMaria(f.db());
-    ProfileStore(f.db()).saveClinical(kEmp, kCod, clinical(kDay, QStringLiteral("1,65")));
-    TT_cad_funcionario form(f.ctx());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    RH_FIND(fun, TTextEdit, &form, "fun");
-    RH_FIND(paginas, QTabWidget, &form, "paginas");
-    RH_FIND(alterar, QPushButton, &form, "Alterar");
-    RH_FIND(gravar, QPushButton, &form, "Gravar");
-    RH_FIND(altura, QLineEdit, &form, "dc_alt");
-    focusOn(fun);
-    typeText(fun, QStringLiteral("1817"));
-    pressEnter(fun);
-    paginas->setCurrentIndex(TT_cad_funcionario::DadosClinicos);
+    OpenClinicalPage o(f);
+    QVERIFY(o.ready);
+    RH_FIND(alterar, QPushButton, o.form.get(), "Alterar");
+    RH_FIND(gravar, QPushButton, o.form.get(), "Gravar");
+    RH_FIND(altura, QLineEdit, o.form.get(), "dc_alt");
     QVERIFY(alterar->isEnabled());
     alterar->click();
     QCOMPARE(altura->text(), QStringLiteral("1,65"));
     altura->setText(QStringLiteral("1,70"));
 
     // Meanwhile another clerk saves the same day.
-    auto other = f.database().openAnother();
-    QVERIFY(other);
-    ProfileStore(*other).saveClinical(kEmp, kCod, clinical(kDay, QStringLiteral("1,66")));
+    saveClinicalElsewhere(f);
 
     const QString confirmation = QStringLiteral("Você confirma os NOVOS Dados Clínicos ,\r\nEm: 05/02/2024 ?");
     f.prompter.answer(true, confirmation);
-    if (answer == u"yes")
-        f.prompter.answer(true, staleRecordQuestion());
-    else if (answer == u"no")
-        f.prompter.answer(false, staleRecordQuestion());
-    else
-        f.prompter.cancel(staleRecordQuestion());
+    f.prompter.reply(answer, staleRecordQuestion());
     gravar->click();
     QCOMPARE(f.prompter.texts(), (QStringList{confirmation, staleRecordQuestion()}));
     const QString stored = f.db().scalar(QStringLiteral("SELECT T1_ALT FROM FUNC_TABELA1 WHERE T1_EMP = ? AND T1_COD = ?"),
@@ -244,6 +266,35 @@ void TestProfileConflicts::clinicalPageAnswers()
         QCOMPARE(altura->text(), QStringLiteral("1,70"));   // still being edited
         QVERIFY(gravar->isEnabled());
     }
+}
+
+// Deleting a day another clerk changed since the form read it asks first.
+void TestProfileConflicts::clinicalPageDeletion()
+{
+    FormFixture f;
+    QVERIFY(f.ok());
+    OpenClinicalPage o(f);
+    QVERIFY(o.ready);
+    RH_FIND(excluir, QPushButton, o.form.get(), "Excluir");
+    RH_FIND(altura, QLineEdit, o.form.get(), "dc_alt");
+    QVERIFY(excluir->isEnabled());
+    saveClinicalElsewhere(f);
+
+    const QString confirmation = QStringLiteral("Você confirma a EXCLUSÃO dos Dados Clínicos ,\r\nEm: 05/02/2024 ?");
+    const auto rows = [&f] {
+        return f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA1 WHERE T1_EMP = ? AND T1_COD = ?"), {kEmp, kCod}).toInt();
+    };
+    f.prompter.answer(true, confirmation);
+    f.prompter.answer(false, staleDeletionQuestion());
+    excluir->click();
+    QCOMPARE(f.prompter.texts(), (QStringList{confirmation, staleDeletionQuestion()}));
+    QCOMPARE(rows(), 1);
+    QCOMPARE(altura->text(), QStringLiteral("1,66"));   // what the other clerk saved
+    // Seen now: deleted without a further question.
+    f.prompter.answer(true, confirmation);
+    excluir->click();
+    QCOMPARE(f.prompter.entries.size(), 3);
+    QCOMPARE(rows(), 0);
 }
 
 QTEST_MAIN(TestProfileConflicts)

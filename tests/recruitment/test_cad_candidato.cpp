@@ -79,6 +79,7 @@ private Q_SLOTS:
     void restrictedHistory();
     void historyMenuColours();
     void deletionKeepsAppointments();
+    void failedInclusionKeepsNothing_data();
     void failedInclusionKeepsNothing();
     void jobTitleLookup();
     void photoFromFileAndScanner();
@@ -101,6 +102,8 @@ private:
     int storedNumber(const QString& nome);
 
     std::unique_ptr<FormFixture> f_;
+    std::unique_ptr<Database> reader_;        // a second program's read-only connection
+    std::unique_ptr<AppContext> readerCtx_;   // the form's context over it
     std::unique_ptr<TCad_candidato> form_;
     QTemporaryDir dir_;
 };
@@ -116,6 +119,8 @@ bool TestCadCandidato::makeFixture(const QString& backend)
 void TestCadCandidato::cleanup()
 {
     form_.reset();
+    readerCtx_.reset();
+    reader_.reset();
     f_.reset();
 }
 
@@ -467,17 +472,41 @@ void TestCadCandidato::deletionKeepsAppointments()
     QCOMPARE(countRows(f_->db(), QStringLiteral("FOLAGENDA_CAND")), 1);
 }
 
+void TestCadCandidato::failedInclusionKeepsNothing_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("a table missing") << false;
+    QTest::newRow("another program has the file") << true;
+}
+
 void TestCadCandidato::failedInclusionKeepsNothing()
 {
+    QFETCH(bool, readOnly);
     open(QStringLiteral("1"));
+    if (readOnly) {
+        // The second program opens the file for reading only.
+        DbSettings s = f_->database().settings();
+        s.readOnly = true;
+        QString error;
+        reader_ = Database::open(s, f_->database().baseDir(), &error);
+        QVERIFY2(reader_, qPrintable(error));
+        form_.reset();
+        readerCtx_.reset(new AppContext{f_->session, *reader_, f_->prompter, f_->clock, dir_.path(), dir_.filePath("rh"), {}});
+        form_ = std::make_unique<TCad_candidato>(*readerCtx_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    } else {
+        QVERIFY(f_->db().execRaw(QStringLiteral("DROP TABLE CANIMAGE")));
+    }
     typeInto("numero", QString());
     typeInto("nom", QStringLiteral("PEDRO"));
     typeInto("fun", QStringLiteral("5"));
     w<HistoryEditor>("hist")->setPlainText(QStringLiteral("uma linha"));
-    QVERIFY(f_->db().execRaw(QStringLiteral("DROP TABLE CANIMAGE")));
     f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     w<QPushButton>("Incluir")->click();
     QVERIFY(f_->prompter.last().startsWith(QStringLiteral("Não foi possível incluir o candidato: ")));
+    // No number is shown for a candidate that was not saved.
+    QCOMPARE(w<TIntEdit>("numero")->value(), 0);
     QCOMPARE(countRows(f_->db(), QStringLiteral("FOLCANDI")), 0);
     QCOMPARE(countRows(f_->db(), QStringLiteral("FOLHISCA")), 0);
     QVERIFY(!w<QWidget>("painel_i")->isVisible());

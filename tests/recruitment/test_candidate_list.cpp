@@ -356,6 +356,14 @@ void TestCandidateList::formAndCli()
                                              "candidatos", "--situacao", "7", "--text", text},
                                        {QStringLiteral("RH_PASSWORD=admin")});
     QVERIFY(refused.startsWith(QStringLiteral("<failed")));
+    // The job-title field takes three digits; so does --funcao.
+    for (const char* funcao : {"0005", "5A"}) {
+        const QString wrong = runProgram(cli, {"--config", ini, "--company", "1", "--user", "admin", "report",
+                                               "candidatos", "--funcao", funcao, "--text", text},
+                                         {QStringLiteral("RH_PASSWORD=admin")});
+        QVERIFY2(wrong.startsWith(QStringLiteral("<failed")) && wrong.contains(QStringLiteral("Código de função inválido")),
+                 qPrintable(wrong));
+    }
 }
 
 QTEST_MAIN(TestCandidateList)

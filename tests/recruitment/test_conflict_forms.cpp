@@ -25,6 +25,10 @@ private Q_SLOTS:
     void deletedMeanwhile();
     void indicatorAnswers_data() { answers_data(); }
     void indicatorAnswers();
+    void deletionAnswers_data() { answers_data(); }
+    void deletionAnswers();
+    void deletionOfADeletedCandidate();
+    void indicatorDeletion();
 };
 
 namespace {
@@ -75,6 +79,33 @@ void renameElsewhere(FormFixture& f)
     QVERIFY(store.update(renamed, read).written());
 }
 
+// The indicator form with DEP. SOUZA (DEPUTADO, PXX) recalled.
+struct OpenIndicator {
+    explicit OpenIndicator(FormFixture& f) : form(f.ctx())
+    {
+        IndicatorStore(f.db()).insert({QStringLiteral("DEP. SOUZA"), QStringLiteral("DEPUTADO"), QStringLiteral("PXX")});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* nome = findWidget<QLineEdit>(&form, "Ecodi");
+        QVERIFY(nome);
+        focusOn(nome);
+        typeText(nome, QStringLiteral("DEP. SOUZA"));
+        leave(nome);
+        ready = true;
+    }
+    TCad_indicador form;
+    bool ready = false;
+};
+
+// Another clerk, on his own connection, gives DEP. SOUZA the title SENADOR.
+void retitleElsewhere(FormFixture& f)
+{
+    auto other = f.database().openAnother();
+    QVERIFY(other);
+    const Indicator read = *IndicatorStore(*other).find(QStringLiteral("DEP. SOUZA"));
+    QCOMPARE(IndicatorStore(*other).update({read.nom, QStringLiteral("SENADOR"), read.par}, read), SaveOutcome::Written);
+}
+
 }  // namespace
 
 void TestConflictForms::answers_data()
@@ -95,12 +126,7 @@ void TestConflictForms::answers()
     renameElsewhere(f);
     o.field("end1")->setText(kMyStreet);
 
-    if (answer == u"yes")
-        f.prompter.answer(true, staleRecordQuestion());
-    else if (answer == u"no")
-        f.prompter.answer(false, staleRecordQuestion());
-    else
-        f.prompter.cancel(staleRecordQuestion());
+    f.prompter.reply(answer, staleRecordQuestion());
     o.button("Alterar")->click();
     QCOMPARE(f.prompter.texts(), QStringList{staleRecordQuestion()});
     const Candidate stored = *CandidateStore(f.db()).findByNumber(3);
@@ -158,32 +184,19 @@ void TestConflictForms::indicatorAnswers()
     QFETCH(QString, answer);
     FormFixture f;
     QVERIFY(f.ok());
-    IndicatorStore(f.db()).insert({QStringLiteral("DEP. SOUZA"), QStringLiteral("DEPUTADO"), QStringLiteral("PXX")});
-    TCad_indicador form(f.ctx());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    RH_FIND(nome, QLineEdit, &form, "Ecodi");
-    RH_FIND(titulo, QLineEdit, &form, "Edesc");
-    RH_FIND(partido, QLineEdit, &form, "parti");
-    RH_FIND(alterar, QPushButton, &form, "Alterar");
-    focusOn(nome);
-    typeText(nome, QStringLiteral("DEP. SOUZA"));
-    leave(nome);
+    OpenIndicator o(f);
+    QVERIFY(o.ready);
+    RH_FIND(nome, QLineEdit, &o.form, "Ecodi");
+    RH_FIND(titulo, QLineEdit, &o.form, "Edesc");
+    RH_FIND(partido, QLineEdit, &o.form, "parti");
+    RH_FIND(alterar, QPushButton, &o.form, "Alterar");
     QCOMPARE(titulo->text(), QStringLiteral("DEPUTADO"));
     partido->setText(QStringLiteral("PYY"));
 
     // Another clerk gives him a new title meanwhile.
-    auto other = f.database().openAnother();
-    QVERIFY(other);
-    const Indicator read = *IndicatorStore(*other).find(QStringLiteral("DEP. SOUZA"));
-    QCOMPARE(IndicatorStore(*other).update({read.nom, QStringLiteral("SENADOR"), read.par}, read), SaveOutcome::Written);
+    retitleElsewhere(f);
 
-    if (answer == u"yes")
-        f.prompter.answer(true, staleRecordQuestion());
-    else if (answer == u"no")
-        f.prompter.answer(false, staleRecordQuestion());
-    else
-        f.prompter.cancel(staleRecordQuestion());
+    f.prompter.reply(answer, staleRecordQuestion());
     alterar->click();
     QCOMPARE(f.prompter.texts(), QStringList{staleRecordQuestion()});
     const Indicator stored = *IndicatorStore(f.db()).find(QStringLiteral("DEP. SOUZA"));
@@ -205,6 +218,72 @@ void TestConflictForms::indicatorAnswers()
         QCOMPARE(partido->text(), QStringLiteral("PYY"));
         QVERIFY(alterar->isEnabled());
     }
+}
+
+// "&Excluir" on a candidate another clerk changed after this form read him
+// asks as a save does; nothing is deleted unless the clerk says so.
+void TestConflictForms::deletionAnswers()
+{
+    QFETCH(QString, answer);
+    FormFixture f;
+    QVERIFY(f.ok());
+    OpenForm o(f);
+    QVERIFY(o.ready);
+    renameElsewhere(f);
+    f.prompter.answer(true, textoConfirma(kExcluir));
+    f.prompter.reply(answer, staleDeletionQuestion());
+    o.button("Excluir")->click();
+    QCOMPARE(f.prompter.texts(), (QStringList{textoConfirma(kExcluir), staleDeletionQuestion()}));
+    if (answer == u"yes") {
+        QCOMPARE(countRows(f.db(), QStringLiteral("FOLCANDI")), 0);
+        QCOMPARE(findWidget<TIntEdit>(o.form.get(), "numero")->value(), 0);
+        return;
+    }
+    QCOMPARE(CandidateStore(f.db()).findByNumber(3)->nom, kTheirName);
+    QVERIFY(o.button("Excluir")->isEnabled());
+    // Não shows what is stored now; Cancelar leaves the screen as it was.
+    QCOMPARE(o.field("nom")->text(), answer == u"no" ? kTheirName : QStringLiteral("JOSE DA SILVA"));
+    if (answer == u"no") {
+        // Deleting what is shown now asks nothing more.
+        f.prompter.answer(true, textoConfirma(kExcluir));
+        o.button("Excluir")->click();
+        QCOMPARE(f.prompter.entries.size(), 3);
+        QCOMPARE(countRows(f.db(), QStringLiteral("FOLCANDI")), 0);
+    }
+}
+
+void TestConflictForms::deletionOfADeletedCandidate()
+{
+    FormFixture f;
+    QVERIFY(f.ok());
+    OpenForm o(f);
+    QVERIFY(o.ready);
+    CandidateStore(f.db()).remove(3);
+    f.prompter.answer(true, textoConfirma(kExcluir));
+    o.button("Excluir")->click();
+    QCOMPARE(f.prompter.texts(), (QStringList{textoConfirma(kExcluir), alreadyDeletedMessage()}));
+    QCOMPARE(findWidget<TIntEdit>(o.form.get(), "numero")->value(), 0);
+}
+
+void TestConflictForms::indicatorDeletion()
+{
+    FormFixture f;
+    QVERIFY(f.ok());
+    OpenIndicator o(f);
+    QVERIFY(o.ready);
+    RH_FIND(titulo, QLineEdit, &o.form, "Edesc");
+    RH_FIND(excluir, QPushButton, &o.form, "Excluir");
+    retitleElsewhere(f);
+
+    f.prompter.answer(true, textoConfirma(kExcluir));
+    f.prompter.answer(false, staleDeletionQuestion());
+    excluir->click();
+    QVERIFY(IndicatorStore(f.db()).find(QStringLiteral("DEP. SOUZA")));
+    QCOMPARE(titulo->text(), QStringLiteral("SENADOR"));
+    f.prompter.answer(true, textoConfirma(kExcluir));
+    excluir->click();
+    QVERIFY(!IndicatorStore(f.db()).find(QStringLiteral("DEP. SOUZA")));
+    QCOMPARE(f.prompter.entries.size(), 3);
 }
 
 QTEST_MAIN(TestConflictForms)

@@ -129,6 +129,21 @@ void TestTwoPrograms::cliBesideAClerkOnlyReads()
     // The table check writes: refused, nothing done.
     QCOMPARE(run({QStringLiteral("check-schema")}, &errText), 1);
     QVERIFY2(errText.contains(QStringLiteral("somente para consulta")), qPrintable(errText));
+    // So does the provision (its working rows): the refusal names who has
+    // the file, rather than a failed clean-up.
+    const QString listing = QDir(tdb->baseDir()).filePath(QStringLiteral("provisao.txt"));
+    QCOMPARE(run({QStringLiteral("report"), QStringLiteral("provisao"), QStringLiteral("--ref"), QStringLiteral("31/12/2024"),
+                  QStringLiteral("--text"), listing},
+                 &errText),
+             1);
+    const qsizetype refusal = errText.lastIndexOf(QStringLiteral("está aberto por outro programa RH:\nusuário "));
+    QVERIFY2(refusal > errText.indexOf(QStringLiteral("Aberto somente para consulta.")), qPrintable(errText));
+    QVERIFY2(errText.trimmed().endsWith(QStringLiteral("A provisão grava linhas de trabalho no banco de dados, que está "
+                                                       "aberto somente para consulta; execute-a quando o outro programa "
+                                                       "RH estiver fechado.")),
+             qPrintable(errText));
+    QVERIFY(!errText.contains(QStringLiteral("Não foi possível limpar")));
+    QVERIFY(!QFile::exists(listing));
 }
 
 QTEST_MAIN(TestTwoPrograms)

@@ -3,6 +3,7 @@
 #include "core/db_failure.h"
 #include "core/db_observer.h"
 #include "core/sqlite_file_check.h"
+#include "core/write_lock.h"
 #include "schema/schema.h"
 #include "shell/schema_check.h"
 #include "shell/startup.h"
@@ -19,6 +20,7 @@
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -41,19 +43,6 @@ DbSettings sqliteSettings(const QString& file)
     DbSettings s;
     s.protocolo = QStringLiteral("sqlite");
     s.banco = file;
-    return s;
-}
-
-DbSettings pgSettings(quint16 port)
-{
-    DbSettings s;
-    s.protocolo = QStringLiteral("postgresql");
-    s.host = QStringLiteral("127.0.0.1");
-    s.porta = port;
-    s.banco = QStringLiteral("rh");
-    s.usuario = QStringLiteral("clerk");
-    s.senha = QStringLiteral("s3gr3d0-xyz");
-    s.connectTimeout = 2;
     return s;
 }
 
@@ -102,6 +91,8 @@ class TestConnections : public QObject {
 private Q_SLOTS:
     void timeLimitsFromConfiguration_data();
     void timeLimitsFromConfiguration();
+    void sslKeysInTheConfiguration_data();
+    void sslKeysInTheConfiguration();
     void sqliteFileProblems_data();
     void sqliteFileProblems();
     void startupRefusesEmptyFileAndSaysWhereThePasswordCameFrom();
@@ -114,6 +105,8 @@ private Q_SLOTS:
     void droppedConnectionInsideTransaction();
     void readOnlyDatabaseStopsSchemaCheck();
     void statusBarObserver();
+    void windowPaintsWhileAWriteWaits_data() { TestDatabase::addBackendRows(); }
+    void windowPaintsWhileAWriteWaits();
     void cliSaysWhyItCannotConnect();
 };
 
@@ -146,6 +139,38 @@ void TestConnections::timeLimitsFromConfiguration()
     }
     QCOMPARE(r.config.db.connectTimeout, connect);
     QCOMPARE(r.config.db.statementTimeout, statement);
+}
+
+void TestConnections::sslKeysInTheConfiguration_data()
+{
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("none") << "" << "" << "";
+    QTest::newRow("mode in capitals") << "SSL_Modo= Verify-Full \r\nSSL_CA=certs/ca.crt\r\n" << "verify-full" << "";
+    QTest::newRow("unknown mode") << "SSL_Modo=sim\r\n" << ""
+                                  << "SSL_Modo inválido no arquivo de configuração: \"sim\" (use disable, allow, prefer, "
+                                     "require, verify-ca, verify-full).";
+    QTest::newRow("path with a semicolon") << "SSL_CA=a;sslmode=disable\r\n" << ""
+                                           << "SSL_CA inválido no arquivo de configuração: o caminho "
+                                              "\"a;sslmode=disable\" não pode ter \";\".";
+}
+
+void TestConnections::sslKeysInTheConfiguration()
+{
+    QFETCH(QString, lines);
+    QFETCH(QString, mode);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chaves.ini"));
+    writeFile(path, (QStringLiteral("[DataBase]\r\nProtocolo=postgresql\r\n") + lines).toUtf8());
+    const ConfigResult r = readConfig(path);
+    QCOMPARE(r.error, error);
+    if (!error.isEmpty())
+        return;
+    QCOMPARE(r.config.db.sslMode, mode);
+    if (!mode.isEmpty())
+        QCOMPARE(sslCaPath(r.config.db, QStringLiteral("/opt/rh")), QStringLiteral("/opt/rh/certs/ca.crt"));
 }
 
 void TestConnections::sqliteFileProblems_data()
@@ -234,7 +259,7 @@ void TestConnections::silentServerTimesOut()
     // ever answers (no event loop runs while the connection is made).
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost));
-    DbSettings s = pgSettings(silent.serverPort());
+    DbSettings s = test::FakePgServer::settingsFor(silent.serverPort());
     QString error;
     auto db = Database::open(s, QString(), &error);
     QVERIFY(!db);
@@ -258,7 +283,7 @@ void TestConnections::serverRefusalReasons()
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     std::unique_ptr<test::FakePgServer> server;
-    DbSettings s = pgSettings(0);
+    DbSettings s = test::FakePgServer::settingsFor(0);
     if (kind == u"refused") {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
@@ -456,6 +481,46 @@ void TestConnections::statusBarObserver()
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
     observer.waiting(false);  // one too many: no cursor taken from anybody
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+// While a write waits for another clerk's transaction, the program goes on
+// handling its window's events (paint, timers): here a timer of the window
+// fires during the wait, sees the waiting message and lets the other clerk
+// finish, and the write goes on.
+void TestConnections::windowPaintsWhileAWriteWaits()
+{
+    QFETCH(QString, backend);
+    auto tdb = TestDatabase::create(backend, TestDatabase::Schema::None);
+    QVERIFY(tdb);
+    Database& db = tdb->db();
+    QVERIFY(db.execRaw(QStringLiteral("CREATE TABLE ESPERA (K INTEGER PRIMARY KEY, V INTEGER)")));
+    db.exec(QStringLiteral("INSERT INTO ESPERA VALUES (1, 0)"));
+    auto other = tdb->openAnother();
+    QVERIFY(other);
+    auto held = std::make_unique<Transaction>(*other);
+    other->exec(QStringLiteral("UPDATE ESPERA SET V = 1 WHERE K = 1"));
+
+    QMainWindow window;
+    window.show();
+    StatusBarObserver observer(window.statusBar());
+    db.setObserver(&observer);
+    QString seen;
+    QTimer::singleShot(400, &window, [&] {
+        seen = window.statusBar()->currentMessage();
+        held->commit();
+        held.reset();
+    });
+    {
+        Transaction t(db);
+        lockRows(db, QStringLiteral("SELECT K FROM ESPERA WHERE K = ?"), {1});
+        db.exec(QStringLiteral("UPDATE ESPERA SET V = V + 10 WHERE K = 1"));
+        t.commit();
+    }
+    db.setObserver(nullptr);
+    QCOMPARE(seen, StatusBarObserver::waitingText());
+    QVERIFY(!held);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT V FROM ESPERA WHERE K = 1")).toInt(), 11);
     QVERIFY(!QApplication::overrideCursor());
 }
 

@@ -38,6 +38,19 @@ bool fill(QTcpSocket& s, QByteArray& in, qsizetype n, QByteArray& all)
 
 }  // namespace
 
+DbSettings FakePgServer::settingsFor(quint16 port)
+{
+    DbSettings s;
+    s.protocolo = QStringLiteral("postgresql");
+    s.host = QStringLiteral("127.0.0.1");
+    s.porta = port;
+    s.banco = QStringLiteral("rh");
+    s.usuario = QStringLiteral("clerk");
+    s.senha = QStringLiteral("s3gr3d0-xyz");
+    s.connectTimeout = 2;
+    return s;
+}
+
 FakePgServer::FakePgServer(Mode mode, const QByteArray& sqlState) : mode_(mode), state_(sqlState)
 {
     thread_ = std::thread([this] { serve(); });

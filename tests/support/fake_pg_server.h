@@ -1,4 +1,6 @@
 #pragma once
+#include "core/config.h"
+
 #include <QByteArray>
 #include <QList>
 #include <atomic>
@@ -22,6 +24,11 @@ public:
     FakePgServer& operator=(const FakePgServer&) = delete;
 
     quint16 port() const { return port_; }
+    // The settings of a clerk ("clerk", password "s3gr3d0-xyz", database
+    // "rh") reaching 127.0.0.1 at `port`, with a two-second time limit:
+    // this server's port, or one of another stand-in.
+    static DbSettings settingsFor(quint16 port);
+    DbSettings settings() const { return settingsFor(port_); }
     // What each connection sent, in the order they came, once `atLeast`
     // connections have ended (or after three seconds).
     QList<QByteArray> received(int atLeast = 0) const;

@@ -33,6 +33,15 @@ public:
     void answer(bool yes, const QString& expected = {}) { answers_ << Answer{yes, expected, false}; }
     // Cancel as the answer to the next question (No where only Yes/No is asked).
     void cancel(const QString& expected = {}) { answers_ << Answer{false, expected, true}; }
+    // The answer to the next Sim/Não/Cancelar question named by a word of
+    // a test's data row: "yes", "no" or "cancel".
+    void reply(const QString& word, const QString& expected = {})
+    {
+        if (word == u"cancel")
+            cancel(expected);
+        else
+            answer(word == u"yes", expected);
+    }
     // Fails the running test when scripted answers are left; true if none.
     bool verifyDone();
     int unusedAnswers() const { return int(answers_.size()); }

@@ -203,8 +203,21 @@ void TT_cad_cursos::AlterarClick()
 
 void TT_cad_cursos::ExcluirClick()
 {
+    if (!lido_)
+        return;
     try {
-        CourseStore(ctx_.db).removeCourse(ui->cod->text().trimmed());
+        // Deleted only as the clerk saw it (see saveOverRead).
+        const SaveOutcome outcome = deleteOverRead(
+            ctx_.prompter, *lido_,
+            [this](const Course& lido, Course& agora) { return CourseStore(ctx_.db).removeCourse(lido, &agora); },
+            [this](const Course& agora) {
+                ui->des->setText(agora.description);
+                ui->tip->setCurrentIndex(agora.type >= 0 && agora.type <= 1 ? agora.type : -1);
+                ui->cho->setValue(agora.hours);
+                lido_ = agora;
+            });
+        if (outcome == SaveOutcome::Changed)
+            return;
     } catch (const DbError& e) {
         ctx_.prompter.error(QStringLiteral("A exclusão não foi feita; nada foi alterado.\n") + e.text());
         return;

@@ -89,31 +89,36 @@ bool CourseTaken::sameRow(const CourseTaken& o) const
         && hours == o.hours && grade == o.grade && remark1 == o.remark1 && remark2 == o.remark2;
 }
 
+std::optional<Course> CourseStore::lockedCourse(const QString& code)
+{
+    lockRows(db_, QStringLiteral("SELECT C_COD FROM FOLCURSOS WHERE C_COD = ?"), {code});
+    QSqlQuery q = db_.exec(QStringLiteral("SELECT C_COD, C_DES, C_TIP, C_CHO FROM FOLCURSOS WHERE C_COD = ?"), {code});
+    if (!fetchNext(q))
+        return std::nullopt;
+    const Course now{text(q, "C_COD"), text(q, "C_DES"), integer(q, "C_TIP", -1), integer(q, "C_CHO")};
+    q.finish();
+    return now;
+}
+
 SaveOutcome CourseStore::updateCourse(const Course& c, const Course& asRead, Course* storedNow)
 {
     Transaction t(db_);
-    lockRows(db_, QStringLiteral("SELECT C_COD FROM FOLCURSOS WHERE C_COD = ?"), {c.code});
-    QSqlQuery q = db_.exec(QStringLiteral("SELECT C_COD, C_DES, C_TIP, C_CHO FROM FOLCURSOS WHERE C_COD = ?"), {c.code});
-    if (!fetchNext(q))
-        return SaveOutcome::Gone;
-    const Course now{text(q, "C_COD"), text(q, "C_DES"), integer(q, "C_TIP", -1), integer(q, "C_CHO")};
-    q.finish();
-    if (!(now == asRead)) {
-        if (storedNow)
-            *storedNow = now;
-        return SaveOutcome::Changed;
-    }
+    if (const auto found = changedSinceRead(lockedCourse(c.code), asRead, storedNow))
+        return *found;
     db_.exec(QStringLiteral("UPDATE FOLCURSOS SET C_DES = ?, C_TIP = ?, C_CHO = ? WHERE C_COD = ?"),
              {c.description, c.type, c.hours, c.code});
     t.commit();
     return SaveOutcome::Written;
 }
 
-void CourseStore::removeCourse(const QString& code)
+SaveOutcome CourseStore::removeCourse(const Course& asRead, Course* storedNow)
 {
     Transaction t(db_);
-    db_.exec(QStringLiteral("DELETE FROM FOLCURSOS WHERE C_COD = ?"), {code});
+    if (const auto found = changedSinceRead(lockedCourse(asRead.code), asRead, storedNow))
+        return *found;
+    db_.exec(QStringLiteral("DELETE FROM FOLCURSOS WHERE C_COD = ?"), {asRead.code});
     t.commit();
+    return SaveOutcome::Written;
 }
 
 QList<CourseTaken> CourseStore::coursesOf(const QString& company, const QString& employee)
@@ -169,23 +174,25 @@ void CourseStore::insertTaken(const CourseTaken& row)
     t.commit();
 }
 
+std::optional<CourseTaken> CourseStore::lockedTaken(const CourseTaken& key)
+{
+    const QVariantList k{key.company, key.employee, key.sequence};
+    lockRows(db_, QStringLiteral("SELECT M_SEQ FROM FOLMOVCURSOS WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"), k);
+    QSqlQuery q = db_.exec(QStringLiteral("SELECT ") + kTakenColumns
+                               + QStringLiteral(" FROM FOLMOVCURSOS WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"),
+                           k);
+    if (!fetchNext(q))
+        return std::nullopt;
+    const CourseTaken now = takenFrom(q);
+    q.finish();
+    return now;
+}
+
 SaveOutcome CourseStore::updateTaken(const CourseTaken& row, const CourseTaken& asRead, CourseTaken* storedNow)
 {
     Transaction t(db_);
-    const QVariantList key{row.company, row.employee, row.sequence};
-    lockRows(db_, QStringLiteral("SELECT M_SEQ FROM FOLMOVCURSOS WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"), key);
-    QSqlQuery q = db_.exec(QStringLiteral("SELECT ") + kTakenColumns
-                               + QStringLiteral(" FROM FOLMOVCURSOS WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"),
-                           key);
-    if (!fetchNext(q))
-        return SaveOutcome::Gone;
-    const CourseTaken now = takenFrom(q);
-    q.finish();
-    if (!now.sameRow(asRead)) {
-        if (storedNow)
-            *storedNow = now;
-        return SaveOutcome::Changed;
-    }
+    if (const auto found = changedSinceRead(lockedTaken(row), asRead, storedNow, &CourseTaken::sameRow))
+        return *found;
     db_.exec(QStringLiteral("UPDATE FOLMOVCURSOS SET M_CUR = ?, M_ENT = ?, M_INS = ?, M_DA1 = ?, M_DA2 = ?, M_CHO = ?, "
                             "M_CON = ?, M_DE1 = ?, M_DE2 = ? WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"),
              {row.course, row.school, row.instructor, dateParam(row.first), dateParam(row.last), row.hours, row.grade,
@@ -194,12 +201,15 @@ SaveOutcome CourseStore::updateTaken(const CourseTaken& row, const CourseTaken& 
     return SaveOutcome::Written;
 }
 
-void CourseStore::removeTaken(const QString& company, const QString& employee, int sequence)
+SaveOutcome CourseStore::removeTaken(const CourseTaken& asRead, CourseTaken* storedNow)
 {
     Transaction t(db_);
+    if (const auto found = changedSinceRead(lockedTaken(asRead), asRead, storedNow, &CourseTaken::sameRow))
+        return *found;
     db_.exec(QStringLiteral("DELETE FROM FOLMOVCURSOS WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"),
-             {company, employee, sequence});
+             {asRead.company, asRead.employee, asRead.sequence});
     t.commit();
+    return SaveOutcome::Written;
 }
 
 QList<CourseTaken> CourseStore::session(const QString& company, const QString& course, const QDate& first,

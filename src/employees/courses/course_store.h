@@ -64,7 +64,8 @@ public:
     // (`asRead`); a row changed or deleted since is left as it is, and on
     // Changed `storedNow` receives it.
     SaveOutcome updateCourse(const Course& c, const Course& asRead, Course* storedNow = nullptr);
-    void removeCourse(const QString& code);
+    // Each deletion too removes only the row as the form read it.
+    SaveOutcome removeCourse(const Course& asRead, Course* storedNow = nullptr);
 
     // The courses of an employee in a company with their descriptions, by
     // sequence.
@@ -75,7 +76,7 @@ public:
     // Throws DuplicateKey when the sequence exists.
     void insertTaken(const CourseTaken& t);
     SaveOutcome updateTaken(const CourseTaken& t, const CourseTaken& asRead, CourseTaken* storedNow = nullptr);
-    void removeTaken(const QString& company, const QString& employee, int sequence);
+    SaveOutcome removeTaken(const CourseTaken& asRead, CourseTaken* storedNow = nullptr);
 
     // The rows of one course session of a company (course and both dates)
     // with the participants' names, by employee.
@@ -87,6 +88,9 @@ public:
     void removeSession(const QString& company, const QString& course, const QDate& first, const QDate& last);
 
 private:
+    // The row, locked until the transaction ends; nothing when not stored.
+    std::optional<Course> lockedCourse(const QString& code);
+    std::optional<CourseTaken> lockedTaken(const CourseTaken& key);
     void insertTakenRow(const CourseTaken& t);
     Database& db_;
 };

@@ -318,10 +318,19 @@ void TT_dig_cursos1::AlterarClick()
 
 void TT_dig_cursos1::ExcluirClick()
 {
-    if (!confirma(ctx_.prompter, kExcluir))
+    if (!lido_ || !confirma(ctx_.prompter, kExcluir))
         return;
     try {
-        CourseStore(ctx_.db).removeTaken(ctx_.session.empresa.str(), ui->fun->text().trimmed(), ui->seq->value());
+        // Deleted only as the clerk saw it (see saveOverRead).
+        const SaveOutcome outcome = deleteOverRead(
+            ctx_.prompter, *lido_,
+            [this](const CourseTaken& lido, CourseTaken& agora) { return CourseStore(ctx_.db).removeTaken(lido, &agora); },
+            [this](const CourseTaken& agora) {
+                mostra(agora);
+                lido_ = agora;
+            });
+        if (outcome == SaveOutcome::Changed)
+            return;
     } catch (const DbError& e) {
         ctx_.prompter.error(QStringLiteral("A exclusão não foi feita; nada foi alterado.\n") + e.text());
         return;

@@ -1,5 +1,7 @@
 #include "reports/common/employee_order.h"
 
+#include "ui/text_edit.h"
+
 namespace rh::reports {
 
 std::optional<EmployeeOrder> orderFromName(const QString& name)
@@ -88,6 +90,25 @@ QString nameUpperBound(const QString& name)
     while (out.size() < 40)
         out += QLatin1Char('Z');
     return out;
+}
+
+QString filterFieldsProblem(const QStringList& f)
+{
+    // Tag and length of each field, as the form sets them.
+    static const struct {
+        int maxLength;
+        int tag;
+        const char* takes;
+    } fields[8] = {{6, 0, "até 6 algarismos"}, {6, 0, "até 6 algarismos"}, {7, -1, "até 7 caracteres"},
+                   {6, 0, "até 6 algarismos"}, {7, -1, "até 7 caracteres"}, {6, 0, "até 6 algarismos"},
+                   {40, 1, "até 40 caracteres"}, {40, 1, "até 40 caracteres"}};
+    for (int i = 0; i < 8; ++i) {
+        const QString v = f.value(i);
+        if (!TTextEdit::takes(v, fields[i].maxLength, fields[i].tag))
+            return QStringLiteral("--f%1: \"%2\" não cabe no campo (%3).").arg(i + 1).arg(v.trimmed(),
+                                                                                   QString::fromUtf8(fields[i].takes));
+    }
+    return {};
 }
 
 }  // namespace rh::reports

@@ -31,6 +31,12 @@ std::optional<EmployeeOrder> orderFromName(const QString& name);
 // the order count (the form clears and disables the others).
 EmployeeRange rangeFromFields(EmployeeOrder order, const QStringList& f);
 
+// Whether the eight fields hold what the form's fields take as typed:
+// registrations of up to six digits (f1, f2, f4, f6), cost centres of up
+// to seven characters (f3, f5), names of up to 40 (f7, f8). The message
+// for the first that does not ("--f1: …"); empty when all do.
+QString filterFieldsProblem(const QStringList& f);
+
 // A range of the order's fields whose final bound comes before its
 // initial one: the number of its final field (2, 5, 6 or 8) and its kind.
 struct ReversedField {

@@ -1,6 +1,7 @@
 #include "reports/provision/provision_run.h"
 
 #include "core/database.h"
+#include "core/db_failure.h"
 #include "reports/provision/provision_calc.h"
 
 namespace rh::provision {
@@ -29,8 +30,11 @@ RunOutcome ProvisionRun::run(const RunRequest& request)
         Transaction clear(db_);
         store.clearRows(request.usuario);
         clear.commit();
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
         out.error = QStringLiteral("Não foi possível limpar a provisão anterior do usuário.");
+        // A database that takes no writes, or a lost connection, says why.
+        if (failureKindOf(e) != DbFailureKind::Statement)
+            out.error += QStringLiteral("\n") + e.text();
         return out;
     }
 

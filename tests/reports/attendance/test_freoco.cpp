@@ -126,6 +126,8 @@ private Q_SLOTS:
     void reportGrid();
     void form();
     void cliWritesTheSameListing();
+    void cliChecksCodesAsTheFields_data();
+    void cliChecksCodesAsTheFields();
 
 private:
     QTemporaryDir dir_;
@@ -426,6 +428,36 @@ void TestFreoco::cliWritesTheSameListing()
                                              text},
                                        {QStringLiteral("RH_PASSWORD=admin")});
     QVERIFY2(refused.contains(QStringLiteral("Intervalo de datas não poderá ser superior a 31 dias")), qPrintable(refused));
+}
+
+// The code fields take two characters and a code of FREOCORR; so does
+// --codes, and nothing is written when a code is refused.
+void TestFreoco::cliChecksCodesAsTheFields_data()
+{
+    QTest::addColumn<QString>("codes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not in FREOCORR") << "2,99" << "Atenção !  Ocorrência não encontrada ! (99)";
+    QTest::newRow("three characters") << "02,007" << "Código de ocorrência inválido: 007 (até dois algarismos)";
+    QTest::newRow("not digits") << "A1" << "Código de ocorrência inválido: A1 (até dois algarismos)";
+    QTest::newRow("none") << " , " << "Informe ao menos um código de ocorrência (--codes).";
+}
+
+void TestFreoco::cliChecksCodesAsTheFields()
+{
+    QFETCH(QString, codes);
+    QFETCH(QString, message);
+    RH_REQUIRE(rhCli());
+    const QString cli = rhCliPath();
+    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
+    QVERIFY(tdb);
+    addMarch(tdb->db());
+    const QString ini = prepareCliLogin(tdb->db(), tdb->baseDir(), tdb->settings());
+    const QString text = dir_.filePath(QStringLiteral("recusado.193"));
+    const QString out = runProgram(cli, {"--config", ini, "--company", "1", "--user", "admin", "report", "freoco",
+                                         "--from", "01/03/2004", "--to", "31/03/2004", "--codes", codes, "--text", text},
+                                   {QStringLiteral("RH_PASSWORD=admin")});
+    QVERIFY2(out.startsWith(QStringLiteral("<failed")) && out.contains(message), qPrintable(out));
+    QVERIFY(!QFile::exists(text));
 }
 
 QTEST_MAIN(TestFreoco)

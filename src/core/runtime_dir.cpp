@@ -1,4 +1,6 @@
-#include "cli/runtime_dir.h"
+#include "core/runtime_dir.h"
+
+#include <QDir>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -8,7 +10,7 @@
 #include <unistd.h>
 #endif
 
-namespace rh::cli {
+namespace rh {
 
 QString privateRuntimeDir(const QString& base, QString* error)
 {
@@ -50,4 +52,23 @@ QString privateRuntimeDir(const QString& base, QString* error)
 #endif
 }
 
-}  // namespace rh::cli
+RuntimeFolder::RuntimeFolder()
+{
+#ifdef Q_OS_UNIX
+    path_ = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!path_.isEmpty())
+        return;
+    path_ = privateRuntimeDir(QDir::tempPath(), &problem_);
+    if (path_.isEmpty()) {
+        fresh_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/rh-runtime-XXXXXX"));
+        if (fresh_->isValid())
+            path_ = fresh_->path();
+    }
+    if (!path_.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", path_.toLocal8Bit());
+#else
+    path_ = QDir::tempPath();
+#endif
+}
+
+}  // namespace rh
