@@ -205,12 +205,12 @@ void TestCourses::catalogueChecksAndSorts()
     QVERIFY(w<QPushButton>(&form, "Excluir")->isEnabled());
     // Changed by another clerk since it was recalled: asked first, and
     // "Não" shows it as stored now, deleting nothing.
-    tdb_->db().exec(QStringLiteral("UPDATE FOLCURSOS SET C_CHO = 40 WHERE C_DES = ?"), {QStringLiteral("DIREÇÃO DEFENSIVA")});
-    prompter_.answer(false, staleDeletionQuestion());
+    f_->db().exec(QStringLiteral("UPDATE FOLCURSOS SET C_CHO = 40 WHERE C_DES = ?"), {QStringLiteral("DIREÇÃO DEFENSIVA")});
+    f_->prompter.answer(false, staleDeletionQuestion());
     form.ExcluirClick();
     QCOMPARE(w<TIntEdit>(&form, "cho")->value(), 40);
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLCURSOS")), 3);
-    prompter_.clear();
+    f_->prompter.clear();
     form.ExcluirClick();
     QCOMPARE(f_->prompter.texts(), QStringList());
     QCOMPARE(grade->rowCount(), 2);
