@@ -9,6 +9,7 @@ PACKAGES=(
   postgresql openssl xvfb xauth imagemagick
   libsane-dev sane-utils
   qt6-translations-l10n python3 python3-xlrd
+  dpkg-dev file lintian desktop-file-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

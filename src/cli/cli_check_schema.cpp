@@ -10,7 +10,7 @@ int run(Invocation& in)
 {
     // The file is another RH program's: verifying would write into it.
     if (in.session().refusesWriting(QStringLiteral("A verificação grava")))
-        return 1;
+        return kFailed;
     SchemaCheck check(in.db());
     const auto c = check.run(schema::upgradeScript());
     const char* rows[4] = {"Criação de Tabelas", "Criação de Índices", "Alteração de Tabelas", "Atualizações (Update)"};
@@ -23,10 +23,10 @@ int run(Invocation& in)
                      .arg(c.failedStatement)
               << Qt::endl
               << c.error << Qt::endl;
-        return 1;
+        return kFailed;
     }
     out() << QStringLiteral("Fim da Verificação") << Qt::endl;
-    return 0;
+    return kDone;
 }
 
 // The menu item is open to every logged-in user.

@@ -1,5 +1,5 @@
-#include "cli/cli_commands.h"
 #include "cli/command.h"
+#include "cli/standard_options.h"
 #include "core/database.h"
 #include "exports/peoplenet/peoplenet_export.h"
 #include "exports/selection/export_file.h"
@@ -7,166 +7,120 @@
 #include "exports/spreadsheet/spreadsheet_export.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace rh::cli {
 
 namespace {
 
-const char* kHelp =
-    "Uso: rh-cli --company C --user U export excel --dir PASTA [--order registro|ccreg|nome|ccnome]\n"
-    "           [--cond todos|ativo|afastado|desligado] [--f1 X … --f8 Y]\n"
-    "     rh-cli --company C --user U export peoplenet --dir PASTA [--order …] [--cond …]\n"
-    "           [--files empresas,setores,funcoes,centros,funcionarios,historicos] [--f1 X … --f8 Y]\n"
-    "excel grava EXP_FUNC.XLS com os funcionários da empresa do login; peoplenet grava os arquivos\n"
-    "da interface PeopleNet (empresas 001 a 004). --f1/--f2 registros, --f3/--f5 centros de custo,\n"
-    "--f4/--f6 registros ao lado dos centros de custo, --f7/--f8 nomes, conforme a ordem.\n";
+// The words of --cond in the order of ExportCondition.
+const QStringList kConditions{QStringLiteral("ativo"), QStringLiteral("afastado"), QStringLiteral("desligado"),
+                              QStringLiteral("todos")};
+// The words of --files in the order of PeopleNetExport::allFiles().
+const QStringList kFiles{QStringLiteral("empresas"), QStringLiteral("setores"),      QStringLiteral("funcoes"),
+                         QStringLiteral("centros"),  QStringLiteral("funcionarios"), QStringLiteral("historicos")};
 
-bool parseOrder(const QString& v, ExportOrder* o)
+ExportOrder exportOrder(const Invocation& in)
 {
-    if (v == u"registro") *o = ExportOrder::Registro;
-    else if (v == u"ccreg") *o = ExportOrder::CCustoRegistro;
-    else if (v == u"nome") *o = ExportOrder::Nome;
-    else if (v == u"ccnome") *o = ExportOrder::CCustoNome;
-    else return false;
-    return true;
+    switch (employeeOrder(in)) {
+    case reports::EmployeeOrder::CcRegistro: return ExportOrder::CCustoRegistro;
+    case reports::EmployeeOrder::CcNome: return ExportOrder::CCustoNome;
+    case reports::EmployeeOrder::Nome: return ExportOrder::Nome;
+    case reports::EmployeeOrder::Registro:
+    case reports::EmployeeOrder::Data: break;
+    }
+    return ExportOrder::Registro;
 }
 
-bool parseCondition(const QString& v, ExportCondition* c)
+ExportFilter filterOf(const Invocation& in)
 {
-    if (v == u"todos") *c = ExportCondition::Todos;
-    else if (v == u"ativo") *c = ExportCondition::Ativo;
-    else if (v == u"afastado") *c = ExportCondition::Afastado;
-    else if (v == u"desligado") *c = ExportCondition::Desligado;
-    else return false;
-    return true;
-}
-
-bool parseFiles(const QString& v, QList<PeopleNetFile>* files)
-{
-    files->clear();
-    const QStringList names{QStringLiteral("empresas"), QStringLiteral("setores"), QStringLiteral("funcoes"),
-                            QStringLiteral("centros"), QStringLiteral("funcionarios"), QStringLiteral("historicos")};
-    for (const QString& part : v.split(u',', Qt::SkipEmptyParts)) {
-        const int i = names.indexOf(part.trimmed());
-        if (i < 0)
-            return false;
-        files->append(PeopleNetExport::allFiles().at(i));
-    }
-    return true;
-}
-
-}  // namespace
-
-int cmdExport(const QStringList& argsIn, const Options& opt);
-int cmdExport(const QStringList& argsIn, const Options& opt)
-{
-    QStringList args = argsIn;
-    const QString kind = args.isEmpty() ? QString() : args.takeFirst();
-    if (kind == u"--help") {
-        out() << kHelp << Qt::flush;
-        return 0;
-    }
-    if (kind != u"excel" && kind != u"peoplenet") {
-        err() << kHelp << Qt::flush;
-        return 2;
-    }
-    ExportFilter filter;
-    QString dir;
-    QList<PeopleNetFile> files = PeopleNetExport::allFiles();
-    QString* fields[8] = {&filter.f1, &filter.f2, &filter.f3, &filter.f4, &filter.f5, &filter.f6, &filter.f7, &filter.f8};
-    while (!args.isEmpty()) {
-        const QString a = args.takeFirst();
-        if (a == u"--help") {
-            out() << kHelp << Qt::flush;
-            return 0;
-        }
-        if (args.isEmpty()) {
-            err() << QStringLiteral("Falta o valor de %1").arg(a) << Qt::endl;
-            return 2;
-        }
-        const QString v = args.takeFirst();
-        bool ok = true;
-        if (a == u"--dir")
-            dir = v;
-        else if (a == u"--order")
-            ok = parseOrder(v, &filter.order);
-        else if (a == u"--cond")
-            ok = parseCondition(v, &filter.condition);
-        else if (a == u"--files" && kind == u"peoplenet")
-            ok = parseFiles(v, &files);
-        else if (a.size() == 4 && a.startsWith(QLatin1String("--f")) && a.at(3) >= u'1' && a.at(3) <= u'8')
-            *fields[a.at(3).unicode() - u'1'] = v;
-        else {
-            err() << QStringLiteral("Argumento inesperado: %1").arg(a) << Qt::endl << kHelp;
-            return 2;
-        }
-        if (!ok) {
-            err() << QStringLiteral("Valor inválido para %1: %2").arg(a, v) << Qt::endl;
-            return 2;
-        }
-    }
-    if (dir.isEmpty()) {
-        err() << kHelp << Qt::flush;
-        return 2;
-    }
-    // Fields the order does not enable are refused rather than ignored.
+    ExportFilter f;
+    f.order = exportOrder(in);
+    f.condition = ExportCondition(in.choice(QStringLiteral("--cond"), int(ExportCondition::Todos)));
+    QString* fields[8] = {&f.f1, &f.f2, &f.f3, &f.f4, &f.f5, &f.f6, &f.f7, &f.f8};
     for (int i = 0; i < 8; ++i)
-        if (!fields[i]->trimmed().isEmpty() && !ExportFilter::fieldEnabled(filter.order, i + 1)) {
-            err() << QStringLiteral("--f%1 não vale para a ordem escolhida").arg(i + 1) << Qt::endl;
-            return 2;
-        }
-    if (const auto reversed = filter.reversed()) {
-        err() << reversedRangeMessage(reversed->kind) << QStringLiteral(" (--f%1)").arg(reversed->field) << Qt::endl;
-        return 2;
-    }
-    const QString folder = QFileInfo(dir).absoluteFilePath();
-
-    // The menu items have no rights position: every logged-in user may run them.
-    auto s = CliSession::login(opt, 0);
-    if (!s)
-        return 1;
-    AppContext& ctx = s->context();
-    try {
-        if (kind == u"excel") {
-            SpreadsheetExport::run(ctx.db, ctx.session.empresa.str(), filter, folder);
-            out() << QDir(folder).filePath(SpreadsheetExport::fileName()) << Qt::endl;
-        } else {
-            PeopleNetExport::run(ctx.db, filter, folder, files);
-            for (PeopleNetFile f : PeopleNetExport::allFiles())
-                if (files.contains(f))
-                    out() << QDir(folder).filePath(PeopleNetExport::fileName(f)) << Qt::endl;
-        }
-    } catch (const ExportFileError& e) {
-        err() << e.text() << Qt::endl;
-        return 1;
-    } catch (const DbError&) {
-        err() << (kind == u"excel" ? exportReadFailedMessage() : PeopleNetExport::readFailedMessage()) << Qt::endl;
-        return 1;
-    }
-    return 0;
+        *fields[i] = filter(in, i + 1);
+    return f;
 }
 
-namespace {
-
-Command exportCommand(const QString& kind, const QString& synopsis, const QString& summary)
+// Fields the order does not enable are refused rather than ignored, and
+// so is a reversed range.
+bool fieldsOfTheOrder(Invocation& in)
 {
-    Command c;
-    c.words = {QStringLiteral("export"), kind};
-    c.summary = summary;
-    c.arguments = {synopsis};
-    c.ownParser = [kind](const QStringList& args, const Options& opt) { return cmdExport(QStringList{kind} + args, opt); };
-    return c;
+    const ExportOrder order = exportOrder(in);
+    for (int i = 1; i <= 8; ++i)
+        if (!filter(in, i).trimmed().isEmpty() && !ExportFilter::fieldEnabled(order, i))
+            return refuse(in, QStringLiteral("--f%1 não vale para a ordem escolhida").arg(i));
+    const auto reversed = filterOf(in).reversed();
+    return !reversed || refuseReversed(in, reversed->kind, QStringLiteral("--f%1").arg(reversed->field));
 }
 
-const CommandRegistration excel(exportCommand(
-    QStringLiteral("excel"),
-    QStringLiteral("--dir PASTA [--order registro|ccreg|nome|ccnome] [--cond todos|ativo|afastado|desligado] [--f1 X … --f8 Y]"),
-    QStringLiteral("grava EXP_FUNC.XLS com os funcionários da empresa do login")));
-const CommandRegistration peoplenet(exportCommand(
-    QStringLiteral("peoplenet"),
-    QStringLiteral("--dir PASTA [--order …] [--cond …] [--files empresas,setores,funcoes,centros,funcionarios,historicos] [--f1 X … --f8 Y]"),
-    QStringLiteral("grava os arquivos da interface PeopleNet (empresas 001 a 004)")));
+int exported(const std::function<void()>& write, const QString& readFailed)
+{
+    try {
+        write();
+    } catch (const ExportFileError& e) {
+        return failed(e.text());
+    } catch (const DbError&) {
+        return failed(readFailed);
+    }
+    return kDone;
+}
+
+int runExcel(Invocation& in)
+{
+    AppContext& ctx = in.context();
+    const QString folder = in.text(QStringLiteral("--dir"));
+    const int status = exported([&] { SpreadsheetExport::run(ctx.db, ctx.session.empresa.str(), filterOf(in), folder); },
+                                exportReadFailedMessage());
+    if (status == kDone)
+        out() << QDir(folder).filePath(SpreadsheetExport::fileName()) << Qt::endl;
+    return status;
+}
+
+int runPeopleNet(Invocation& in)
+{
+    QList<PeopleNetFile> files;
+    const QList<int> chosen = in.choices(QStringLiteral("--files"));
+    for (PeopleNetFile f : PeopleNetExport::allFiles())
+        if (chosen.isEmpty() || chosen.contains(int(PeopleNetExport::allFiles().indexOf(f))))
+            files << f;
+    AppContext& ctx = in.context();
+    const QString folder = in.text(QStringLiteral("--dir"));
+    const int status = exported([&] { PeopleNetExport::run(ctx.db, filterOf(in), folder, files); },
+                                PeopleNetExport::readFailedMessage());
+    if (status == kDone)
+        for (PeopleNetFile f : std::as_const(files))
+            out() << QDir(folder).filePath(PeopleNetExport::fileName(f)) << Qt::endl;
+    return status;
+}
+
+std::vector<Option> options(bool peopleNet)
+{
+    std::vector<Option> files;
+    if (peopleNet)
+        files.push_back(choiceListOption(QStringLiteral("--files"), kFiles, QStringLiteral("arquivos (padrão: todos)")));
+    return optionGroups({{folderOption(QStringLiteral("--dir"), QStringLiteral("pasta dos arquivos")).needed(),
+                          employeeOrderOption(false),
+                          choiceOption(QStringLiteral("--cond"), kConditions, QStringLiteral("condição (padrão: todos)"))},
+                         files,
+                         employeeFilterOptions()});
+}
+
+// The menu items have no rights position: every logged-in user may run them.
+const CommandRegistration excel({
+    .words = {QStringLiteral("export"), QStringLiteral("excel")},
+    .summary = QStringLiteral("grava EXP_FUNC.XLS com os funcionários da empresa do login"),
+    .options = options(false),
+    .check = fieldsOfTheOrder,
+    .run = runExcel,
+});
+const CommandRegistration peoplenet({
+    .words = {QStringLiteral("export"), QStringLiteral("peoplenet")},
+    .summary = QStringLiteral("grava os arquivos da interface PeopleNet (empresas 001 a 004)"),
+    .options = options(true),
+    .check = fieldsOfTheOrder,
+    .run = runPeopleNet,
+});
 
 }  // namespace
 

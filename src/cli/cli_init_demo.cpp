@@ -1,4 +1,5 @@
 #include "cli/command.h"
+#include "core/config_lookup.h"
 #include "core/session.h"
 #include "core/sqlite_owner_lock.h"
 #include "schema/demo_data.h"
@@ -12,14 +13,11 @@ namespace rh::cli {
 
 namespace {
 
-// Exit status when the configured database already holds the system's tables.
-constexpr int kNotEmpty = 3;
-
 int finish(const demo::DemoResult& r, const QString& where)
 {
     if (!r.ok) {
         err() << r.error << Qt::endl;
-        return r.notEmpty ? kNotEmpty : 1;
+        return r.notEmpty ? kNotEmpty : kFailed;
     }
     out() << QStringLiteral("Banco de demonstração criado: %1").arg(where) << Qt::endl;
     out() << QStringLiteral("Logins (empresa, usuário, senha):") << Qt::endl;
@@ -28,7 +26,7 @@ int finish(const demo::DemoResult& r, const QString& where)
                                                           (l.password.isEmpty() ? QStringLiteral("(vazia)") : l.password).leftJustified(8),
                                                           l.rights)
               << Qt::endl;
-    return 0;
+    return kDone;
 }
 
 // The database the configuration file names: a SQLite file that does not
@@ -39,12 +37,12 @@ int fillConfigured(const Options& global, const demo::DemoOptions& o)
     const ConfigResult cfg = readConfig(global.config);
     if (!cfg.ok) {
         err() << cfg.error << Qt::endl;
-        return 1;
+        return kFailed;
     }
     const DbSettings& db = cfg.config.db;
     const bool sqlite = db.protocolo.trimmed().compare(QStringLiteral("sqlite"), Qt::CaseInsensitive) == 0;
     if (sqlite) {
-        const QString file = QDir(global.programDir).absoluteFilePath(db.banco.trimmed());
+        const QString file = QDir(databaseBaseDir(global.config, global.programDir)).absoluteFilePath(db.banco.trimmed());
         if (!QFileInfo::exists(file)) {
             // The new file is this program's while it is made, as any file
             // an RH program works on: another one (a second init-demo, say)
@@ -63,9 +61,9 @@ int fillConfigured(const Options& global, const demo::DemoOptions& o)
                                        QLocale::system().monthName(1, QLocale::LongFormat), true);
     if (!start.ok) {
         err() << start.message << Qt::endl;
-        return 1;
+        return kFailed;
     }
-    const QString where = sqlite ? QDir(global.programDir).absoluteFilePath(db.banco.trimmed())
+    const QString where = sqlite ? QDir(databaseBaseDir(global.config, global.programDir)).absoluteFilePath(db.banco.trimmed())
                                  : QStringLiteral("%1 em %2").arg(db.banco, db.host.isEmpty() ? QStringLiteral("localhost") : db.host);
     return finish(demo::fillEmptyDatabase(*start.db, o), where);
 }

@@ -1,92 +1,57 @@
-#include "cli/cli_commands.h"
-#include "core/database.h"
+#include "cli/command.h"
+#include "cli/standard_options.h"
 #include "recruitment/record_card/record_card.h"
 #include "report/report_document.h"
-#include "report/report_runner.h"
-
-#include <QFileInfo>
-#include <QMap>
 
 namespace rh::cli {
 
 namespace {
 
-const char* kHelp =
-    "Uso: rh-cli --company C --user U report ficha (--numero N | --nome NOME) [--layout 1|2] --pdf ARQUIVO\n"
-    "Grava em PDF a ficha do candidato: layout 1 (uma página em paisagem) ou 2 (frente e verso, o padrão).\n"
-    "Por nome, imprime uma ficha para cada candidato com exatamente esse nome.\n";
+// "Relatório" -> "Candidatos" -> "Ficha de Candidato".
+constexpr int kRightsPosition = 102;
 
-int usage(const QString& message)
+bool coherent(Invocation& in)
 {
-    err() << message << Qt::endl << kHelp << Qt::flush;
-    return 2;
+    const bool byName = in.has(QStringLiteral("--nome"));
+    if (byName == in.has(QStringLiteral("--numero")))
+        return refuse(in, QStringLiteral("Informe --numero ou --nome"));
+    if (byName && in.text(QStringLiteral("--nome")).trimmed().isEmpty())
+        return refuse(in, QStringLiteral("Indique o nome do Candidato"));
+    return true;
 }
+
+int run(Invocation& in)
+{
+    CardSelection s;
+    s.porNome = in.has(QStringLiteral("--nome"));
+    s.nome = in.text(QStringLiteral("--nome")).trimmed().toUpper();
+    s.numero = in.integer(QStringLiteral("--numero"), 0);
+    const CardLayout layout = in.choice(QStringLiteral("--layout"), 1) == 0 ? CardLayout::Layout1 : CardLayout::Layout2;
+    AppContext& ctx = in.context();
+    if (!selectsCandidates(ctx.db, s))
+        return failed(candidateNotFoundMessage());
+    auto doc = buildRecordCard(ctx.db, ctx.session, s, layout);
+    return savePdf(in, *doc);
+}
+
+const CommandRegistration reg({
+    .words = {QStringLiteral("report"), QStringLiteral("ficha")},
+    .summary = QStringLiteral("ficha do candidato em PDF"),
+    .options = {integerOption(QStringLiteral("--numero"), QStringLiteral("N"), QStringLiteral("número do candidato"))
+                    .between(1, 999999),
+                valueOption(QStringLiteral("--nome"), QStringLiteral("NOME"),
+                            QStringLiteral("os candidatos com exatamente este nome")),
+                choiceOption(QStringLiteral("--layout"), {QStringLiteral("1"), QStringLiteral("2")},
+                             QStringLiteral("1 uma página em paisagem, 2 frente e verso (padrão)")),
+                pdfOption().needed()},
+    .details = QStringLiteral(
+        "Grava em PDF a ficha do candidato, pelo número (--numero) ou pelo nome (--nome): uma ficha para\n"
+        "cada candidato com exatamente esse nome."),
+    .rightsPosition = kRightsPosition,
+    .check = coherent,
+    .run = run,
+});
 
 }  // namespace
-
-int cmdReportFicha(const QStringList& argsIn, const Options& opt)
-{
-    QStringList args = argsIn;
-    QMap<QString, QString> v;
-    while (!args.isEmpty()) {
-        const QString a = args.takeFirst();
-        if (a == u"--help") {
-            out() << kHelp << Qt::flush;
-            return 0;
-        }
-        if (a != u"--numero" && a != u"--nome" && a != u"--layout" && a != u"--pdf")
-            return usage(QStringLiteral("Argumento inesperado: %1").arg(a));
-        if (args.isEmpty())
-            return usage(QStringLiteral("Falta o valor de %1").arg(a));
-        v[a] = args.takeFirst();
-    }
-    if (!v.contains("--pdf"))
-        return usage(QStringLiteral("Falta --pdf"));
-    CardSelection s;
-    s.porNome = v.contains("--nome");
-    if (s.porNome == v.contains("--numero"))
-        return usage(QStringLiteral("Informe --numero ou --nome"));
-    if (s.porNome) {
-        s.nome = v["--nome"].trimmed().toUpper();
-        if (s.nome.isEmpty()) {
-            err() << QStringLiteral("Indique o nome do Candidato") << Qt::endl;
-            return 2;
-        }
-    } else {
-        bool ok = false;
-        s.numero = v["--numero"].trimmed().toInt(&ok);
-        if (!ok || s.numero <= 0) {
-            err() << QStringLiteral("Indique o Numero de Identificação do Candidato") << Qt::endl;
-            return 2;
-        }
-    }
-    const QString layout = v.value("--layout", QStringLiteral("2"));
-    if (layout != u"1" && layout != u"2")
-        return usage(QStringLiteral("Layout desconhecido: %1").arg(layout));
-
-    // "Relatório" -> "Candidatos" -> "Ficha de Candidato" needs rights position 102.
-    auto session = CliSession::login(opt, 102);
-    if (!session)
-        return 1;
-    AppContext& ctx = session->context();
-    const QString target = QFileInfo(v["--pdf"]).absoluteFilePath();
-    try {
-        if (!selectsCandidates(ctx.db, s)) {
-            err() << candidateNotFoundMessage() << Qt::endl;
-            return 1;
-        }
-        auto doc = buildRecordCard(ctx.db, ctx.session, s, layout == u"1" ? CardLayout::Layout1 : CardLayout::Layout2);
-        QString error;
-        if (!report::ReportRunner::writePdf(*doc, target, &error)) {
-            err() << error << Qt::endl;
-            return 1;
-        }
-    } catch (const DbError& e) {
-        err() << e.text() << Qt::endl;
-        return 1;
-    }
-    out() << target << Qt::endl;
-    return 0;
-}
 
 }  // namespace rh::cli

@@ -1,6 +1,7 @@
 #include "cli/command.h"
 #include "cli/standard_options.h"
 #include "core/database.h"
+#include "core/file_error.h"
 #include "core/safe_file.h"
 #include "employees/employee_store.h"
 #include "report/report_runner.h"
@@ -27,7 +28,7 @@ bool copyFile(const QString& from, const QString& to)
     SafeFile out(to);
     QString error;
     if (!in.open(QIODevice::ReadOnly)) {
-        err() << QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(from, in.errorString()) << Qt::endl;
+        err() << QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(from, fileErrorText(in)) << Qt::endl;
         return false;
     }
     if (out.open(&error)) {
@@ -64,15 +65,15 @@ int run(Invocation& in)
         m = configurable::ModelStore(ctx.db).load(number);
     } catch (const DbError& e) {
         err() << e.text() << Qt::endl;
-        return 1;
+        return kFailed;
     }
     if (!m) {
         err() << QStringLiteral("Relatório não encontrado") << Qt::endl;
-        return 1;
+        return kFailed;
     }
     configurable::ListingRequest r = configurable::requestFromModel(*m, ctx.session.empresa);
     r.selection.filters = filters;
-    if (const auto reversed = configurable::reversedFilter(r.selection.order, filters)) {
+    if (const auto reversed = reversedField(configurable::rangeOrderOf(r.selection.order), filters)) {
         err() << reversedRangeMessage(reversed->kind) << QStringLiteral(" (--f%1)").arg(reversed->field) << Qt::endl;
         return 2;
     }
@@ -85,14 +86,13 @@ int run(Invocation& in)
             for (const Condition& c : EmployeeStore(ctx.db).conditions())
                 known << c.code;
         } catch (const DbError& e) {
-            err() << e.text() << Qt::endl;
-            return 1;
+            return failed(e.text());
         }
         for (const QString& typed : conditions.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const QString c = typed.trimmed().rightJustified(2, QLatin1Char('0'));
             if (!known.contains(c)) {
                 err() << QStringLiteral("Condição não encontrada: %1").arg(typed.trimmed()) << Qt::endl;
-                return 2;
+                return kUsage;
             }
             r.selection.conditionCodes << c;
         }
@@ -111,22 +111,22 @@ int run(Invocation& in)
         configurable::EmployeeListing(ctx.db, session, ctx.clock.today()).run(r);
     if (!result.ok) {
         err() << result.error << Qt::endl;
-        return 1;
+        return kFailed;
     }
     if (r.textKind) {
         if (!copyFile(result.listingPath, text))
-            return 1;
+            return kFailed;
         out() << QFileInfo(text).absoluteFilePath() << Qt::endl;
         if (!figures.isEmpty()) {
             if (!result.summary) {
                 err() << QStringLiteral("O modelo não produz resumo; %1 não foi gravado.").arg(figures) << Qt::endl;
-                return 1;
+                return kFailed;
             }
             if (!copyFile(result.figuresPath, figures))
-                return 1;
+                return kFailed;
             out() << QFileInfo(figures).absoluteFilePath() << Qt::endl;
         }
-        return 0;
+        return kDone;
     }
     QString error;
     auto writeSummary = [&](const QString& path) {
@@ -145,18 +145,18 @@ int run(Invocation& in)
     if (ok && !summaryPdf.isEmpty()) {
         if (!result.summary) {
             err() << QStringLiteral("O modelo não produz resumo; %1 não foi gravado.").arg(summaryPdf) << Qt::endl;
-            return 1;
+            return kFailed;
         }
         ok = writeSummary(summaryPdf);
     }
     if (!ok) {
         err() << error << Qt::endl;
-        return 1;
+        return kFailed;
     }
     out() << QFileInfo(pdf).absoluteFilePath() << Qt::endl;
     if (!summaryPdf.isEmpty())
         out() << QFileInfo(summaryPdf).absoluteFilePath() << Qt::endl;
-    return 0;
+    return kDone;
 }
 
 // --text or --pdf (not both); the figures go with the text, the summary
@@ -166,11 +166,8 @@ bool coherent(Invocation& in)
     if (!oneOutput(in))
         return false;
     const bool text = in.has(QStringLiteral("--text"));
-    if ((in.has(QStringLiteral("--figures")) && !text) || (in.has(QStringLiteral("--summary-pdf")) && text)) {
-        err() << QStringLiteral("--figures vai com --text e --summary-pdf com --pdf.") << Qt::endl
-              << in.command().usage() << Qt::flush;
-        return false;
-    }
+    if ((in.has(QStringLiteral("--figures")) && !text) || (in.has(QStringLiteral("--summary-pdf")) && text))
+        return refuse(in, QStringLiteral("--figures vai com --text e --summary-pdf com --pdf."));
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "cli/command_table.h"
 
+#include <algorithm>
+
 namespace rh::cli {
 
 namespace {
@@ -19,7 +21,8 @@ Option make(const QString& name, OptionKind kind, const QString& valueName, cons
 QString optionSynopsis(const Option& o)
 {
     const QString s = o.kind == OptionKind::Flag ? o.name : o.name + QLatin1Char(' ') + o.valueName;
-    return o.required ? s : QLatin1Char('[') + s + QLatin1Char(']');
+    const QString once = o.required ? s : QLatin1Char('[') + s + QLatin1Char(']');
+    return o.repeatable ? once + QStringLiteral("...") : once;
 }
 
 }  // namespace
@@ -54,6 +57,47 @@ Option fileOption(const QString& name, const QString& help)
     return make(name, OptionKind::File, QStringLiteral("ARQUIVO"), help);
 }
 
+Option folderOption(const QString& name, const QString& help)
+{
+    return make(name, OptionKind::File, QStringLiteral("PASTA"), help);
+}
+
+Option choiceOption(const QString& name, const QStringList& choices, const QString& help)
+{
+    Option o = make(name, OptionKind::Choice, choices.join(QLatin1Char('|')), help);
+    o.choices = choices;
+    return o;
+}
+
+Option choiceListOption(const QString& name, const QStringList& choices, const QString& help)
+{
+    Option o = make(name, OptionKind::Choice, choices.join(QLatin1Char(',')), help);
+    o.choices = choices;
+    o.list = true;
+    return o;
+}
+
+QDate readDate(const QString& text)
+{
+    const QString t = text.trimmed();
+    QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+    return d;
+}
+
+QString alternatives(const QStringList& words)
+{
+    if (words.size() < 2)
+        return words.value(0);
+    return words.mid(0, words.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ou ") + words.last();
+}
+
+QString invalidValue(const QString& option, const QString& value, const QString& expected)
+{
+    return QStringLiteral("Valor inválido para %1: %2 (use %3)").arg(option, value, expected);
+}
+
 QString Command::synopsis() const
 {
     QStringList parts{name()};
@@ -82,9 +126,16 @@ QString Command::usage() const
     return s;
 }
 
+const Option* Invocation::option(const QString& name) const
+{
+    const auto it = std::find_if(command_.options.begin(), command_.options.end(),
+                                 [&](const Option& o) { return o.name == name; });
+    return it == command_.options.end() ? nullptr : &*it;
+}
+
 QDate Invocation::date(const QString& option) const
 {
-    return has(option) ? QDate::fromString(text(option), QStringLiteral("dd/MM/yyyy")) : QDate();
+    return has(option) ? readDate(text(option)) : QDate();
 }
 
 int Invocation::integer(const QString& option, int fallback) const
@@ -92,6 +143,48 @@ int Invocation::integer(const QString& option, int fallback) const
     bool ok = false;
     const int v = text(option).toInt(&ok);
     return ok ? v : fallback;
+}
+
+int Invocation::choice(const QString& name, int fallback) const
+{
+    const Option* o = option(name);
+    if (!o || !has(name))
+        return fallback;
+    const qsizetype i = o->choices.indexOf(text(name));
+    return i < 0 ? fallback : int(i);
+}
+
+QList<int> Invocation::choices(const QString& name) const
+{
+    QList<int> out;
+    const Option* o = option(name);
+    if (!o || !has(name))
+        return out;
+    const QStringList given = text(name).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (int i = 0; i < o->choices.size(); ++i)
+        if (given.contains(o->choices.at(i)))
+            out << i;
+    return out;
+}
+
+QStringList Invocation::values(const QString& name) const
+{
+    return has(name) ? text(name).split(QLatin1Char('\n')) : QStringList();
+}
+
+void Invocation::setValue(const QString& name, const QString& value)
+{
+    const Option* o = option(name);
+    if (o && o->repeatable && has(name))
+        values_[name] += QLatin1Char('\n') + value;
+    else
+        values_.insert(name, value);
+}
+
+bool refuse(Invocation& in, const QString& message)
+{
+    err() << message << Qt::endl << in.command().usage() << Qt::flush;
+    return false;
 }
 
 CommandRegistration::CommandRegistration(Command command)

@@ -6,19 +6,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 
 namespace rh::cli {
 
 namespace {
-
-// Day, month and year in full ("05/03/2024" or "5/3/2024").
-QDate readDate(const QString& text)
-{
-    QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        d = QDate::fromString(text.trimmed(), QStringLiteral("d/M/yyyy"));
-    return d;
-}
 
 // "hh:mm" with hours below 24 and minutes below 60 ("9:30" reads 09:30);
 // empty when the text is no time of day.
@@ -57,11 +49,34 @@ QString checkedValue(const Option& o, const QString& value, QString* error)
     case OptionKind::Integer: {
         bool ok = false;
         const int v = value.trimmed().toInt(&ok);
-        if (!ok || v < 0) {
-            *error = QStringLiteral("Valor inválido para %1").arg(o.name);
+        if (!ok || v < o.minimum || v > o.maximum) {
+            *error = invalidValue(o.name, value,
+                                  o.maximum == std::numeric_limits<int>::max()
+                                      ? QStringLiteral("um número inteiro a partir de %1").arg(o.minimum)
+                                      : QStringLiteral("um número de %1 a %2").arg(o.minimum).arg(o.maximum));
             return {};
         }
         return QString::number(v);
+    }
+    case OptionKind::Choice: {
+        QStringList chosen;
+        const QStringList parts = o.list ? value.split(QLatin1Char(','), Qt::SkipEmptyParts) : QStringList{value};
+        for (const QString& part : parts) {
+            const auto it = std::find_if(o.choices.begin(), o.choices.end(), [&](const QString& c) {
+                return c.compare(part.trimmed(), Qt::CaseInsensitive) == 0;
+            });
+            if (it == o.choices.end()) {
+                *error = invalidValue(o.name, part.trimmed(), alternatives(o.choices));
+                return {};
+            }
+            if (!chosen.contains(*it))
+                chosen << *it;
+        }
+        if (chosen.isEmpty()) {
+            *error = invalidValue(o.name, value, alternatives(o.choices));
+            return {};
+        }
+        return chosen.join(QLatin1Char(','));
     }
     case OptionKind::File:
         if (value.trimmed().isEmpty()) {
@@ -171,53 +186,67 @@ bool CommandTable::parse(const Command& command, const QStringList& argsIn, Invo
     return true;
 }
 
+int CommandTable::listFamily(const QStringList& args) const
+{
+    // "rh-cli report" alone (or with --help) lists the reports; a report
+    // that does not exist is a mistake, told with the same list.
+    const QString word = args.value(0);
+    QString list;
+    for (const Command* c : commands())
+        if (c->words.size() > 1 && c->words.first() == word)
+            list += QStringLiteral("  ") + c->synopsis() + QStringLiteral("\n      ") + c->summary + QLatin1Char('\n');
+    if (list.isEmpty()) {
+        err() << QStringLiteral("Comando desconhecido: %1 (veja rh-cli --help)").arg(word) << Qt::endl;
+        return kUsage;
+    }
+    const QString title = word == u"report" ? QStringLiteral("Relatórios") : word == u"export" ? QStringLiteral("Exportações")
+                                                                             : QStringLiteral("Comandos");
+    list = title + QStringLiteral(" (\"rh-cli %1 NOME --help\" mostra as opções de cada um):\n").arg(word) + list;
+    const QString next = args.value(1);
+    if (next.isEmpty() || next == u"--help") {
+        out() << list << Qt::flush;
+        return kDone;
+    }
+    err() << QStringLiteral("%1 desconhecido: %2").arg(word == u"export" ? QStringLiteral("Tipo de exportação")
+                                                      : word == u"report" ? QStringLiteral("Relatório")
+                                                                          : QStringLiteral("Comando"),
+                                                      next)
+          << Qt::endl
+          << list << Qt::flush;
+    return kUsage;
+}
+
 int CommandTable::run(const QStringList& args, const Options& global) const
 {
     int used = 0;
     const Command* command = find(args, &used);
-    if (!command) {
-        // "rh-cli report" alone (or a report that does not exist) lists the
-        // commands of that family.
-        QString family;
-        for (const Command* c : commands())
-            if (!args.isEmpty() && c->words.size() > 1 && c->words.first() == args.first())
-                family += QStringLiteral("  ") + c->synopsis() + QLatin1Char('\n');
-        if (!family.isEmpty() && args.mid(1, 1) == QStringList{QStringLiteral("--help")}) {
-            out() << family << Qt::flush;
-            return 0;
-        }
-        err() << QStringLiteral("Comando desconhecido: %1 (veja rh-cli --help)").arg(args.mid(0, 2).join(u' '))
-              << Qt::endl
-              << family << Qt::flush;
-        return 2;
-    }
+    if (!command)
+        return listFamily(args);
     const QStringList rest = args.mid(used);
-    if (command->ownParser)
-        return command->ownParser(rest, global);
     if (rest.contains(QStringLiteral("--help"))) {
         out() << command->usage() << Qt::flush;
-        return 0;
+        return kDone;
     }
     Invocation in(*command, global);
     QString error;
     if (!parse(*command, rest, in, &error)) {
         err() << error << Qt::endl << command->usage() << Qt::flush;
-        return 2;
+        return kUsage;
     }
     if (command->check && !command->check(in))
-        return 2;
+        return kUsage;
     std::unique_ptr<CliSession> session;
     if (command->login) {
         session = CliSession::login(global, command->rightsPosition);
         if (!session)
-            return 1;
+            return kFailed;
         in.setSession(session.get());
     }
     try {
         return command->run(in);
     } catch (const DbError& e) {
         err() << e.text() << Qt::endl;
-        return 1;
+        return kFailed;
     }
 }
 

@@ -34,6 +34,10 @@ public:
     static bool parse(const Command& command, const QStringList& args, Invocation& into, QString* error);
 
 private:
+    // No command of that name: "rh-cli report" alone lists the reports
+    // (status 0), an unknown name is refused with the list (status 2).
+    int listFamily(const QStringList& args) const;
+
     std::vector<std::unique_ptr<Command>> commands_;
 };
 

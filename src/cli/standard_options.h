@@ -1,21 +1,23 @@
 #pragma once
-// Options and outputs shared by the report and export commands of rh-cli.
+// Options and outputs shared by the report and export commands of rh-cli:
+// one word for one meaning in every command.
 //
 //   .options = {dateOption("--inicio", "primeiro dia").needed(),
-//               pdfOption(), textOption(), normalOption(),
+//               pdfOption(), textOption(), normalOption(), employeeOrderOption(false),
 //               filterOption(1, "registro inicial"), filterOption(2, "registro final")},
 //   .check = oneOutput,                   // --pdf or --text, not both (before login)
 //   …
 //   int run(Invocation& in)
 //   {
+//       const reports::EmployeeOrder order = employeeOrder(in);
+//       const reports::EmployeeRange range = employeeRange(in, order, CostCentreZeros::Right);
 //       if (in.has("--pdf")) return savePdf(in, qr);
-//       ListingWriter w(in.text("--text"), 60);
-//       w.setControlCodes(listingControlCodes(in));
 //       …
 //       return listingWritten(in, w.close(rule, &error), error);
 //   }
 
 #include "cli/command.h"
+#include "reports/common/employee_order.h"
 
 namespace rh::report {
 class ReportDocument;
@@ -36,6 +38,35 @@ Option normalOption();
 Option filterOption(int number, const QString& help);
 // The value of --fN, empty when not given.
 QString filter(const Invocation& in, int number);
+// --f1 … --f8 of the employee order ("registro inicial" … "nome final").
+std::vector<Option> employeeFilterOptions();
+// A command's options put together from groups, in order:
+//   .options = optionGroups({{kind, dates}, employeeFilterOptions(), {pdfOption()}})
+std::vector<Option> optionGroups(std::initializer_list<std::vector<Option>> groups);
+
+// --order registro|ccreg|ccnome|nome (and date when `withDate`): the
+// orders of the employee listings and exports.
+Option employeeOrderOption(bool withDate);
+// The chosen order (registro when absent).
+reports::EmployeeOrder employeeOrder(const Invocation& in);
+
+// How a form's cost-centre fields f3 and f5 complete a short code.
+enum class CostCentreZeros { Left, Right };
+// The range of --f1 … --f8 for `order`, each field completed as the form's
+// field completes it when left: registrations with zeros on the left to 6,
+// cost centres with zeros to 7, names as typed.
+reports::EmployeeRange employeeRange(const Invocation& in, reports::EmployeeOrder order, CostCentreZeros zeros);
+// The fields --f1 … --f8 completed that way, in order.
+QStringList employeeFields(const Invocation& in, CostCentreZeros zeros);
+
+// Checks before login, as the forms check before they read: a period whose
+// end (`to`) comes before its start, or a reversed range among --f1 … --f8
+// of the chosen order, is refused with the form's message and the option
+// named ("Registro final menor que o inicial (--f2)"), status 2.
+bool periodInOrder(Invocation& in, const QString& from, const QString& to);
+bool employeeFieldsInOrder(Invocation& in, CostCentreZeros zeros);
+// A reversed range refused that way (for checks of a command's own fields).
+bool refuseReversed(Invocation& in, RangeKind kind, const QString& option);
 
 // True when exactly one of --pdf and --text was given; otherwise prints
 // why on stderr and answers false (exit with status 2).
@@ -47,8 +78,10 @@ QByteArray listingControlCodes(Invocation& in);
 // Writes the document to the --pdf file and prints the file's path;
 // status 0, or 1 with the reason on stderr.
 int savePdf(Invocation& in, report::ReportDocument& doc);
-// Ends a listing command: prints the file's path (status 0) or the error
-// (status 1).
+// Ends a listing command: prints the --text file's path (status 0) or the
+// error (status 1).
 int listingWritten(Invocation& in, bool ok, const QString& error);
+// Ends a command that failed: the reason on stderr, status 1.
+int failed(const QString& reason);
 
 }  // namespace rh::cli

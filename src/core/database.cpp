@@ -160,20 +160,24 @@ namespace {
 QString failureReasonSqlite(const QSqlError& e, const QString& file)
 {
     const QString shown = QDir::toNativeSeparators(file);
-    bool ok = false;
-    const int code = e.nativeErrorCode().trimmed().toInt(&ok) & 0xff;
-    if (ok && code == 26)
+    switch (dbCondition(Dialect::Kind::SQLite, e)) {
+    case DbCondition::NotADatabase:
         return QStringLiteral("O arquivo \"%1\" não é um banco de dados SQLite.").arg(shown);
-    if (ok && code == 11)
+    case DbCondition::Damaged:
         return QStringLiteral("O arquivo de dados \"%1\" está danificado.").arg(shown);
-    if (ok && (code == 14 || code == 8 || code == 3))
+    case DbCondition::CantOpen:
+    case DbCondition::ReadOnly:
+    case DbCondition::NoPermission:
         return QFileInfo(file).isWritable()
                    ? QStringLiteral("O arquivo de dados \"%1\" não pôde ser aberto.").arg(shown)
                    : QStringLiteral("O arquivo de dados \"%1\" não pôde ser aberto: sem permissão de gravação no "
                                     "arquivo ou na sua pasta.").arg(shown);
-    if (ok && (code == 5 || code == 6))
+    case DbCondition::Busy:
+    case DbCondition::Locked:
         return QStringLiteral("O arquivo de dados \"%1\" está bloqueado por outro programa.").arg(shown);
-    return QStringLiteral("O arquivo de dados \"%1\" não pôde ser lido.").arg(shown);
+    default:
+        return QStringLiteral("O arquivo de dados \"%1\" não pôde ser lido.").arg(shown);
+    }
 }
 
 }  // namespace

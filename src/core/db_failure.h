@@ -17,6 +17,32 @@ enum class DbFailureKind {
                      // permission, disk full, locked, damaged file)
 };
 
+// What the driver's native code of a failure says: the one place that
+// reads SQLite result codes (extended codes: 2067 unique, 1555 primary key;
+// a plain 19 is any constraint), PostgreSQL SQLSTATEs and Oracle error
+// numbers. Every other reading of a failure goes through it.
+enum class DbCondition {
+    Other,
+    DuplicateKey,        // a unique or primary key already holds the value
+    ForeignKey,          // the row is referenced, or references nothing
+    MissingValue,        // NOT NULL
+    ValueTooLong,
+    Conflict,            // deadlock or serialization failure: undone whole
+    Busy,                // another connection holds the lock (SQLite busy, NOWAIT refused)
+    Locked,              // SQLite: a table locked within the connection
+    ReadOnly,
+    NoPermission,
+    DiskFull,
+    Damaged,
+    NotADatabase,
+    CantOpen,
+    IoError,
+    ResourcesExhausted,
+    ConnectionLost,
+    TimedOut,
+};
+DbCondition dbCondition(Dialect::Kind kind, const QSqlError& error);
+
 DbFailureKind classifyFailure(Dialect::Kind kind, const QSqlError& error);
 
 // The text of a failure for the clerk: Portuguese for the kinds above and

@@ -1,5 +1,7 @@
 #include "core/prompter.h"
 
+#include "core/progress.h"
+
 namespace rh {
 
 Prompter::Reply Prompter::questionOrCancel(const QString& text, const QString& title)
@@ -20,6 +22,11 @@ QString textoConfirma(char operacao)
 bool confirma(Prompter& prompter, char operacao)
 {
     return prompter.confirm(textoConfirma(operacao));
+}
+
+std::unique_ptr<Progress> Prompter::progress(const QString& /*title*/)
+{
+    return std::make_unique<SilentProgress>();
 }
 
 }  // namespace rh

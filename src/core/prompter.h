@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 namespace rh {
+
+class Progress;
 
 // Every message box of the system goes through a Prompter, so tests can
 // script the answers and record the texts.
@@ -26,6 +29,9 @@ public:
     virtual Reply questionOrCancel(const QString& text, const QString& title = {});
     // Audible beep of refused input.
     virtual void beep() = 0;
+    // The progress window of a long run (core/progress.h), titled `title`;
+    // a Prompter without windows gives one that is never cancelled.
+    virtual std::unique_ptr<Progress> progress(const QString& title);
 };
 
 // Asks "Você Confirma a Inclusão ?" / "Alteração" / "Exclusão" for I, A, E.

@@ -16,6 +16,14 @@ QString reversedRangeMessage(RangeKind kind)
     return QStringLiteral("Código final menor que o inicial");
 }
 
+QString nameUpperBound(const QString& finalName)
+{
+    const QString name = finalName.trimmed();
+    if (name.isEmpty())
+        return {};
+    return QString(name + QString(kNameWidth, u'Z')).left(kNameWidth);
+}
+
 bool isReversed(const QDate& from, const QDate& to)
 {
     return from.isValid() && to.isValid() && to < from;
@@ -27,7 +35,7 @@ bool isReversed(const QString& fromText, const QString& toText, RangeKind kind)
     if (from.isEmpty() || to.isEmpty())
         return false;
     if (kind == RangeKind::Name)
-        return to.leftJustified(40, QLatin1Char('Z')) < from;
+        return nameUpperBound(to) < from;
     return to < from;
 }
 

@@ -1,10 +1,14 @@
 #include "core/safe_file.h"
 
+#include "core/file_error.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <system_error>
@@ -21,7 +25,45 @@ void restrictToOwner(QFileDevice& file)
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// Writes all `size` bytes; otherwise false with the reason. Qt answers a
+// write the file-size limit cuts short with fewer bytes and no error of its
+// own (and QSaveFile would then commit the short file): errno, read at
+// once, says why.
+bool writeAll(QFileDevice& file, const char* data, qint64 size, QString* reason)
+{
+    errno = 0;
+    if (file.write(data, size) == size)
+        return true;
+    *reason = fileErrorText(file, errno);
+    return false;
+}
+
+// Flushes what Qt still holds; the reason when the disk refuses it.
+bool flushAll(QFileDevice& file, QString* reason)
+{
+    errno = 0;
+    if (file.flush())
+        return true;
+    *reason = fileErrorText(file, errno);
+    return false;
+}
+
 }  // namespace
+
+// The device writers are given: forwards every write to the SafeFile.
+class SafeFile::Sink : public QIODevice {
+public:
+    explicit Sink(SafeFile& owner) : owner_(owner) { QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool seek(qint64 pos) override { return owner_.file_->seek(pos) && QIODevice::seek(pos); }
+    qint64 size() const override { return owner_.file_->size(); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override { return owner_.put(data, size) ? size : -1; }
+
+private:
+    SafeFile& owner_;
+};
 
 SafeFile::SafeFile(QString path, Access access) : path_(std::move(path)), access_(access) {}
 
@@ -34,6 +76,7 @@ bool SafeFile::open(QString* error)
 {
     discard();
     failed_ = false;
+    reason_.clear();
     const QFileInfo info(path_);
     // Devices and pipes cannot be replaced by a rename: they take the bytes as they come.
     direct_ = info.exists() && !info.isFile() && !info.isDir();
@@ -48,11 +91,12 @@ bool SafeFile::open(QString* error)
         // The temporary file gets its permissions before any byte is in it.
         if (!direct_ && access_ == Access::OwnerOnly)
             restrictToOwner(*file_);
+        sink_ = std::make_unique<Sink>(*this);
         return true;
     }
+    reason_ = fileErrorText(*file_);
     if (error)
-        *error = QStringLiteral("Não foi possível criar o arquivo %1: %2")
-                     .arg(QDir::toNativeSeparators(path_), file_->errorString());
+        *error = QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(QDir::toNativeSeparators(path_), reason_);
     file_.reset();
     return false;
 }
@@ -64,14 +108,19 @@ bool SafeFile::isOpen() const
 
 QIODevice& SafeFile::device()
 {
-    return *file_;
+    return *sink_;
 }
 
 bool SafeFile::write(const QByteArray& bytes)
 {
+    return put(bytes.constData(), bytes.size());
+}
+
+bool SafeFile::put(const char* data, qint64 size)
+{
     if (failed_ || !isOpen())
         return false;
-    if (file_->write(bytes) != bytes.size())
+    if (!writeAll(*file_, data, size, &reason_))
         failed_ = true;
     return !failed_;
 }
@@ -84,20 +133,25 @@ bool SafeFile::commit(QString* error)
         return false;
     }
     bool ok = !failed_ && file_->error() == QFileDevice::NoError;
-    QString reason = file_->errorString();
+    QString reason = failed_ ? reason_ : fileErrorText(*file_);
+    // The last bytes Qt holds reach the disk here, or the reason they did not.
+    if (ok && !flushAll(*file_, &reason))
+        ok = false;
+    sink_.reset();
     if (direct_) {
-        ok = file_->flush() && ok;
         file_->close();
     } else {
         auto* save = static_cast<QSaveFile*>(file_.get());
         if (ok) {
             ok = save->commit();
-            reason = save->errorString();
+            if (!ok)
+                reason = fileErrorText(*save);
         } else {
             save->cancelWriting();
         }
     }
     file_.reset();
+    reason_ = ok ? QString() : reason;
     if (!ok && error)
         *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(path_), reason);
     return ok;
@@ -105,6 +159,7 @@ bool SafeFile::commit(QString* error)
 
 void SafeFile::discard()
 {
+    sink_.reset();
     if (!file_)
         return;
     if (!direct_)
@@ -119,6 +174,7 @@ struct SafeFileSet::Entry {
     QString staging;   // the name it has between its own commit and the set's
     QString backup;    // a second name of the earlier file while the set goes in place
     std::unique_ptr<QSaveFile> file;
+    QString reason;    // why a write failed
     bool failed = false;
     bool staged = false;
     bool placed = false;
@@ -147,7 +203,7 @@ QString freeNameBeside(const QString& path, const QString& kind)
 
 QString reasonOf(const std::error_code& ec)
 {
-    return QString::fromLocal8Bit(ec.message().c_str());
+    return systemErrorText(ec.value());
 }
 
 }  // namespace
@@ -171,7 +227,7 @@ int SafeFileSet::add(const QString& path, QString* error)
     if (!e->file->open(QIODevice::WriteOnly)) {
         if (error)
             *error = QStringLiteral("Não foi possível criar o arquivo %1: %2")
-                         .arg(QDir::toNativeSeparators(path), e->file->errorString());
+                         .arg(QDir::toNativeSeparators(path), fileErrorText(*e->file));
         return -1;
     }
     if (access_ == SafeFile::Access::OwnerOnly)
@@ -190,7 +246,7 @@ bool SafeFileSet::write(int file, const QByteArray& bytes)
     Entry& e = *entries_.at(std::size_t(file));
     if (e.failed || !e.file || !e.file->isOpen())
         return false;
-    if (e.file->write(bytes) != bytes.size())
+    if (!writeAll(*e.file, bytes.constData(), bytes.size(), &e.reason))
         e.failed = true;
     return !e.failed;
 }
@@ -209,10 +265,13 @@ bool SafeFileSet::commit(QString* error)
     failedPath_.clear();
     // 1. Every file complete under its staging name.
     for (auto& e : entries_) {
-        if (!e->file || e->failed || e->file->error() != QFileDevice::NoError)
-            return fail(*e, e->file ? e->file->errorString() : QString(), error);
+        if (e->failed)
+            return fail(*e, e->reason, error);
+        QString reason;
+        if (!e->file || e->file->error() != QFileDevice::NoError || !flushAll(*e->file, &reason))
+            return fail(*e, e->file && reason.isEmpty() ? fileErrorText(*e->file) : reason, error);
         if (!e->file->commit())
-            return fail(*e, e->file->errorString(), error);
+            return fail(*e, fileErrorText(*e->file), error);
         e->staged = true;
         e->file.reset();
     }

@@ -40,21 +40,33 @@ public:
     // cannot be made (missing or read-only folder).
     bool open(QString* error);
     bool isOpen() const;
+    // What a writer (QPdfWriter) writes to: every write goes through
+    // write(), so a short or failed one is seen and the file never put in
+    // place.
     QIODevice& device();
-    // False once any write failed (and every write after it).
+    // False once any write failed or was cut short (a full disk, the
+    // file-size limit), and every write after it.
     bool write(const QByteArray& bytes);
     // Puts the file in place; false and "Não foi possível gravar o arquivo
     // …" when a write failed or the rename did, the temporary file removed.
     bool commit(QString* error);
     // Drops what was written; the target stays as it was.
     void discard();
+    // Why the last open(), write or commit() failed, in the system's words
+    // ("não há espaço no disco"; core/file_error.h); empty when none did.
+    const QString& reason() const { return reason_; }
 
     const QString& path() const { return path_; }
 
 private:
+    class Sink;
+    bool put(const char* data, qint64 size);
+
     QString path_;
     Access access_;
     std::unique_ptr<QFileDevice> file_;
+    std::unique_ptr<Sink> sink_;
+    QString reason_;
     bool direct_ = false;
     bool failed_ = false;
 };

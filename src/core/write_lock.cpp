@@ -127,37 +127,12 @@ QString LockWait::gaveUpText(int seconds)
 
 bool isUniqueViolation(const Dialect& dialect, const QSqlError& error)
 {
-    const QString code = error.nativeErrorCode();
-    const QString text = error.text();
-    switch (dialect.kind()) {
-    case Dialect::Kind::PostgreSQL:
-        return code == u"23505";
-    case Dialect::Kind::SQLite:
-        // SQLITE_CONSTRAINT, or its primary-key and unique variants.
-        return code == u"19" || code == u"1555" || code == u"2067" ||
-               text.contains(QLatin1String("UNIQUE constraint failed"));
-    case Dialect::Kind::Oracle:
-        return code == u"1" || text.contains(QLatin1String("ORA-00001"));
-    default:
-        return false;
-    }
+    return dbCondition(dialect.kind(), error) == DbCondition::DuplicateKey;
 }
 
 bool isLockBusy(const Dialect& dialect, const QSqlError& error)
 {
-    const QString code = error.nativeErrorCode();
-    switch (dialect.kind()) {
-    case Dialect::Kind::PostgreSQL:
-        return code == u"55P03";
-    case Dialect::Kind::SQLite:
-        // SQLITE_BUSY and its variants.
-        return code == u"5" || code == u"517" || code == u"261" ||
-               error.text().contains(QLatin1String("database is locked"));
-    case Dialect::Kind::Oracle:
-        return code == u"54" || error.text().contains(QLatin1String("ORA-00054"));
-    default:
-        return false;
-    }
+    return dbCondition(dialect.kind(), error) == DbCondition::Busy;
 }
 
 void lockRows(Database& db, const QString& select, const QVariantList& params)

@@ -63,7 +63,9 @@ void lockNumbering(Database& db, const QString& table);
 // alone is undone and false is returned; any other failure throws DbError.
 bool insertUnlessPresent(Database& db, const QString& sql, const QVariantList& params);
 
-// What a failed statement means, whatever the database.
+// What a failed statement means, whatever the database (read by
+// dbCondition, core/db_failure.h): a unique or primary key already holding
+// the value (not any other constraint); a lock another connection holds.
 bool isUniqueViolation(const Dialect& dialect, const QSqlError& error);
 bool isLockBusy(const Dialect& dialect, const QSqlError& error);
 

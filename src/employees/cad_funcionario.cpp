@@ -533,7 +533,6 @@ bool TT_cad_funcionario::grava(Pagina p)
 {
     const QString empresa = mostrado_->company;
     const QString codigo = mostrado_->code;
-    ProfileStore store(ctx_.db);
     try {
         if (p == Identificacao) {
             if (ui->medida2->value() < 0 || ui->medida2->value() > 99 || ui->medida3->value() < 0 ||
@@ -545,7 +544,7 @@ bool TT_cad_funcionario::grava(Pagina p)
                 return false;
             Identification id{ui->id_local->text(), ui->id_turno->currentIndex(), ui->id_posicao->currentIndex()};
             Uniform u{ui->medida1->currentText(), ui->medida2->value(), ui->medida3->value(), categoria_};
-            return gravaSeNaoMudou(p, QDate(), [&] { store.saveIdentification(empresa, codigo, id, u); });
+            return gravaSeNaoMudou(p, QDate(), [&](ProfileStore& s) { s.saveIdentification(empresa, codigo, id, u); });
         }
         TDataEdit* campo = dataDa(p);
         const std::optional<QDate> data = dataDoCampo(campo);
@@ -558,20 +557,20 @@ bool TT_cad_funcionario::grava(Pagina p)
             ClinicalRow r{*data,           ui->dc_alt->text(), ui->dc_pes->text(), ui->dc_imc->text(),
                           ui->dc_pa->text(), ui->dc_gli->text(), ui->dc_tri->text(), ui->dc_out->text(),
                           grava_texto_longo(ui->dc_txt)};
-            return gravaSeNaoMudou(p, *data, [&] { store.saveClinical(empresa, codigo, r); });
+            return gravaSeNaoMudou(p, *data, [&](ProfileStore& s) { s.saveClinical(empresa, codigo, r); });
         } else if (p == Anamnese) {
             if (!ctx_.prompter.confirm(QStringLiteral("Você confirma os NOVOS Dados - Anamnese") + em))
                 return false;
             AnamnesisRow r = anamnese_->read();
             r.date = *data;
-            return gravaSeNaoMudou(p, *data, [&] { store.saveAnamnesis(empresa, codigo, r); });
+            return gravaSeNaoMudou(p, *data, [&](ProfileStore& s) { s.saveAnamnesis(empresa, codigo, r); });
         } else {
             if (!ctx_.prompter.confirm(QStringLiteral("Você confirma os NOVOS Acompanhamentos") + em))
                 return false;
             FollowUpTexts textos;
             for (int k = 1; k <= kFollowUpTables; ++k)
                 textos[k - 1] = grava_texto_longo(ui->ac_pilha->findChild<QPlainTextEdit*>(QStringLiteral("ac_txt%1").arg(k)));
-            return gravaSeNaoMudou(p, *data, [&] { store.saveFollowUp(empresa, codigo, *data, textos); });
+            return gravaSeNaoMudou(p, *data, [&](ProfileStore& s) { s.saveFollowUp(empresa, codigo, *data, textos); });
         }
     } catch (const DbError& e) {
         ctx_.prompter.error(QStringLiteral("Os dados não foram gravados; nada foi alterado.\n") + e.text());
@@ -579,27 +578,16 @@ bool TT_cad_funcionario::grava(Pagina p)
     }
 }
 
-bool TT_cad_funcionario::gravaSeNaoMudou(Pagina p, const QDate& data, const std::function<void()>& write,
+bool TT_cad_funcionario::gravaSeNaoMudou(Pagina p, const QDate& data, const std::function<void(ProfileStore&)>& write,
                                          bool exclusao)
 {
     static const ProfileRevision::Part partes[] = {ProfileRevision::Part::Identification,
                                                    ProfileRevision::Part::Clinical,
                                                    ProfileRevision::Part::Anamnesis,
                                                    ProfileRevision::Part::FollowUp};
-    const ProfileRevision::Part parte = partes[p];
+    ProfileRevision revision(ctx_.db, mostrado_->company, mostrado_->code);
     const auto save = [&](const ProfileAsRead& lido, ProfileAsRead& agora) {
-        Transaction t(ctx_.db);
-        const std::optional<ProfileAsRead> now = ProfileRevision(ctx_.db, mostrado_->company, mostrado_->code)
-                                                     .readNow(p == Acompanhamento ? data : QDate());
-        if (!now)
-            return SaveOutcome::Gone;
-        if (ProfileRevision::changed(parte, data, lido, *now)) {
-            agora = *now;
-            return SaveOutcome::Changed;
-        }
-        write();
-        t.commit();
-        return SaveOutcome::Written;
+        return revision.save(partes[p], data, lido, agora, write);
     };
     const auto reload = [&](const ProfileAsRead&) {
         carrega_funcionario();
@@ -634,7 +622,6 @@ bool TT_cad_funcionario::exclui(Pagina p)
     if (!data)
         return false;
     const QString em = QStringLiteral(",\r\nEm: ") + campo->text() + QStringLiteral(" ?");
-    ProfileStore store(ctx_.db);
     try {
         if (p == DadosClinicos) {
             if (!ctx_.prompter.confirm(QStringLiteral("Você confirma a EXCLUSÃO dos Dados Clínicos ") + em))
@@ -651,13 +638,13 @@ bool TT_cad_funcionario::exclui(Pagina p)
         const QString codigo = mostrado_->code;
         return gravaSeNaoMudou(
             p, *data,
-            [&] {
+            [&](ProfileStore& s) {
                 if (p == DadosClinicos)
-                    store.deleteClinical(empresa, codigo, *data);
+                    s.deleteClinical(empresa, codigo, *data);
                 else if (p == Anamnese)
-                    store.deleteAnamnesis(empresa, codigo, *data);
+                    s.deleteAnamnesis(empresa, codigo, *data);
                 else
-                    store.deleteFollowUp(empresa, codigo, *data);
+                    s.deleteFollowUp(empresa, codigo, *data);
             },
             true);
     } catch (const DbError& e) {

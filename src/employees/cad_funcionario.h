@@ -79,7 +79,7 @@ private:
     // writes is still as this form read it; otherwise asks the clerk
     // whether to overwrite, reload or go back. True when written.
     // `exclusao`: `write` deletes, and the question is the deletion's.
-    bool gravaSeNaoMudou(Pagina pagina, const QDate& data, const std::function<void()>& write,
+    bool gravaSeNaoMudou(Pagina pagina, const QDate& data, const std::function<void(ProfileStore&)>& write,
                          bool exclusao = false);
     void posicionaNaData(Pagina pagina, const QDate& data);
     bool exclui(Pagina pagina);

@@ -12,11 +12,6 @@ const QStringList& searchColumnTitles()
 
 namespace search_rules {
 
-QString nameUpperBound(const QString& nomeFinal)
-{
-    return QString(nomeFinal + QString(40, u'Z')).left(40);
-}
-
 bool isBlank(const QString& field)
 {
     return field.trimmed().isEmpty();

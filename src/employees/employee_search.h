@@ -42,9 +42,6 @@ struct SearchRow {
 
 namespace search_rules {
 
-// The upper bound of the final name: the text followed by forty "Z", cut
-// to 40 characters, so every name that begins with the text is included.
-QString nameUpperBound(const QString& nomeFinal);
 // A range field is blank when its trimmed text is empty.
 bool isBlank(const QString& field);
 // A PIS field is blank when it holds no digit.

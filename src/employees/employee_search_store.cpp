@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/grid_query.h"
 #include "employees/employee_job_title.h"
+#include "employees/employee_range.h"
 #include "employees/employee_store.h"
 
 namespace rh {

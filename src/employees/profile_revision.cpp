@@ -24,6 +24,23 @@ ProfileRevision::ProfileRevision(Database& db, QString company, QString code)
 {
 }
 
+SaveOutcome ProfileRevision::save(Part part, const QDate& date, const ProfileAsRead& asRead, ProfileAsRead& storedNow,
+                                  const std::function<void(ProfileStore&)>& write)
+{
+    Transaction t(db_);
+    const std::optional<ProfileAsRead> now = readNow(part == Part::FollowUp ? date : QDate());
+    if (!now)
+        return SaveOutcome::Gone;
+    if (changed(part, date, asRead, *now)) {
+        storedNow = *now;
+        return SaveOutcome::Changed;
+    }
+    ProfileStore store(db_);
+    write(store);
+    t.commit();
+    return SaveOutcome::Written;
+}
+
 std::optional<ProfileAsRead> ProfileRevision::readNow(const QDate& date)
 {
     EmployeeStore(db_).lock(company_, code_);

@@ -1,14 +1,17 @@
 #pragma once
+#include "core/stale_record.h"
 #include "employees/profile.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace rh {
 
 class Database;
+class ProfileStore;
 
 // The profile of one employee as the profile form read it: the uniform
 // columns of FOLFUNCI, the identification extras, the dated rows, and the
@@ -45,6 +48,16 @@ public:
     // of must still have no row; a follow-up date it knew but whose texts
     // it did not read is replaced knowingly.
     static bool changed(Part part, const QDate& date, const ProfileAsRead& asRead, const ProfileAsRead& now);
+
+    // The save of one part over what the form read, in a transaction of its
+    // own: locks and reads the profile as stored now (the follow-up texts of
+    // `date`), and calls `write` with the profile's store only when `part`
+    // is still as read. Gone when the employee was deleted, Changed (with
+    // the stored profile in `storedNow`) when another clerk changed the
+    // part; nothing is written then. DbError rolls back whole. For
+    // saveOverRead (core/stale_record.h).
+    SaveOutcome save(Part part, const QDate& date, const ProfileAsRead& asRead, ProfileAsRead& storedNow,
+                     const std::function<void(ProfileStore&)>& write);
 
 private:
     Database& db_;

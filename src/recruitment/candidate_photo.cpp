@@ -1,5 +1,7 @@
 #include "recruitment/candidate_photo.h"
 
+#include "core/file_error.h"
+
 #include "recruitment/smooth_resize.h"
 
 #include <QBuffer>
@@ -32,7 +34,7 @@ std::optional<CandidatePhoto> CandidatePhoto::fromFile(const QString& path, QStr
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = file.errorString();
+            *error = fileErrorText(file);
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();

@@ -14,6 +14,8 @@ namespace {
 struct Prepared {
     const ReportItem* item = nullptr;
     QStringList lines;     // text items and bar titles
+    QFont font;            // the item's, or smaller for a shrunk text
+    double drop = 0;       // keeps a shrunk text on the item's baseline
     double growth = 0;     // extra height of a stretching text
     double shift = 0;      // how far the item moves down
 };
@@ -32,13 +34,13 @@ double shiftAt(double y, const std::vector<const Prepared*>& stretched)
 }
 
 void addText(LaidOutBand& out, FontTable& fonts, const QRectF& box, const QStringList& lines, const QFont& font,
-             const QColor& color, Qt::Alignment align)
+             const QColor& color, Qt::Alignment align, double drop = 0)
 {
     const int fi = fonts.indexOf(font);
     const double lh = TextMetrics::lineHeight(font);
     const double ascent = TextMetrics::ascent(font);
     const double block = lh * double(lines.size());
-    double top = box.top();
+    double top = box.top() + drop;
     if (align & Qt::AlignVCenter)
         top = box.top() + (box.height() - block) / 2;
     else if (align & Qt::AlignBottom)
@@ -97,6 +99,7 @@ std::optional<LaidOutBand> BandLayout::layout(Band& band, PrintContext& ctx, Fon
             continue;
         Prepared p;
         p.item = &it;
+        p.font = it.font();
         if (it.kind() == ReportItem::Kind::Text || it.kind() == ReportItem::Kind::Bar) {
             const QString text = it.kind() == ReportItem::Kind::Bar ? it.text() : it.resolvedText(ctx);
             const double innerW = it.rect().width() - 2 * it.padding();
@@ -108,8 +111,13 @@ std::optional<LaidOutBand> BandLayout::layout(Band& band, PrintContext& ctx, Fon
             } else {
                 QString line = text;
                 line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-                if (it.clip())
-                    line = TextMetrics::cut(it.font(), line, innerW + kEps);
+                if (it.clip()) {
+                    if (it.overflow() == ReportItem::Overflow::Shrink) {
+                        p.font = TextMetrics::shrink(it.font(), line, innerW + kEps, ReportItem::kMinShrink);
+                        p.drop = TextMetrics::ascent(it.font()) - TextMetrics::ascent(p.font);
+                    }
+                    line = TextMetrics::elide(p.font, line, innerW + kEps);
+                }
                 p.lines = QStringList{line};
             }
         }
@@ -148,12 +156,15 @@ std::optional<LaidOutBand> BandLayout::layout(Band& band, PrintContext& ctx, Fon
             const QRectF box = r.adjusted(it.padding(), it.padding(), -it.padding(), -it.padding());
             QStringList lines = p.lines;
             if (it.wordWrap() && !it.autoStretch()) {
-                // Lines that do not fit a fixed-height item are dropped.
+                // Lines that do not fit a fixed-height item are dropped;
+                // the last one kept ends with "…".
                 const int fit = std::max(1, int((box.height() + kEps) / TextMetrics::lineHeight(it.font())));
-                if (lines.size() > fit)
+                if (lines.size() > fit) {
                     lines = lines.mid(0, fit);
+                    lines.last() = TextMetrics::elide(p.font, lines.last(), box.width() + kEps, true);
+                }
             }
-            addText(out, fonts, box, lines, it.font(), it.color(), it.alignment());
+            addText(out, fonts, box, lines, p.font, it.color(), it.alignment(), p.drop);
             break;
         }
         case ReportItem::Kind::Frame:
@@ -171,7 +182,7 @@ std::optional<LaidOutBand> BandLayout::layout(Band& band, PrintContext& ctx, Fon
         case ReportItem::Kind::Bar: {
             addRect(out, r, it.frameSides(), it.penWidth(), Qt::black, it.fill());
             const QRectF box = r.adjusted(it.padding(), 0, -it.padding(), 0);
-            addText(out, fonts, box, p.lines, it.font(), it.color(), it.alignment());
+            addText(out, fonts, box, p.lines, p.font, it.color(), it.alignment(), p.drop);
             break;
         }
         case ReportItem::Kind::Check: {

@@ -113,23 +113,9 @@ void BandedReport::renderInto(PageComposer& composer, bool continuous)
     Row current;
     bool groupsOpen = false;
     size_t headersDone = 0;   // groups whose header printed for the current row
-    for (Accumulator& t : totals_)
-        t.reset();
-    for (auto& g : groups_)
-        for (Accumulator& t : g->totals())
-            t.reset();
     auto endGroup = [&](size_t i) {
         if (Band* f = groups_[i]->footerBand())
             composer.print(*f, &current);
-        for (Accumulator& t : groups_[i]->totals())
-            t.reset();
-    };
-    auto addToTotals = [&](const Row& row) {
-        for (Accumulator& t : totals_)
-            t.add(row);
-        for (auto& g : groups_)
-            for (Accumulator& t : g->totals())
-                t.add(row);
     };
 
     composer.setPageStartHook([&] {
@@ -165,10 +151,8 @@ void BandedReport::renderInto(PageComposer& composer, bool continuous)
         }
         groupsOpen = true;
         composer.setRecordNumber(++count);
-        // A row the detail's hook hid is not counted in the totals.
-        const bool printed = detailBand && detailBand->isEnabled() ? composer.print(*detailBand, &current) : true;
-        if (printed)
-            addToTotals(current);
+        if (detailBand && detailBand->isEnabled())
+            composer.print(*detailBand, &current);
     }
     if (groupsOpen)
         for (size_t i = levels; i-- > 0;)

@@ -5,7 +5,6 @@
 #include "report/row_source.h"
 
 #include <QPageLayout>
-#include <deque>
 #include <QSizeF>
 #include <map>
 #include <memory>
@@ -22,7 +21,6 @@ class PageComposer;
 //   group header  before each group; group footer after it
 //   detail        once per row of the row source (once, without a source)
 //   summary       after the last row; then the source is closed
-// Totals (addTotal here and in the groups) add up the printed rows.
 //   page footer   bottom of every page
 class BandedReport : public ReportDocument {
 public:
@@ -57,9 +55,6 @@ public:
     ReportItem& item(const QString& name);
     void setText(const QString& name, const QString& text) { item(name).setText(text); }
 
-    // A total of the whole report (accumulator.h), for the summary band.
-    Accumulator& addTotal(Accumulator total) { totals_.push_back(std::move(total)); return totals_.back(); }
-
     void setRowSource(std::unique_ptr<RowSource> source);
     RowSource* rowSource() const { return source_.get(); }
 
@@ -74,7 +69,6 @@ private:
     std::map<BandType, std::unique_ptr<Band>> bands_;
     std::vector<std::unique_ptr<ReportGroup>> groups_;
     std::unique_ptr<RowSource> source_;
-    std::deque<Accumulator> totals_;
 };
 
 }  // namespace rh::report

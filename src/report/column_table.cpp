@@ -40,6 +40,14 @@ ColumnTable& ColumnTable::addComputed(const QString& name, const QString& title,
     return add(std::move(c));
 }
 
+ColumnTable& ColumnTable::overflow(ReportItem::Overflow how)
+{
+    if (columns_.empty())
+        throw std::logic_error("overflow sem coluna");
+    columns_.back().overflow = how;
+    return *this;
+}
+
 const ReportColumn& ColumnTable::column(const QString& name) const
 {
     for (const ReportColumn& c : columns_)
@@ -59,7 +67,9 @@ double ColumnTable::right() const
 void ColumnTable::placeTitles(Band& band, double y, double height, const QFont& font) const
 {
     for (const ReportColumn& c : columns_)
-        band.label(c.titleName(), {c.x, y, c.width, height}, c.title, c.align).setFont(font);
+        band.label(c.titleName(), {c.x, y, c.width, height}, c.title, c.align)
+            .setFont(font)
+            .setOverflow(ReportItem::Overflow::Shrink);
 }
 
 void ColumnTable::placeFields(Band& band, double y, double height, const QFont& font) const
@@ -68,7 +78,7 @@ void ColumnTable::placeFields(Band& band, double y, double height, const QFont& 
         const QRectF r(c.x, y, c.width, height);
         ReportItem& item = c.value ? band.expression(c.itemName(), r, c.value, c.align)
                                    : band.field(c.itemName(), r, c.field, c.align);
-        item.setFont(font);
+        item.setFont(font).setOverflow(c.overflow);
         if (c.format)
             item.setFormat(c.format);
     }

@@ -8,12 +8,15 @@
 //       .add("NUMERO", "AC_NUM", 36, 48, Qt::AlignRight, formatInteger)
 //       .add("SALÁRIO", "FP_SAL", 400, 80, Qt::AlignRight, formatMoney)
 //       .add("ADMISSÃO", "FP_ADM", 490, 60, Qt::AlignHCenter, formatDate);
+//       .add("OBSERVAÇÃO", "AC_OBS", 560, 154).overflow(ReportItem::Overflow::Wrap);
 //   cols.placeTitles(r.columnHeader(16), 2, 14, sansFont(7, true));   // labels "t_ac_hor", …
 //   cols.placeFields(r.detail(13), 1, 11, sansFont(7));               // fields "ac_hor", …
-//   r.item("ac_obs").setWordWrap().setAutoStretch();                  // adjust one column
 //
 // A column without a field prints what its `value` function returns
-// (texts looked up in a code table, several fields together).
+// (texts looked up in a code table, several fields together). Each column
+// says what a value wider than it does (ReportItem::Overflow): ends with
+// "…" (the default), shrinks, or wraps and makes its line taller; titles
+// shrink.
 
 #include "report/formatters.h"
 #include "report/print_context.h"
@@ -36,6 +39,7 @@ struct ReportColumn {
     Formatter format{};                  // empty: Row::displayText
     ReportItem::TextFn value{};          // instead of a field
     QString name{};                      // item name; empty: the field in lower case
+    ReportItem::Overflow overflow = ReportItem::Overflow::Ellipsis;
 
     QString itemName() const { return name.isEmpty() ? field.toLower() : name; }
     QString titleName() const { return QStringLiteral("t_") + itemName(); }
@@ -49,6 +53,8 @@ public:
     // A column whose text comes from a function; `name` names its items.
     ColumnTable& addComputed(const QString& name, const QString& title, double x, double width,
                              ReportItem::TextFn value, Qt::Alignment align = Qt::AlignLeft);
+    // What the last column added does with a value wider than it.
+    ColumnTable& overflow(ReportItem::Overflow how);
 
     const std::vector<ReportColumn>& columns() const { return columns_; }
     // The column whose item is `name`; throws std::invalid_argument.
@@ -56,7 +62,8 @@ public:
     // Right edge of the last column.
     double right() const;
 
-    // The titles as labels "t_<name>" at `y` of the band, `height` high.
+    // The titles as labels "t_<name>" at `y` of the band, `height` high;
+    // a title wider than its column shrinks.
     void placeTitles(Band& band, double y, double height, const QFont& font) const;
     // The values as items "<name>" at `y` of the band, `height` high.
     void placeFields(Band& band, double y, double height, const QFont& font) const;

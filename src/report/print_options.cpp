@@ -1,6 +1,8 @@
 #include "report/print_options.h"
 
+#include "core/progress.h"
 #include "core/session.h"
+#include "report/report_runner.h"
 #include "ui_print_options.h"
 
 namespace rh::report {
@@ -33,9 +35,13 @@ void PrintOptions::mostrarPagina(int page)
     ui->pagi->repaint();
 }
 
-std::function<void(int)> PrintOptions::pageCallback()
+std::function<void(int)> PrintOptions::pageCallback(Progress* progress)
 {
-    return [this](int page) { mostrarPagina(page); };
+    return [this, progress](int page) {
+        mostrarPagina(page);
+        if (progress)
+            progress->check(OutputPhase::listing(), page);
+    };
 }
 
 RenderProgress PrintOptions::pageProgress()

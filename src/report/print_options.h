@@ -11,6 +11,7 @@ class PrintOptions;
 }
 
 namespace rh {
+class Progress;
 struct Session;
 }
 
@@ -34,7 +35,10 @@ public:
     QByteArray codigoControle(const Session& session) const;
     // Shows the page being written and repaints at once.
     void mostrarPagina(int page);
-    std::function<void(int)> pageCallback();
+    // The same for a listing being written, counted in the run's progress
+    // window too: when the clerk chose "Cancelar" there, it throws
+    // Cancelled (the listing writers then leave the previous file).
+    std::function<void(int)> pageCallback(Progress* progress = nullptr);
     // The same for the banded reports: `pagi` follows the pages as they
     // are laid out (ReportOutput::run's progress).
     RenderProgress pageProgress();

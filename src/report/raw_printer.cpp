@@ -1,5 +1,6 @@
 #include "report/raw_printer.h"
 
+#include "core/file_error.h"
 #include "core/prompter.h"
 #include "core/session.h"
 
@@ -60,13 +61,13 @@ bool sendToFile(QFile& in, const QString& device, QString* error)
 #else
     QFile out(device);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *error = QStringLiteral("Não foi possível abrir a impressora %1: %2").arg(device, out.errorString());
+        *error = QStringLiteral("Não foi possível abrir a impressora %1: %2").arg(device, fileErrorText(out));
         return false;
     }
     const bool ok = copyLines(in, [&out](const QByteArray& b) { return out.write(b) == b.size(); });
     const bool flushed = out.flush();
     if (!ok || !flushed) {
-        *error = QStringLiteral("Falha ao enviar o arquivo à impressora %1: %2").arg(device, out.errorString());
+        *error = QStringLiteral("Falha ao enviar o arquivo à impressora %1: %2").arg(device, fileErrorText(out));
         return false;
     }
     return true;
@@ -130,7 +131,7 @@ bool RawPrinter::send(const QString& arquivo, const QString& impressora, QString
     QString& err = error ? *error : dummy;
     QFile in(arquivo);
     if (!in.open(QIODevice::ReadOnly)) {
-        err = QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(arquivo, in.errorString());
+        err = QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(arquivo, fileErrorText(in));
         return false;
     }
     const QString device = impressora.trimmed();

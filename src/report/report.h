@@ -15,7 +15,7 @@
 //   });
 //   r.summary(20).label("fim", {0, 4, r.contentWidth(), 14}, "Fim de Relatório", Qt::AlignRight);
 //   r.setRowSource(std::make_unique<SqlRowSource>(db.stream(sql, params)));
-//   ReportRunner(prompter, this).run(r, visualizar);   // preview or print
+//   ReportOutput::of(ctx).run(r, visualizar, this);    // forms: preview or print
 //   ReportRunner::writePdf(r, path, &error);           // rh-cli
 //
 // - BandedReport (banded_report.h): page header, title, column header,
@@ -28,25 +28,23 @@
 // - PrintContext (print_context.h): current row, page number, records.
 // - RowSource (row_source.h): rows pulled one at a time; SqlRowSource for
 //   a forward-only QSqlQuery, ListRowSource for rows in memory or
-//   generated, TextLineRowSource for the lines of a working file.
+//   generated.
 // - CompositeReport (composite_report.h): several reports as one document.
 // - StandardPageHeader (standard_page_header.h): company, "Recursos
 //   Humanos", title, "Talmero Software", "Emissão:", "Página:".
 // - ColumnTable (column_table.h): a tabular report's columns declared
-//   once (title, field, position, width, alignment, formatter); the
-//   formatters formatInteger, formatMoney, formatDate, decimalFormat are
-//   in formatters.h.
-// - Accumulator (accumulator.h): counts and exact sums of the printed
-//   rows, for the whole report or a group (reset after its footer).
-// - LazyRowSource (lazy_row_source.h): runs its query only when the
-//   report is reached (composite documents).
-// - ReportOutput (report_output.h): the forms' way out, from AppContext:
-//   preview, print, PDF, and listings to the viewer or printer; a
-//   RenderProgress (report_document.h) follows the pages laid out and can
-//   cancel.
-// - ReportRunner (report_runner.h): preview (ReportPreview), direct
-//   printing on the default printer, PDF. Pages are streamed to printers
-//   and files one at a time; the preview keeps pages as drawing lists.
+//   once (title, field, position, width, alignment, formatter, and what a
+//   wider value does: "…", shrink or wrap); the formatters formatInteger,
+//   formatMoney, formatDate, decimalFormat are in formatters.h.
+// - ReportOutput (report_output.h): the forms' only way out, from
+//   AppContext: preview (ReportPreview, which saves PDF files), direct
+//   printing on the default printer, and listings to the viewer or the
+//   character printer, each run in a progress window with "Cancelar"
+//   (core/progress.h, made by the Prompter); a RenderProgress
+//   (report_document.h) follows the pages laid out and can cancel.
+// - ReportRunner (report_runner.h): the work without windows: laying out,
+//   printing, PDF. Pages are streamed to printers and files one at a time;
+//   the preview keeps pages as drawing lists.
 // - A band taller than a page is split over as many pages as it needs.
 //
 // The engine (library rh_report_engine) builds without Qt Widgets; the
@@ -65,13 +63,11 @@
 // - TT_Visualizar (t_visualizar.h): the listing viewer.
 // - imprime_arquivo (raw_printer.h): a listing's bytes to the printer.
 
-#include "report/accumulator.h"
 #include "report/band.h"
 #include "report/banded_report.h"
 #include "report/column_table.h"
 #include "report/fixed_line.h"
 #include "report/formatters.h"
-#include "report/lazy_row_source.h"
 #include "report/report_output.h"
 #include "report/composite_report.h"
 #include "report/list_row_source.h"
@@ -83,7 +79,6 @@
 #include "report/row_source.h"
 #include "report/sql_row_source.h"
 #include "report/standard_page_header.h"
-#include "report/text_line_row_source.h"
 #include "report/listing_header.h"
 #include "report/listing_writer.h"
 #include "report/raw_printer.h"

@@ -1,6 +1,7 @@
 #pragma once
+#include "core/progress.h"
+
 #include <QString>
-#include <exception>
 #include <functional>
 
 namespace rh::report {
@@ -13,10 +14,7 @@ using RenderProgress = std::function<bool(int pages)>;
 
 // Thrown through render() when a RenderProgress answered false; the
 // runner ends quietly, with no message.
-class RenderCancelled : public std::exception {
-public:
-    const char* what() const noexcept override { return "relatório cancelado"; }
-};
+using RenderCancelled = rh::Cancelled;
 
 // Anything that lays itself out as pages: a banded report or a composite
 // of several. A document whose rows are streamed renders once.

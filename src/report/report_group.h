@@ -1,10 +1,8 @@
 #pragma once
-#include "report/accumulator.h"
 #include "report/band.h"
 #include "report/row.h"
 
 #include <QVariant>
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -36,17 +34,12 @@ public:
     // The header prints again at the top of every page its group runs on.
     void setRepeatHeader(bool on) { repeat_ = on; }
     bool repeatHeader() const { return repeat_; }
-    // A total of the group's rows (accumulator.h): the footer sees it, then
-    // it starts again for the next group.
-    Accumulator& addTotal(Accumulator total) { totals_.push_back(std::move(total)); return totals_.back(); }
-    std::deque<Accumulator>& totals() { return totals_; }
 
 private:
     KeyFn key_;
     std::unique_ptr<Band> header_;
     std::unique_ptr<Band> footer_;
     bool repeat_ = false;
-    std::deque<Accumulator> totals_;
 };
 
 }  // namespace rh::report

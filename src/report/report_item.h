@@ -29,6 +29,13 @@ enum Side : quint8 { SideLeft = 1, SideTop = 2, SideRight = 4, SideBottom = 8, A
 class ReportItem {
 public:
     enum class Kind { Text, Frame, Line, Bar, Check, Image };
+    // What a text wider than its item does; nothing is ever cut without a
+    // sign. Ellipsis (the default): cut, ending with "…". Shrink: smaller
+    // letters, down to kMinShrink of the item's size, then "…" if still too
+    // wide. Wrap: broken into lines at blanks, the item and its band
+    // growing to hold them (setWordWrap plus setAutoStretch).
+    enum class Overflow { Ellipsis, Shrink, Wrap };
+    static constexpr double kMinShrink = 0.6;
     using TextFn = std::function<QString(const PrintContext&)>;
     using FormatFn = std::function<QString(const QVariant&)>;
 
@@ -76,8 +83,16 @@ public:
     // taller; items below it in the band move down as much.
     ReportItem& setAutoStretch(bool on = true) { stretch_ = on; return *this; }
     bool autoStretch() const { return stretch_; }
-    // Single-line texts longer than the item are cut at its width
-    // (default); without clipping they run on.
+    ReportItem& setOverflow(Overflow o)
+    {
+        overflow_ = o;
+        if (o == Overflow::Wrap)
+            wrap_ = stretch_ = true;
+        return *this;
+    }
+    Overflow overflow() const { return overflow_; }
+    // Single-line texts longer than the item are kept inside it as the
+    // overflow says (default); without clipping they run on.
     ReportItem& setClip(bool on) { clip_ = on; return *this; }
     bool clip() const { return clip_; }
     // The item reaches down to the bottom of the band, however tall the
@@ -110,6 +125,7 @@ private:
     bool wrap_ = false;
     bool stretch_ = false;
     bool clip_ = true;
+    Overflow overflow_ = Overflow::Ellipsis;
     bool stretchWithBand_ = false;
     bool checked_ = false;
     bool visible_ = true;

@@ -1,9 +1,11 @@
 #include "report/report_preview.h"
 
+#include "core/progress.h"
 #include "core/prompter.h"
 #include "report/page_view.h"
 #include "report/report_runner.h"
 #include "ui/file_chooser.h"
+#include "ui/saved_file_keys.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -23,6 +26,12 @@ namespace rh::report {
 
 namespace {
 constexpr std::array<double, 11> kSteps{0.25, 0.33, 0.5, 0.67, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
+
+// Pages written, counted in a progress window, out of `total`.
+RenderProgress counting(Progress& progress, const QString& phase, int total)
+{
+    return [&progress, phase, total](int n) { return progress.step(phase, n, total); };
+}
 }
 
 ReportPreview::ReportPreview(std::vector<Page> pages, QString title, Prompter& prompter, QWidget* parent)
@@ -50,6 +59,11 @@ ReportPreview::ReportPreview(std::vector<Page> pages, QString title, Prompter& p
     view_ = new PageView;
     scroll_->setWidget(view_);
     layout->addWidget(scroll_, 1);
+    status_ = new QStatusBar(this);
+    status_->setObjectName(QStringLiteral("barra_de_status"));
+    status_->setSizeGripEnabled(false);
+    layout->addWidget(status_);
+    saved_ = new SavedFileKeys(this);
 
     QStyle* st = style();
     QAction* a = addAction(QStringLiteral("primeira"), QStringLiteral("Primeira"), {Qt::Key_Home, Qt::CTRL | Qt::Key_Home});
@@ -130,6 +144,11 @@ ReportPreview::ReportPreview(std::vector<Page> pages, QString title, Prompter& p
 }
 
 ReportPreview::~ReportPreview() = default;
+
+const QString& ReportPreview::savedPath() const
+{
+    return saved_->path();
+}
 
 QAction* ReportPreview::addAction(const QString& name, const QString& text, const QList<QKeySequence>& keys)
 {
@@ -241,8 +260,12 @@ void ReportPreview::printDocument()
     }
     if (!chosen)
         return;
+    const auto progress = prompter_.progress(title_);
     QString error;
-    if (!ReportRunner::printTo(pages_, printer, &error))
+    const bool ok =
+        ReportRunner::printTo(pages_, printer, &error, counting(*progress, OutputPhase::printing(), pageCount()));
+    progress->close();
+    if (!ok && !error.isEmpty())
         prompter_.error(error);
 }
 
@@ -265,9 +288,18 @@ void ReportPreview::savePdf()
     }
     if (path.isEmpty())
         return;
+    // Written with progress and "Cancelar"; a cancelled file is not made.
+    const auto progress = prompter_.progress(title_);
     QString error;
-    if (!ReportRunner::writePdf(pages_, title_, path, &error))
-        prompter_.error(error);
+    const bool ok =
+        ReportRunner::writePdf(pages_, title_, path, &error, counting(*progress, OutputPhase::pdf(), pageCount()));
+    progress->close();
+    if (!ok) {
+        if (!error.isEmpty())
+            prompter_.error(error);
+        return;
+    }
+    saved_->saved(path, QStringLiteral("PDF gravado em"), status_);
 }
 
 void ReportPreview::resizeEvent(QResizeEvent* event)

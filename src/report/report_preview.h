@@ -9,9 +9,11 @@ class QAction;
 class QLabel;
 class QPrinter;
 class QScrollArea;
+class QStatusBar;
 
 namespace rh {
 class Prompter;
+class SavedFileKeys;
 }
 
 namespace rh::report {
@@ -21,7 +23,8 @@ class PageView;
 // The preview window of banded reports. It keeps the laid-out pages as
 // drawing lists and paints the page shown. Keyboard: PgUp/PgDn previous
 // and next page, Home/End first and last, + and - zoom, Ctrl+P print,
-// Ctrl+S save as PDF, Esc closes.
+// Ctrl+S save as PDF, Esc closes. Once a PDF is saved, the status bar names
+// it and Ctrl+O / Ctrl+Shift+O open it or its folder.
 class ReportPreview : public QDialog {
     Q_OBJECT
 public:
@@ -41,6 +44,8 @@ public:
     void fitPage();
     void printDocument();
     void savePdf();
+
+    const QString& savedPath() const;
 
     // Tests and special callers replace the dialogs that choose a file or
     // a printer; an empty name or false cancels.
@@ -68,6 +73,8 @@ private:
     PageView* view_ = nullptr;
     QLabel* pageLabel_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
+    QStatusBar* status_ = nullptr;
+    SavedFileKeys* saved_ = nullptr;
     std::function<QString()> chooseFile_;
     std::function<bool(QPrinter&)> choosePrinter_;
 };

@@ -1,18 +1,11 @@
 #include "report/report_runner.h"
 
-#include "core/prompter.h"
-#include "report/page_collector.h"
+#include "core/safe_file.h"
 #include "report/painter_sink.h"
 #include "report/progress_sink.h"
-#include "report/report_document.h"
-#include "report/report_preview.h"
-
-#include "core/safe_file.h"
 
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QProgressDialog>
 #include <exception>
 
 namespace rh::report {
@@ -44,75 +37,23 @@ bool guarded(F&& body, QString* error)
     }
 }
 
-void prepareFullPage(QPrinter& printer)
+// Pages already laid out, one after the other, telling the progress.
+void replay(const std::vector<Page>& pages, PageSink& sink, const RenderProgress& progress)
 {
-    printer.setFullPage(true);
+    ProgressSink counted(sink, progress);
+    for (const Page& p : pages)
+        counted.addPage(Page(p));
 }
 
 }  // namespace
 
-ReportRunner::ReportRunner(Prompter& prompter, QWidget* parent) : prompter_(prompter), parent_(parent) {}
-
-bool ReportRunner::run(ReportDocument& doc, bool visualizar, const RenderProgress& progress)
+bool ReportRunner::layOut(ReportDocument& doc, PageSink& sink, QString* error, const RenderProgress& progress)
 {
-    return visualizar ? preview(doc, progress) : print(doc, progress);
-}
-
-bool ReportRunner::preview(ReportDocument& doc, const RenderProgress& progress)
-{
-    PageCollector pages;
-    QProgressDialog wait(QStringLiteral("Preparando o relatório..."), QStringLiteral("Cancelar"), 0, 0, parent_);
-    wait.setWindowTitle(doc.documentTitle());
-    wait.setWindowModality(Qt::WindowModal);
-    wait.setMinimumDuration(500);
-    ProgressSink counted(pages, [&](int n) {
-        wait.setLabelText(QStringLiteral("Preparando o relatório... página %1").arg(n));
-        wait.setValue(0);   // shows the window once the delay passed, and lets Cancelar through
-        if (wait.wasCanceled())
-            return false;
-        return !progress || progress(n);
-    });
-    QString error;
-    const bool ok = guarded([&] { doc.render(counted); return true; }, &error);
-    wait.reset();
-    if (!ok) {
-        if (!error.isEmpty())
-            prompter_.error(error);
-        return false;
-    }
-    ReportPreview view(std::move(pages.pages), doc.documentTitle(), prompter_, parent_);
-    view.showFullSize();
-    view.exec();
-    return true;
-}
-
-bool ReportRunner::print(ReportDocument& doc, const RenderProgress& progress)
-{
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        prompter_.error(QStringLiteral("Não há impressora padrão configurada."));
-        return false;
-    }
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(doc.documentTitle());
-    QString error;
-    if (!printTo(doc, printer, &error, progress)) {
-        if (!error.isEmpty())
-            prompter_.error(error);
-        return false;
-    }
-    return true;
-}
-
-bool ReportRunner::toPdf(ReportDocument& doc, const QString& path, const RenderProgress& progress)
-{
-    QString error;
-    if (!writePdf(doc, path, &error, progress)) {
-        if (!error.isEmpty())
-            prompter_.error(error);
-        return false;
-    }
-    return true;
+    ProgressSink counted(sink, progress);
+    return guarded([&] {
+        doc.render(counted);
+        return true;
+    }, error);
 }
 
 bool ReportRunner::writePdf(ReportDocument& doc, const QString& path, QString* error,
@@ -140,7 +81,7 @@ bool ReportRunner::writePdf(ReportDocument& doc, const QString& path, QString* e
 
 bool ReportRunner::printTo(ReportDocument& doc, QPrinter& printer, QString* error, const RenderProgress& progress)
 {
-    prepareFullPage(printer);
+    printer.setFullPage(true);
     PainterSink sink(printer);
     ProgressSink counted(sink, progress);
     return guarded([&] {
@@ -155,7 +96,7 @@ bool ReportRunner::printTo(ReportDocument& doc, QPrinter& printer, QString* erro
 }
 
 bool ReportRunner::writePdf(const std::vector<Page>& pages, const QString& title, const QString& path,
-                            QString* error)
+                            QString* error, const RenderProgress& progress)
 {
     SafeFile file(path);
     if (!file.open(error))
@@ -166,21 +107,25 @@ bool ReportRunner::writePdf(const std::vector<Page>& pages, const QString& title
         preparePdf(writer, title);
         PainterSink sink(writer);
         ok = guarded([&] {
-            for (const Page& p : pages)
-                sink.addPage(Page(p));
+            replay(pages, sink, progress);
             return sink.finish(error);
         }, error);
     }
     return ok && file.commit(error);
 }
 
-bool ReportRunner::printTo(const std::vector<Page>& pages, QPrinter& printer, QString* error)
+bool ReportRunner::printTo(const std::vector<Page>& pages, QPrinter& printer, QString* error,
+                           const RenderProgress& progress)
 {
-    prepareFullPage(printer);
+    printer.setFullPage(true);
     PainterSink sink(printer);
     return guarded([&] {
-        for (const Page& p : pages)
-            sink.addPage(Page(p));
+        try {
+            replay(pages, sink, progress);
+        } catch (const RenderCancelled&) {
+            printer.abort();
+            throw;
+        }
         return sink.finish(error);
     }, error);
 }

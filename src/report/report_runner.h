@@ -5,53 +5,46 @@
 #include <vector>
 
 class QPrinter;
-class QWidget;
-
-namespace rh {
-class Prompter;
-}
 
 namespace rh::report {
 
 class Page;
+class PageSink;
 
-// The three outputs of a banded report. "&Visualizar" and "&Imprimir" of
-// the report forms call run() with one flag; rh-cli writes PDF files.
-// Failures (database errors while the rows are read, a printer or file
-// that cannot be written) are reported through the Prompter and answered
-// with false. A RenderProgress is told each page laid out; when it
-// answers false the run ends with false and no message (a cancelled run
-// leaves no PDF file behind).
+// The work under the three outputs of a banded report, without windows or
+// messages: laying the pages out, printing them, writing them to a PDF.
+// The forms reach it through ReportOutput (report_output.h), rh-cli and the
+// tests directly. Failures (database errors while the rows are read, a
+// printer or file that cannot be written) answer false and the reason. A
+// RenderProgress is told each page laid out or written; when it answers
+// false the run ends with false and an empty reason: a cancelled PDF leaves
+// no file, and a previous file of that name as it was.
 class ReportRunner {
 public:
-    explicit ReportRunner(Prompter& prompter, QWidget* parent = nullptr);
-
-    // Preview (true) or direct printing on the default printer (false).
-    bool run(ReportDocument& doc, bool visualizar, const RenderProgress& progress = {});
-    // The preview window, modal, maximised, zoomed to the page width. While
-    // the pages are laid out a progress window shows the page count and
-    // offers "Cancelar".
-    bool preview(ReportDocument& doc, const RenderProgress& progress = {});
-    // Prints on the default printer without asking.
-    bool print(ReportDocument& doc, const RenderProgress& progress = {});
-    bool toPdf(ReportDocument& doc, const QString& path, const RenderProgress& progress = {});
-
-    // The same without messages, for batch runs and tests. Pages are
-    // streamed to the file or printer as they are laid out; a PDF is
-    // written under a temporary name and takes the place of a previous file
-    // only when complete. A cancelled run answers false with an empty error.
+    // The pages, laid out into `sink` (the preview's collector).
+    static bool layOut(ReportDocument& doc, PageSink& sink, QString* error, const RenderProgress& progress = {});
+    // Pages are streamed to the file or printer as they are laid out; a PDF
+    // is written under a temporary name and takes the place of a previous
+    // file only when complete.
     static bool writePdf(ReportDocument& doc, const QString& path, QString* error,
                          const RenderProgress& progress = {});
     static bool printTo(ReportDocument& doc, QPrinter& printer, QString* error,
                         const RenderProgress& progress = {});
-    // Pages already laid out (the preview's) to a file or printer.
+    // Pages already laid out (the preview's) to a file or printer; the
+    // progress is told each page written.
     static bool writePdf(const std::vector<Page>& pages, const QString& title, const QString& path,
-                         QString* error);
-    static bool printTo(const std::vector<Page>& pages, QPrinter& printer, QString* error);
+                         QString* error, const RenderProgress& progress = {});
+    static bool printTo(const std::vector<Page>& pages, QPrinter& printer, QString* error,
+                        const RenderProgress& progress = {});
+};
 
-private:
-    Prompter& prompter_;
-    QWidget* parent_;
+// What the progress window says in each phase of an output; the page
+// number (and the count, where known) follows.
+struct OutputPhase {
+    static QString layOut() { return QStringLiteral("Preparando o relatório... página"); }
+    static QString printing() { return QStringLiteral("Imprimindo... página"); }
+    static QString pdf() { return QStringLiteral("Gravando o PDF... página"); }
+    static QString listing() { return QStringLiteral("Gravando a listagem... página"); }
 };
 
 }  // namespace rh::report

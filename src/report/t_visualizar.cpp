@@ -2,10 +2,12 @@
 
 #include "core/app_context.h"
 #include "core/cp1252.h"
+#include "core/file_error.h"
 #include "core/prompter.h"
 #include "core/session.h"
 #include "report/raw_printer.h"
 #include "report/report_units.h"
+#include "ui/saved_file_keys.h"
 #include "ui_t_visualizar.h"
 
 #include <QFile>
@@ -26,6 +28,7 @@ TT_Visualizar::TT_Visualizar(const Session& session, Prompter& prompter, QWidget
     connect(ui->mais, &QToolButton::clicked, this, &TT_Visualizar::maisClick);
     connect(ui->Imprimir, &QPushButton::clicked, this, &TT_Visualizar::ImprimirClick);
     connect(ui->Fechar, &QPushButton::clicked, this, &QDialog::reject);
+    keys_ = new SavedFileKeys(this);
 }
 
 TT_Visualizar::TT_Visualizar(AppContext& ctx, QWidget* parent)
@@ -38,6 +41,8 @@ TT_Visualizar::~TT_Visualizar() = default;
 int TT_Visualizar::visualizar(const QString& path)
 {
     ui->arquivo->setText(path);
+    keys_->saved(path);
+    ui->arquivo->setToolTip(SavedFileKeys::notice(QStringLiteral("Listagem gravada em"), path));
     return exec();
 }
 
@@ -58,7 +63,7 @@ void TT_Visualizar::FormActivate()
     QFile file(ui->arquivo->text());
     if (!file.open(QIODevice::ReadOnly)) {
         prompter_.error(QStringLiteral("Não foi possível abrir o arquivo %1: %2")
-                            .arg(ui->arquivo->text(), file.errorString()));
+                            .arg(ui->arquivo->text(), fileErrorText(file)));
         return;
     }
     ui->Visual->setPlainText(cp1252::decodeLines(file.readAll()).join(QLatin1Char('\n')));

@@ -9,14 +9,16 @@ class TT_Visualizar;
 namespace rh {
 
 class Prompter;
+class SavedFileKeys;
 struct Session;
 struct AppContext;
 
 // The viewer of plain-text listings ("Visualização de Relatório"): the
 // file named in `arquivo` shown read-only in `Visual` (monospaced, no
 // wrap), the zoom buttons `menos` and `mais` (2 to 24 points), "&Imprimir"
-// (the file to the printer, then closes) and "&Fechar". Long-lived: the
-// program keeps one and shows it modally for each listing.
+// (the file to the printer, then closes) and "&Fechar"; Ctrl+O and
+// Ctrl+Shift+O open the file or its folder in the desktop's programs.
+// Long-lived: the program keeps one and shows it modally for each listing.
 class TT_Visualizar : public QDialog {
     Q_OBJECT
 public:
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<Ui::TT_Visualizar> ui;
     const Session& session_;
     Prompter& prompter_;
+    SavedFileKeys* keys_ = nullptr;
 };
 
 }  // namespace rh

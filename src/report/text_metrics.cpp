@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <algorithm>
 #include <memory>
 
 namespace rh::report {
@@ -82,6 +83,37 @@ QString TextMetrics::cut(const QFont& font, const QString& text, double w)
             hi = mid - 1;
     }
     return text.left(lo);
+}
+
+QString TextMetrics::elide(const QFont& font, const QString& text, double w, bool cutAnyway)
+{
+    const QString dots(QChar(0x2026));
+    if (!cutAnyway && width(font, text) <= w)
+        return text;
+    if (cutAnyway && width(font, text + dots) <= w)
+        return text + dots;
+    QString head = cut(font, text, w - width(font, dots));
+    while (head.endsWith(QLatin1Char(' ')))
+        head.chop(1);
+    return head + dots;
+}
+
+QFont TextMetrics::shrink(const QFont& font, const QString& text, double w, double minFactor)
+{
+    const double full = width(font, text);
+    if (full <= w || full <= 0)
+        return font;
+    QFont f = font;
+    const double size = font.pointSizeF();
+    // Widths grow with the size almost in proportion; a few steps down
+    // from the proportional size settle rounding.
+    double pt = std::max(size * minFactor, size * w / full);
+    f.setPointSizeF(pt);
+    while (width(f, text) > w && pt > size * minFactor) {
+        pt = std::max(size * minFactor, pt - 0.1);
+        f.setPointSizeF(pt);
+    }
+    return f;
 }
 
 QStringList TextMetrics::wrap(const QFont& font, const QString& text, double w)

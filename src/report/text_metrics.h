@@ -19,6 +19,14 @@ public:
     static QStringList wrap(const QFont& font, const QString& text, double width);
     // The longest beginning of the text that fits the width.
     static QString cut(const QFont& font, const QString& text, double width);
+    // The text when it fits; otherwise its longest beginning that fits
+    // with "…" after it (blanks before the "…" dropped). `cutAnyway`: a
+    // text known to go on (the last line kept of several) ends with "…"
+    // even when it fits.
+    static QString elide(const QFont& font, const QString& text, double width, bool cutAnyway = false);
+    // The font, made smaller (to `minFactor` of its size at the least)
+    // until the text fits the width.
+    static QFont shrink(const QFont& font, const QString& text, double width, double minFactor);
 };
 
 }  // namespace rh::report

@@ -9,7 +9,7 @@
 
 namespace rh {
 
-TT_about::TT_about(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+TT_about::TT_about(QWidget* parent, const QString& configText) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("TT_about"));
     setWindowTitle(QStringLiteral("Sobre o Sistema"));
@@ -23,12 +23,19 @@ TT_about::TT_about(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     logo->setAlignment(Qt::AlignCenter);
     auto* versao = new QLabel(QString::fromUtf8(kSplashVersion) + QStringLiteral("\n") + QString::fromLatin1(kMaker), this);
     versao->setAlignment(Qt::AlignCenter);
+    auto* configuracao = new QLabel(configText, this);
+    configuracao->setObjectName(QStringLiteral("configuracao"));
+    configuracao->setAlignment(Qt::AlignCenter);
+    configuracao->setWordWrap(true);
+    configuracao->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    configuracao->setVisible(!configText.isEmpty());
     auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     box->addWidget(titulo);
     box->addWidget(logo, 1);
     box->addWidget(versao);
+    box->addWidget(configuracao);
     box->addWidget(ok, 0, Qt::AlignCenter);
 }
 

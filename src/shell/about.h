@@ -3,11 +3,12 @@
 
 namespace rh {
 
-// "Sobre o Sistema".
+// "Sobre o Sistema"; `configText` says which configuration file the
+// program read (core/config_lookup.h).
 class TT_about : public QDialog {
     Q_OBJECT
 public:
-    explicit TT_about(QWidget* parent = nullptr);
+    explicit TT_about(QWidget* parent = nullptr, const QString& configText = {});
 };
 
 }  // namespace rh

@@ -61,4 +61,34 @@ QPixmap systemName(QSize size)
     return pm;
 }
 
+QImage icon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal m = size / 16.0;
+    const QRectF r(m, m, size - 2 * m, size - 2 * m);
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0, QColor(0x1f, 0x4e, 0x8c));
+    g.setColorAt(1, QColor(0x0d, 0x2a, 0x52));
+    QPainterPath path;
+    path.addRoundedRect(r, size / 6.0, size / 6.0);
+    p.fillPath(path, g);
+    // The logo's yellow band and wheels under the letters.
+    const qreal u = r.height() / 10.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf2, 0xb1, 0x34));
+    p.drawRoundedRect(QRectF(r.left() + u, r.top() + 7 * u, r.width() - 2 * u, 0.9 * u), u * 0.4, u * 0.4);
+    p.drawEllipse(QPointF(r.left() + 2.6 * u, r.top() + 8.3 * u), u * 0.7, u * 0.7);
+    p.drawEllipse(QPointF(r.right() - 2.6 * u, r.top() + 8.3 * u), u * 0.7, u * 0.7);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setBold(true);
+    f.setPixelSize(qMax(6, int(u * 5.2)));
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(r.left(), r.top() + 0.6 * u, r.width(), 6.4 * u), Qt::AlignCenter, QStringLiteral("RH"));
+    return img;
+}
+
 }  // namespace rh::artwork

@@ -1,9 +1,11 @@
 #include "shell/desktop_app.h"
 
-#include "core/ini_file.h"
+#include "core/config_lookup.h"
 #include "core/message_log.h"
 #include "core/runtime_dir.h"
+#include "report/report_output.h"
 #include "shell/apres.h"
+#include "shell/artwork.h"
 #include "shell/features.h"
 #include "shell/menu_princ.h"
 #include "shell/qt_translations.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 #include <cstdio>
 
@@ -56,6 +59,10 @@ int runDesktop(int argc, char** argv)
     app.setPrompter(&prompter);
     QApplication::setApplicationName(QStringLiteral("Sistema de RH"));
     loadQtTranslations(app);
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addPixmap(QPixmap::fromImage(artwork::icon(size)));
+    QApplication::setWindowIcon(icon);
     QApplication::setStyle(new PasswordStarStyle);
 
     auto* splash = new TApres;
@@ -72,7 +79,7 @@ int runDesktop(int argc, char** argv)
         return prompter.question(who + QStringLiteral("\n\nAbrir somente para consulta?"),
                                  QStringLiteral("Sistema de RH"));
     };
-    StartupResult start = startSession(configPathFor(programPath), programDir, session,
+    StartupResult start = startSession(findConfig(programPath).path, programDir, session,
                                        QLocale::system().monthName(1, QLocale::LongFormat), false, askReadOnly);
     if (!start.ok) {
         splash->close();
@@ -93,6 +100,8 @@ int runDesktop(int argc, char** argv)
     Features features(window, ctx);
     // The status bar hears a connection made again, or a write waiting.
     StatusBarObserver dbObserver(window.statusBar());
+    // Listings written are named there, with the keys that open them.
+    report::ReportOutput::of(ctx).setNoticeBar(window.statusBar());
     start.db->setObserver(&dbObserver);
     window.show();
     splash->close();

@@ -23,6 +23,7 @@
 #include "recruitment/con_indicador.h"
 #include "reports/provision/fol_provisao.h"
 #include "reports/configurable/fol_funcionario.h"
+#include "core/config_lookup.h"
 #include "shell/about.h"
 #include "shell/check_tables.h"
 #include "shell/help_system.h"
@@ -107,7 +108,7 @@ Features::Features(TMenuPrinc& window, AppContext& ctx)
     });
     window_.setHandler(QStringLiteral("Sobre1"), [this] {
         ctx_.session.operacao = QStringLiteral("Z");
-        TT_about about(&window_);
+        TT_about about(&window_, describeConfig(findConfig(ctx_.programPath)));
         about.exec();
     });
 }

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "core/config_lookup.h"
 #include "core/short_date.h"
 #include "core/sqlite_file_check.h"
 #include "shell/login_store.h"
@@ -60,13 +61,16 @@ StartupResult startSession(const QString& configPath, const QString& programDir,
     if (batch)
         settings.statementTimeout = 0;  // long batch reads run to their end
     QString error;
+    // A relative SQLite file: from the program's folder, or from the folder
+    // of the user's or the system's configuration file.
+    const QString dbBaseDir = databaseBaseDir(configPath, programDir);
     // An empty file would open as a new, empty database.
     const bool sqlite = Dialect::forProtocol(settings.protocolo).isSQLite();
     if (sqlite)
-        error = sqliteFileProblem(sqliteFilePath(settings, programDir), false);
+        error = sqliteFileProblem(sqliteFilePath(settings, dbBaseDir), false);
     // One program at a time writes a SQLite file; another may only read it.
     if (sqlite && error.isEmpty() && !settings.readOnly) {
-        const QString file = QFileInfo(sqliteFilePath(settings, programDir)).absoluteFilePath();
+        const QString file = QFileInfo(sqliteFilePath(settings, dbBaseDir)).absoluteFilePath();
         auto lock = std::make_unique<SqliteOwnerLock>(file);
         const SqliteOwnerLock::Result taken = lock->take(batch ? QStringLiteral("rh-cli") : QStringLiteral("rh"));
         if (taken == SqliteOwnerLock::Result::InUse) {
@@ -86,7 +90,7 @@ StartupResult startSession(const QString& configPath, const QString& programDir,
         // locks still guard the file.
     }
     if (error.isEmpty())
-        r.db = Database::open(settings, programDir, &error);
+        r.db = Database::open(settings, dbBaseDir, &error);
     if (!r.db) {
         r.ownerLock.reset();
         r.title = QStringLiteral("Sistema de RH");

@@ -1,5 +1,7 @@
 #include "ui/message_box_prompter.h"
 
+#include "ui/progress_window.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -69,6 +71,11 @@ Prompter::Reply MessageBoxPrompter::questionOrCancel(const QString& text, const 
 void MessageBoxPrompter::beep()
 {
     QApplication::beep();
+}
+
+std::unique_ptr<Progress> MessageBoxPrompter::progress(const QString& title)
+{
+    return std::make_unique<ProgressWindow>(title, parentFor(parent_));
 }
 
 }  // namespace rh

@@ -17,6 +17,8 @@ public:
     bool question(const QString& text, const QString& title = {}) override;
     Reply questionOrCancel(const QString& text, const QString& title = {}) override;
     void beep() override;
+    // A ProgressWindow over the active window.
+    std::unique_ptr<Progress> progress(const QString& title) override;
 
 private:
     QString titleOr(const QString& t) const { return t.isEmpty() ? title_ : t; }

@@ -187,7 +187,9 @@ void TestCliFiles::toolkitMessagesGoToTheLog()
     const Run r = runCli({QStringLiteral("--version")}, env);
     QCOMPARE(r.status, 0);
     QCOMPARE(r.err, QString());
-    QCOMPARE(r.out, QStringLiteral("rh-cli 1.09.000\n"));
+    // Only the program's own two lines: the version and the configuration file.
+    QVERIFY2(r.out.startsWith(QStringLiteral("rh-cli 1.09.000\nConfiguração: ")), qPrintable(r.out));
+    QCOMPARE(r.out.count(u'\n'), 2);
     QFile log(QDir(runtime.path()).filePath(QStringLiteral("rh-cli.log")));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY2(log.readAll().contains(" debug qt."), "no toolkit line in the log");

@@ -19,7 +19,14 @@ Command sample()
                  integerOption(QStringLiteral("--seed"), QStringLiteral("S"), QStringLiteral("semente")),
                  pdfOption(), textOption(), normalOption(),
                  filterOption(1, QStringLiteral("registro inicial")),
-                 filterOption(12, QStringLiteral("função final"))};
+                 filterOption(12, QStringLiteral("função final")),
+                 choiceOption(QStringLiteral("--kind"), {QStringLiteral("ferias"), QStringLiteral("13")},
+                              QStringLiteral("tipo")),
+                 choiceListOption(QStringLiteral("--groups"), {QStringLiteral("a"), QStringLiteral("b"),
+                                                               QStringLiteral("c")},
+                                  QStringLiteral("grupos")),
+                 integerOption(QStringLiteral("--n"), QStringLiteral("N"), QStringLiteral("dias")).between(1, 99),
+                 valueOption(QStringLiteral("--period"), QStringLiteral("P"), QStringLiteral("período")).repeated()};
     c.arguments = {QStringLiteral("ARQUIVO")};
     c.login = false;
     return c;
@@ -53,8 +60,24 @@ void TestCommandTable::parse_data()
                                      << QStringLiteral("Data informada, incoerente... (31/02/2024)") << QStringList();
     QTest::newRow("hora impossível") << QStringList{"--inicio", "01/02/2024", "--hora", "24:00", "x"}
                                      << QStringLiteral("Hora informada, incoerente: 24:00 (use hh:mm)") << QStringList();
-    QTest::newRow("número negativo") << QStringList{"--inicio", "01/02/2024", "--seed", "-1", "x"}
-                                     << QStringLiteral("Valor inválido para --seed") << QStringList();
+    QTest::newRow("número negativo")
+        << QStringList{"--inicio", "01/02/2024", "--seed", "-1", "x"}
+        << QStringLiteral("Valor inválido para --seed: -1 (use um número inteiro a partir de 0)") << QStringList();
+    QTest::newRow("número fora da faixa")
+        << QStringList{"--inicio", "01/02/2024", "--n", "100", "x"}
+        << QStringLiteral("Valor inválido para --n: 100 (use um número de 1 a 99)") << QStringList();
+    QTest::newRow("escolhas em qualquer caixa, repetidas uma vez")
+        << QStringList{"--inicio", "01/02/2024", "--kind", " 13", "--groups", "C,a,c", "--period", "p1", "--period",
+                       "p2", "x"}
+        << QString() << QStringList{"--kind=13", "--groups=c,a", "--period=p1\np2"};
+    QTest::newRow("escolha que não existe")
+        << QStringList{"--inicio", "01/02/2024", "--kind", "natal", "x"}
+        << QStringLiteral("Valor inválido para --kind: natal (use ferias ou 13)") << QStringList();
+    QTest::newRow("lista com um item que não existe")
+        << QStringList{"--inicio", "01/02/2024", "--groups", "a,d", "x"}
+        << QStringLiteral("Valor inválido para --groups: d (use a, b ou c)") << QStringList();
+    QTest::newRow("lista vazia") << QStringList{"--inicio", "01/02/2024", "--groups", ",", "x"}
+                                 << QStringLiteral("Valor inválido para --groups: , (use a, b ou c)") << QStringList();
     QTest::newRow("opção desconhecida") << QStringList{"--inicio", "01/02/2024", "--fim", "x"}
                                         << QStringLiteral("Opção desconhecida: --fim") << QStringList();
     QTest::newRow("sem valor") << QStringList{"x", "--inicio"} << QStringLiteral("Falta o valor de --inicio")
@@ -84,6 +107,14 @@ void TestCommandTable::parse()
         QVERIFY(in.date(QStringLiteral("--inicio")).isValid());
         QCOMPARE(in.argument(0), args.contains("saida.txt") ? QStringLiteral("saida.txt") : QStringLiteral("x"));
         QCOMPARE(filter(in, 1), in.text(QStringLiteral("--f1")));
+        if (in.has(QStringLiteral("--kind"))) {
+            QCOMPARE(in.choice(QStringLiteral("--kind")), 1);
+            QCOMPARE(in.choices(QStringLiteral("--groups")), QList<int>({0, 2}));   // in the declared order
+            QCOMPARE(in.values(QStringLiteral("--period")), QStringList({"p1", "p2"}));
+        } else {
+            QCOMPARE(in.choice(QStringLiteral("--kind"), 7), 7);
+            QVERIFY(in.choices(QStringLiteral("--groups")).isEmpty());
+        }
     }
 }
 
@@ -121,10 +152,20 @@ void TestCommandTable::helpListsEveryCommand()
     QVERIFY(help.contains(QStringLiteral("init-demo [--employees N] [--candidates M] [--seed S] [--before-upgrade] "
                                          "[ARQUIVO]")));
 
+    // Every report and export is a declaration of the table, its options
+    // in the synopsis.
+    for (const char* name : {"report admdem --kind admitted|dismissed --from dd/mm/aaaa --to dd/mm/aaaa",
+                             "report candidatos [--order registro|nome|identidade]", "report encaminhamento --kind ",
+                             "report ficha [--numero N]", "report freoco --from dd/mm/aaaa", "report funcionarios --model N",
+                             "report historico --employee CODIGO", "report medidas [--groups 0,1,2,3,4]",
+                             "report provisao --ref dd/mm/aaaa", "report vencimentos --kind 1..6",
+                             "export excel --dir PASTA [--order registro|ccreg|ccnome|nome]", "export peoplenet --dir PASTA"})
+        QVERIFY2(help.contains(QLatin1String("\n  ") + QString::fromUtf8(name)), name);
+
     const Command c = sample();
     const QString usage = c.usage();
     QVERIFY(usage.startsWith(QStringLiteral("Uso: rh-cli report amostra --inicio dd/mm/aaaa [--hora hh:mm]")));
-    QVERIFY(usage.contains(QStringLiteral("[--f12 VALOR] ARQUIVO\n")));
+    QVERIFY(usage.contains(QStringLiteral("[--kind ferias|13] [--groups a,b,c] [--n N] [--period P]... ARQUIVO\n")));
     QVERIFY(usage.contains(QStringLiteral("  --normal ")));
 }
 
@@ -144,7 +185,8 @@ void TestCommandTable::runsWithoutLogin()
     seen.clear();
     QCOMPARE(table.run({"report", "amostra", "--inicio", "1/13/2024", "a.txt"}, global), 2);
     QCOMPARE(table.run({"report", "nada"}, global), 2);
-    QCOMPARE(table.run({"report", "--help"}, global), 0);   // the report commands
+    QCOMPARE(table.run({"report"}, global), 0);             // the report commands
+    QCOMPARE(table.run({"report", "--help"}, global), 0);
     QCOMPARE(table.run({"export", "--help"}, global), 2);
     QCOMPARE(table.run({"report", "amostra", "--help"}, global), 0);
     QVERIFY(seen.isEmpty());

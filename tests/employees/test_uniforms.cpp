@@ -10,11 +10,13 @@
 #include "tests/support/pdf_text.h"
 #include "tests/support/requirements.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -172,6 +174,12 @@ void TestUniforms::reportAndForm()
     QCOMPARE(qr.item(QStringLiteral("total_camisa_fem")).text(), QStringLiteral("1"));
     QCOMPARE(qr.item(QStringLiteral("total_sapato_fem")).text(), QStringLiteral("1"));
     QCOMPARE(qr.item(QStringLiteral("calca_tamanho")).text(), QStringLiteral("38\n \n42\n "));
+    // The form's "&Imprimir": the same report, printed at once.
+    const auto capture = ReportCapture::install(f.ctx(), dir.path());
+    child<QPushButton>(&form, QStringLiteral("Imprimir"))->click();
+    QCOMPARE(capture->runs, QList<bool>{false});
+    QCOMPARE(capture->titles, QStringList{Tqr_medidas1::title()});
+    QVERIFY(pdfText(capture->pdfs.last()).contains(QRegularExpression(QStringLiteral("CATEGORIA \\(cor\\): +Amarelo"))));
     // All categories: no category line.
     Tqr_medidas1 all(f.session, f.clock.today(), 5);
     QVERIFY(!all.band(report::BandType::PageHeader)->find(QStringLiteral("categoria")));

@@ -9,6 +9,7 @@
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/requirements.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -302,10 +303,8 @@ void TestCandidateList::formAndCli()
     f.session = listSession();
     f.session.pasta_relatorios = dir_.path();
     Tfol_candidato form(f.ctx());
-    QStringList listings;
-    QList<bool> graphic;
-    form.setListingOutput([&](const QString& path, bool) { listings << path; return true; });
-    form.setOutput([&](report::ReportDocument&, bool visualizar) { graphic << visualizar; return true; });
+    const auto capture = ReportCapture::install(f.ctx(), dir_.path());
+    const QStringList& listings = capture->listings;
     form.show();
     QApplication::processEvents();
     auto* fun1 = child<TTextEdit>(&form, "fun1");
@@ -319,17 +318,33 @@ void TestCandidateList::formAndCli()
     QCOMPARE(form.filter().funcao, QStringLiteral("005"));
 
     QTest::mouseClick(child<QPushButton>(&form, "Visualizar"), Qt::LeftButton);
-    QCOMPARE(graphic, QList<bool>{true});
+    QCOMPARE(capture->runs, QList<bool>{true});
+    QCOMPARE(capture->titles, QStringList{Tqr_candidatos::title()});
     QVERIFY(listings.isEmpty());
 
     child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(1);
     child<QRadioButton>(&form, "o2")->setChecked(true);
     QTest::mouseClick(child<QPushButton>(&form, "Imprimir"), Qt::LeftButton);
     QCOMPARE(listings, QStringList{QDir(dir_.path()).filePath(QStringLiteral("RH_ADMIN.001"))});
+    QCOMPARE(capture->listingRuns, QList<bool>{false});
     const QByteArray fromForm = readFile(listings.first());
     QVERIFY(fromForm.startsWith(pageHeader(1)));
     QVERIFY(fromForm.indexOf("MARCOS PAULO") > 0 && fromForm.indexOf("MARCOS PAULO") < fromForm.indexOf("MARIA DA SILVA"));
     QVERIFY(!fromForm.contains("ANTONIO"));
+    QVERIFY(f.prompter.texts().isEmpty());
+    QCOMPARE(f.prompter.progressLabels, (QStringList{report::OutputPhase::layOut(), report::OutputPhase::listing()}));
+
+    // "Cancelar" on the first page of another listing: the file written
+    // before stays as it was, nothing is shown or printed, no message.
+    child<QRadioButton>(&form, "o1")->setChecked(true);
+    f.prompter.cancelAt(report::OutputPhase::listing());
+    QTest::mouseClick(child<QPushButton>(&form, "Imprimir"), Qt::LeftButton);
+    QCOMPARE(f.prompter.cancels, 1);
+    QCOMPARE(listings.size(), 1);
+    QCOMPARE(readFile(listings.first()), fromForm);
+    // No temporary file of the cancelled run is left beside it.
+    QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("*RH_ADMIN*")}, QDir::Files | QDir::Hidden),
+             QStringList{"RH_ADMIN.001"});
     QVERIFY(f.prompter.texts().isEmpty());
 
     // Closed and opened again, it keeps the filters.
@@ -337,7 +352,7 @@ void TestCandidateList::formAndCli()
     form.show();
     QApplication::processEvents();
     QCOMPARE(fun1->text(), QStringLiteral("005"));
-    QVERIFY(child<QRadioButton>(&form, "o2")->isChecked());
+    QVERIFY(child<QRadioButton>(&form, "o1")->isChecked());   // as chosen for the cancelled run
 
     RH_REQUIRE(rhCli());
     const QString cli = rhCliPath();

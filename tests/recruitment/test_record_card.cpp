@@ -11,6 +11,7 @@
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/requirements.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -253,11 +254,9 @@ void TestRecordCard::form()
     addCards(f.db());
     f.session = cardSession();
     Tfol_ficha form(f.ctx());
-    QList<QString> docs;
-    form.setOutput([&](report::ReportDocument& doc, bool) {
-        docs << doc.documentTitle();
-        return true;
-    });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    const QStringList& docs = capture->titles;
     form.show();
     QApplication::processEvents();
     auto* num = child<TIntEdit>(&form, "num");
@@ -288,6 +287,7 @@ void TestRecordCard::form()
     typeText(nom, QStringLiteral("joao da costa"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(docs, QStringList{"Ficha de Candidato"});
+    QVERIFY2(capture->lastError.isEmpty(), qPrintable(capture->lastError));
     QCOMPARE(f.prompter.texts().size(), 4);
 }
 

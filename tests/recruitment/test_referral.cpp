@@ -9,6 +9,7 @@
 #include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/requirements.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -259,11 +260,10 @@ void TestReferral::form()
     db.exec(QStringLiteral("UPDATE FOLPARCA SET P_OBS1 = 'Horário: 13:00 as 16:00', P_OBS2 = 'Comparecer' WHERE P_EMP = '001'"));
     f.session = referralSession();
     Tfol_encaminha form(f.ctx());
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
     QList<int> letters;
-    form.setOutput([&](report::ReportDocument& doc, bool) {
-        letters << static_cast<Tqr_encaminha&>(doc).letterCount();
-        return true;
-    });
+    capture->inspect = [&](report::ReportDocument& doc) { letters << static_cast<Tqr_encaminha&>(doc).letterCount(); };
     form.show();
     QApplication::processEvents();
     auto* consulta = child<TDataEdit>(&form, "consulta");

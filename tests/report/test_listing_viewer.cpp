@@ -1,16 +1,25 @@
+#include "core/progress.h"
 #include "core/session.h"
 #include "report/print_options.h"
+#include "report/report_output.h"
+#include "report/report_runner.h"
 #include "report/t_visualizar.h"
 #include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/opened_files.h"
 #include "tests/support/scripted_prompter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +35,8 @@ private Q_SLOTS:
     void showsTheFile();
     void zoomStaysWithinLimits();
     void imprimirPrintsAndCloses();
+    void fileOpensFromKeyboard();
+    void printedListingIsNamedInTheStatusBar();
     void printOptions();
 
 private:
@@ -131,6 +142,46 @@ void TestListingViewer::imprimirPrintsAndCloses()
     QVERIFY(prompter.last().startsWith("Não foi possível abrir a impressora"));
 }
 
+void TestListingViewer::fileOpensFromKeyboard()
+{
+    Session s;
+    test::ScriptedPrompter prompter;
+    test::OpenedFiles desktop;
+    TT_Visualizar v(s, prompter);
+    QTimer::singleShot(5000, &v, &QDialog::reject);   // never hang the suite
+    QTimer::singleShot(0, &v, [&] {
+        // The keys reach the viewer once it is the active window.
+        if (QTest::qWaitForWindowActive(&v)) {
+            QTest::keyClick(&v, Qt::Key_O, Qt::ControlModifier);
+            QTest::keyClick(&v, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        v.reject();
+    });
+    v.visualizar(listing_);
+    QCOMPARE(desktop.paths, (QStringList{listing_, dir_.path()}));
+    QVERIFY(child<QLabel>(&v, "arquivo")->toolTip().contains(QStringLiteral("Ctrl+O")));
+}
+
+void TestListingViewer::printedListingIsNamedInTheStatusBar()
+{
+    test::FormFixture f;
+    QVERIFY(f.ok());
+    f.session.impressora = dir_.filePath("lpt2.prn");
+    test::OpenedFiles desktop;
+    QMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    report::ReportOutput& out = report::ReportOutput::of(f.ctx());
+    out.setNoticeBar(window.statusBar());
+    QVERIFY(out.listing(listing_, false, &window));
+    QCOMPARE(f.prompter.texts(), QStringList{"Fim de impressão."});
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Listagem gravada em %1  (Ctrl+O abre o arquivo, Ctrl+Shift+O a pasta)")
+                 .arg(QDir::toNativeSeparators(listing_)));
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(desktop.paths, QStringList{dir_.path()});
+}
+
 void TestListingViewer::printOptions()
 {
     Session s;
@@ -155,6 +206,15 @@ void TestListingViewer::printOptions()
     QVERIFY(options.impressaoTexto());
     options.pageCallback()(7);
     QCOMPARE(pagi->text(), QStringLiteral("7"));
+    // With the run's progress: the page is counted there, and "Cancelar"
+    // ends the listing.
+    test::ScriptedPrompter prompter;
+    const auto progress = prompter.progress(QStringLiteral("Relatório"));
+    options.pageCallback(progress.get())(8);
+    QCOMPARE(prompter.progressLabels, QStringList{report::OutputPhase::listing()});
+    prompter.cancelAt(report::OutputPhase::listing());
+    QVERIFY_THROWS_EXCEPTION(Cancelled, options.pageCallback(progress.get())(9));
+    QCOMPARE(pagi->text(), QStringLiteral("9"));
     options.setOpcoesTextoHabilitadas(false);
     QVERIFY(!options.impressaoTexto());
     QVERIFY(!tipo->isEnabled());

@@ -1,10 +1,8 @@
 // The shared pieces of the tabular reports: formatters, column table,
 // fixed-width lines and the listing cut.
 #include "core/money.h"
-#include "report/accumulator.h"
 #include "report/banded_report.h"
 #include "report/composite_report.h"
-#include "report/lazy_row_source.h"
 #include "report/report_runner.h"
 #include "report/column_table.h"
 #include "report/fixed_line.h"
@@ -13,6 +11,7 @@
 #include "report/listing_writer.h"
 #include "report/page_collector.h"
 #include "report/report_units.h"
+#include "report/text_metrics.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,11 +48,10 @@ private Q_SLOTS:
     void formatters_data();
     void formatters();
     void columnsPlaceTitlesAndValues();
+    void widerValuesShowTheyGoOn();
     void fixedLine_data();
     void fixedLine();
     void listingCutsLongLines();
-    void totalsResetWithTheirFooter();
-    void lazySourceOpensWhenReached();
     void tallBandSplitsAcrossPages();
     void progressCountsAndCancels();
 };
@@ -128,6 +126,49 @@ void TestReportPieces::columnsPlaceTitlesAndValues()
     QCOMPARE(texts.at(0).second, texts.at(4).second);
 }
 
+// A value wider than its column is never cut without a sign: "…" ends it,
+// or its letters shrink, or it wraps and its line grows; titles shrink.
+void TestReportPieces::widerValuesShowTheyGoOn()
+{
+    const QString longText = QStringLiteral("RESCISÃO POR ACORDO ENTRE EMPREGADO E EMPREGADOR");
+    ColumnTable cols;
+    cols.add(QStringLiteral("FUNCIONÁRIO"), QStringLiteral("A"), 0, 55)
+        .add(QStringLiteral("ENCURTA"), QStringLiteral("B"), 60, 85).overflow(ReportItem::Overflow::Shrink)
+        .add(QStringLiteral("QUEBRA"), QStringLiteral("C"), 150, 90).overflow(ReportItem::Overflow::Wrap)
+        .add(QStringLiteral("CABE"), QStringLiteral("D"), 250, 200);
+    BandedReport r(QStringLiteral("Colunas"));
+    cols.placeTitles(r.columnHeader(16), 2, 12, sansFont(7, true));
+    cols.placeFields(r.detail(12), 0, 12, sansFont(7));
+    r.setRowSource(std::make_unique<ListRowSource>(
+        QStringList{"A", "B", "C", "D"},
+        QList<QVariantList>{{longText, QStringLiteral("GERENTE DE OPERAÇÕES"), longText, QStringLiteral("CURTO")}}));
+    const auto pages = collect(r);
+    const QFont row = sansFont(7), title = sansFont(7, true);
+    QStringList texts;
+    for (const Page::Op& op : pages.front().ops())
+        if (op.kind == Page::Op::Text)
+            texts << op.text;
+    const QChar dots(0x2026);
+    // The title "FUNCIONÁRIO" is whole, in smaller letters.
+    QVERIFY2(texts.contains(QStringLiteral("FUNCIONÁRIO")), qPrintable(texts.join(u'|')));
+    // Ellipsis: a beginning of the value, then "…", inside the column.
+    const QString a = texts.at(4);
+    QVERIFY2(a.endsWith(dots) && longText.startsWith(a.chopped(1).trimmed()), qPrintable(a));
+    QVERIFY(TextMetrics::width(row, a) <= 55 + 0.01);
+    // Shrink: the whole value.
+    QCOMPARE(texts.at(5), QStringLiteral("GERENTE DE OPERAÇÕES"));
+    // Wrap: the whole value over several lines, at blanks.
+    const QStringList wrapped = texts.mid(6, texts.size() - 7);
+    QVERIFY(wrapped.size() > 1);
+    QCOMPARE(wrapped.join(u' '), longText);
+    QCOMPARE(texts.last(), QStringLiteral("CURTO"));
+    // Nothing of a fitting value changes.
+    QCOMPARE(TextMetrics::elide(row, QStringLiteral("CURTO"), 200), QStringLiteral("CURTO"));
+    QCOMPARE(TextMetrics::elide(row, QStringLiteral("CURTO"), 200, true), QStringLiteral("CURTO") + dots);
+    QVERIFY(TextMetrics::shrink(title, QStringLiteral("FUNCIONÁRIO"), 55, ReportItem::kMinShrink).pointSizeF()
+            < title.pointSizeF());
+}
+
 void TestReportPieces::fixedLine_data()
 {
     QTest::addColumn<QString>("built");
@@ -183,74 +224,6 @@ void TestReportPieces::listingCutsLongLines()
     QCOMPARE(lines.at(1), QByteArray(140, 'H') + "\r");                  // the header is not cut
     QCOMPARE(lines.at(2), QByteArray("NOME") + QByteArray(126, ' ') + "\xC7\xC3\r");   // cut at 132
     QCOMPARE(lines.at(3), QByteArray(131, 'x') + "\r");
-}
-
-void TestReportPieces::totalsResetWithTheirFooter()
-{
-    BandedReport r(QStringLiteral("Totais"));
-    Band& d = r.detail(12);
-    d.field("n", {0, 0, 50, 12}, "N");
-    d.setBeforePrint([](Band&, PrintContext& c) {
-        if (c.value("N").toInt() == 4)
-            c.hideBand();   // a row the report leaves out is not counted
-    });
-    ReportGroup& g = r.addGroup(QStringLiteral("GRUPO"));
-    Accumulator& soma = g.addTotal(Accumulator::sumOf(QStringLiteral("VAL")));
-    Accumulator& qtd = g.addTotal(Accumulator::countRows());
-    g.footer(12).expression("rodape_grupo", {0, 0, 300, 12}, [&](const PrintContext&) {
-        return QStringLiteral("grupo %1 qtd %2").arg(soma.text(formatMoney)).arg(qtd.count());
-    });
-    Accumulator& total = r.addTotal(Accumulator::sumOf(QStringLiteral("VAL")));
-    Accumulator& altos = r.addTotal(
-        Accumulator::countIf([](const Row& row) { return Money::fromVariant(row.value("VAL")) > Money::fromInt(3); }));
-    Band& sum = r.summary(12);
-    sum.expression("total", {0, 0, 200, 12}, total.textFn(formatMoney));
-    sum.expression("altos", {300, 0, 100, 12}, altos.textFn(formatInteger));
-    // The detail sees the totals without its own row.
-    d.expression("acumulado", {100, 0, 100, 12}, total.textFn(formatMoney));
-
-    auto source = [] {
-        return std::make_unique<ListRowSource>(
-            QStringList{"N", "GRUPO", "VAL"},
-            QList<QVariantList>{{1, "A", "1.10"}, {2, "A", "2.20"}, {3, "A", "3.30"},
-                                {4, "B", "4.40"}, {5, "B", "1234.5"}});
-    };
-    const QStringList expected{"1", "0.00", "2", "1.10", "3", "3.30", "grupo 6.60 qtd 3",
-                               "5", "6.60", "grupo 1,234.50 qtd 1", "1,241.10", "2"};
-    for (int run = 0; run < 2; ++run) {   // a second run starts from zero again
-        r.setRowSource(source());
-        const auto pages = collect(r);
-        QCOMPARE(pages.front().texts(), expected);
-    }
-}
-
-void TestReportPieces::lazySourceOpensWhenReached()
-{
-    QStringList log;
-    auto report = [&log](const QString& name) {
-        auto r = std::make_unique<BandedReport>(name);
-        r->detail(12).expression("linha", {0, 0, 200, 12}, [&log, name](const PrintContext& c) {
-            log << name + QLatin1Char(' ') + c.text("N");
-            return c.text("N");
-        });
-        r->setRowSource(std::make_unique<LazyRowSource>([&log, name] {
-            log << QStringLiteral("abre ") + name;
-            return std::make_unique<ListRowSource>(QStringList{"N"}, QList<QVariantList>{{1}, {2}});
-        }));
-        return r;
-    };
-    CompositeReport doc(QStringLiteral("Dois"));
-    doc.add(report(QStringLiteral("A")));
-    doc.add(report(QStringLiteral("B")));
-    QVERIFY(log.isEmpty());
-    collect(doc);
-    QCOMPARE(log, QStringList({"abre A", "A 1", "A 2", "abre B", "B 1", "B 2"}));
-
-    // An opener that gives nothing is a fault of the report, not an empty list.
-    BandedReport broken(QStringLiteral("x"));
-    broken.detail(12);
-    broken.setRowSource(std::make_unique<LazyRowSource>([] { return std::unique_ptr<RowSource>(); }));
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, collect(broken));
 }
 
 void TestReportPieces::tallBandSplitsAcrossPages()

@@ -1,14 +1,21 @@
 #include "core/session.h"
 #include "report/page_collector.h"
+#include "report/report_output.h"
 #include "report/report_preview.h"
 #include "report/report_runner.h"
 #include "tests/report/sample_reports.h"
 #include "tests/support/find_widget.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/requirements.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/opened_files.h"
 #include "tests/support/scripted_prompter.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QStatusBar>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -40,6 +47,8 @@ class TestReportPreview : public QObject {
 private Q_SLOTS:
     void keyboardNavigation();
     void saveAndPrintFromKeyboard();
+    void savedPdfIsNamedAndOpensFromKeyboard();
+    void cancelledSaveLeavesTheEarlierFile();
     void directPrintWithoutPrinter();
 };
 
@@ -112,16 +121,64 @@ void TestReportPreview::saveAndPrintFromKeyboard()
     QVERIFY2(prompter.last().startsWith("Não foi possível criar o arquivo"), qPrintable(prompter.last()));
 }
 
+void TestReportPreview::savedPdfIsNamedAndOpensFromKeyboard()
+{
+    QTemporaryDir dir;
+    test::ScriptedPrompter prompter;
+    test::OpenedFiles desktop;
+    ReportPreview view(samplePages(120), "Cadastro de Candidatos", prompter);
+    const QString pdf = dir.filePath("salvo.pdf");
+    view.setSaveFileChooser([&] { return pdf; });
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &view;
+    // Nothing saved yet: the keys open nothing.
+    QTest::keyClick(target, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(desktop.paths.isEmpty());
+    QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(view.savedPath(), pdf);
+    const QString notice = child<QStatusBar>(&view, "barra_de_status")->currentMessage();
+    QVERIFY2(notice.startsWith(QStringLiteral("PDF gravado em ") + QDir::toNativeSeparators(pdf)), qPrintable(notice));
+    QVERIFY(notice.contains(QStringLiteral("Ctrl+O")) && notice.contains(QStringLiteral("Ctrl+Shift+O")));
+    QTest::keyClick(target, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(desktop.paths, (QStringList{pdf, QFileInfo(pdf).absolutePath()}));
+    // The pages written were counted in a progress window of the report.
+    QCOMPARE(prompter.progressTitles, QStringList{"Cadastro de Candidatos"});
+    QCOMPARE(prompter.progressLabels, QStringList{OutputPhase::pdf()});
+}
+
+void TestReportPreview::cancelledSaveLeavesTheEarlierFile()
+{
+    QTemporaryDir dir;
+    test::ScriptedPrompter prompter;
+    ReportPreview view(samplePages(120), "Cadastro de Candidatos", prompter);
+    const QString pdf = dir.filePath("salvo.pdf");
+    {
+        QFile earlier(pdf);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("anterior");
+    }
+    view.setSaveFileChooser([&] { return pdf; });
+    prompter.cancelAt(OutputPhase::pdf());
+    view.savePdf();
+    QCOMPARE(prompter.cancels, 1);
+    QVERIFY(prompter.entries.isEmpty());   // no message for a run the clerk ended
+    QVERIFY(view.savedPath().isEmpty());
+    QFile earlier(pdf);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("anterior"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"salvo.pdf"});
+}
+
 void TestReportPreview::directPrintWithoutPrinter()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a default printer");
-    Session s;
-    auto r = test::candidateList(s, QDate(2025, 3, 14), 3);
-    test::ScriptedPrompter prompter;
-    ReportRunner runner(prompter);
-    QVERIFY(!runner.run(*r, false));
-    QCOMPARE(prompter.texts(), QStringList{"Não há impressora padrão configurada."});
+    test::FormFixture f;
+    auto r = test::candidateList(f.session, QDate(2025, 3, 14), 3);
+    QVERIFY(!ReportOutput::of(f.ctx()).run(*r, false, nullptr));
+    QCOMPARE(f.prompter.texts(), QStringList{"Não há impressora padrão configurada."});
 }
 
 QTEST_MAIN(TestReportPreview)

@@ -1,7 +1,10 @@
 #pragma once
 // A report output for form tests: every document a form previews or
 // prints is written as a PDF file instead (capture1.pdf, capture2.pdf, …
-// in the folder), and every listing it shows or prints is recorded.
+// in the folder), and every listing it shows or prints is recorded. The
+// pages are counted in the run's progress as the real output counts them,
+// so a "Cancelar" scripted in the ScriptedPrompter ends the run the same
+// way (no PDF, an empty lastError).
 //
 //   auto capture = ReportCapture::install(ctx, dir_.path());
 //   QTest::mouseClick(visualizar, Qt::LeftButton);
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace rh::test {
@@ -32,11 +36,11 @@ public:
         return c;
     }
 
-    bool preview(report::ReportDocument& doc, QWidget*, const report::RenderProgress& progress = {}) override
+    bool preview(report::ReportDocument& doc, QWidget*, const report::RenderProgress& progress) override
     {
         return capture(doc, true, progress);
     }
-    bool print(report::ReportDocument& doc, QWidget*, const report::RenderProgress& progress = {}) override
+    bool print(report::ReportDocument& doc, QWidget*, const report::RenderProgress& progress) override
     {
         return capture(doc, false, progress);
     }
@@ -46,6 +50,9 @@ public:
         listingRuns << visualizar;
         return true;
     }
+
+    // Told each document before it is laid out, for a look at its own state.
+    std::function<void(report::ReportDocument&)> inspect;
 
     QList<bool> runs;          // true: "&Visualizar", false: "&Imprimir"
     QStringList pdfs;          // the files written, in order
@@ -58,6 +65,8 @@ private:
     bool capture(report::ReportDocument& doc, bool visualizar, const report::RenderProgress& progress)
     {
         runs << visualizar;
+        if (inspect)
+            inspect(doc);
         titles << doc.documentTitle();
         pdfs << QDir(folder_).filePath(QStringLiteral("capture%1.pdf").arg(runs.size()));
         lastError.clear();

@@ -1,8 +1,40 @@
 #include "tests/support/scripted_prompter.h"
 
+#include "core/progress.h"
+
 #include <QTest>
 
 namespace rh::test {
+
+// Records the phases of a run and presses "Cancelar" where the script
+// says; once cancelled it stays so, as the window does.
+class ScriptedProgress : public Progress {
+public:
+    explicit ScriptedProgress(ScriptedPrompter& owner) : owner_(owner) {}
+    bool step(const QString& label, qint64, qint64) override
+    {
+        if (cancelled_)
+            return false;
+        if (owner_.progressLabels.isEmpty() || owner_.progressLabels.last() != label)
+            owner_.progressLabels << label;
+        if (!owner_.cancelAt_.isEmpty() && label.startsWith(owner_.cancelAt_)) {
+            owner_.cancelAt_.clear();
+            ++owner_.cancels;
+            cancelled_ = true;
+        }
+        return !cancelled_;
+    }
+
+private:
+    ScriptedPrompter& owner_;
+    bool cancelled_ = false;
+};
+
+std::unique_ptr<Progress> ScriptedPrompter::progress(const QString& title)
+{
+    progressTitles << title;
+    return std::make_unique<ScriptedProgress>(*this);
+}
 
 void ScriptedPrompter::warning(const QString& text, const QString& title)
 {
@@ -70,6 +102,12 @@ ScriptedPrompter::Answer ScriptedPrompter::next(const QString& text)
 
 bool ScriptedPrompter::verifyDone()
 {
+    if (!cancelAt_.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("\"Cancelar\" scripted at \"%1\" never pressed").arg(cancelAt_)),
+                     __FILE__, __LINE__);
+        cancelAt_.clear();
+        return false;
+    }
     if (answers_.isEmpty())
         return true;
     QStringList left;

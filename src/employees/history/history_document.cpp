@@ -1,16 +1,21 @@
 #include "employees/history/history_document.h"
 
+#include "core/progress.h"
+
 #include "employees/history/history_card_report.h"
 #include "employees/history/history_report_store.h"
 #include "employees/history/history_section_report.h"
 
 namespace rh {
 
-HistoryDocument::HistoryDocument(Database& db, const Session& session, const HistoryRequest& request)
+HistoryDocument::HistoryDocument(Database& db, const Session& session, const HistoryRequest& request,
+                                 Progress* progress)
     : composite_(std::make_unique<report::CompositeReport>(title()))
 {
     HistoryReportStore store(db);
     for (int i = 0; i < kHistorySections; ++i) {
+        if (progress)
+            progress->check(readingPhase(), i + 1, kHistorySections);
         const auto s = HistorySection(i);
         if (history_sections::wanted(request, s) && store.count(s, request) > 0)
             sections_ << s;

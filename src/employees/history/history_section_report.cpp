@@ -4,6 +4,7 @@
 #include "core/money.h"
 #include "employees/history/history_report_store.h"
 #include "employees/history/history_texts.h"
+#include "report/column_table.h"
 #include "report/print_context.h"
 #include "report/report_units.h"
 #include "report/sql_row_source.h"
@@ -38,25 +39,12 @@ int integer(const PrintContext& ctx, const char* field, int nullValue = -1)
     return v.isNull() ? nullValue : v.toInt();
 }
 
-// A field of the current row as printed.
-ReportItem& text(Band& b, const char* field, double x, double w, Qt::Alignment align = Qt::AlignLeft)
+// The columns of a section: titles above the rule of its column header,
+// values on the first line of its detail band.
+void place(const ColumnTable& cols, Band& head, Band& d)
 {
-    return b.field(QString::fromLatin1(field).toLower(), {x, 1, w, 11}, QString::fromLatin1(field), align).setFont(rowFont());
-}
-
-// A date column as dd/mm/yyyy, whatever form the driver returns it in.
-ReportItem& date(Band& b, const char* field, double x, double w)
-{
-    return text(b, field, x, w).setFormat([](const QVariant& v) {
-        const QDate d = dateValue(v);
-        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    });
-}
-
-ReportItem& computed(Band& b, const QString& name, double x, double w, ReportItem::TextFn fn,
-                     Qt::Alignment align = Qt::AlignLeft)
-{
-    return b.expression(name, {x, 1, w, 11}, std::move(fn), align).setFont(rowFont());
+    cols.placeTitles(head, head.height() - 16, 11, sansFont(6.5, true));
+    cols.placeFields(d, 1, 11, rowFont());
 }
 
 }  // namespace
@@ -119,12 +107,6 @@ Band& HistorySectionReport::columns(double extra)
     return head;
 }
 
-void HistorySectionReport::title(Band& head, double x, double width, const QString& text, Qt::Alignment align)
-{
-    const double y = head.height() - 16;
-    head.label(QStringLiteral("t_%1").arg(head.items().size()), {x, y, width, 11}, text, align).setFont(sansFont(6.5, true));
-}
-
 void HistorySectionReport::select(Database& db, const HistoryRequest& request)
 {
     setRowSource(std::make_unique<SqlRowSource>(HistoryReportStore(db).rows(section_, request)));
@@ -136,21 +118,16 @@ void HistorySectionReport::courses()
 {
     Band& head = columns();
     Band& d = detail(kRowHeight);
-    title(head, 0, 52, QStringLiteral("INICIO"));
-    date(d, "M_DA1", 0, 52);
-    title(head, 55, 52, QStringLiteral("FIM"));
-    date(d, "M_DA2", 55, 52);
-    title(head, 110, 160, QStringLiteral("CURSO"));
-    text(d, "C_DES", 110, 160);
-    title(head, 274, 200, QStringLiteral("ENTIDADE/ESCOLA"));
-    text(d, "M_ENT", 274, 200);
-    title(head, 478, 36, QStringLiteral("HORAS"), Qt::AlignRight);
-    text(d, "M_CHO", 478, 36, Qt::AlignRight);
-    title(head, 518, 30, QStringLiteral("NOTA"), Qt::AlignHCenter);
-    computed(d, QStringLiteral("nota"), 518, 30,
-             [](const PrintContext& c) { return history::nota(integer(c, "M_CON")); }, Qt::AlignHCenter);
-    title(head, 552, 162, QStringLiteral("INSTRUTOR"));
-    text(d, "M_INS", 552, 162);
+    ColumnTable cols;
+    cols.add(QStringLiteral("INICIO"), QStringLiteral("M_DA1"), 0, 52, Qt::AlignLeft, formatDate);
+    cols.add(QStringLiteral("FIM"), QStringLiteral("M_DA2"), 55, 52, Qt::AlignLeft, formatDate);
+    cols.add(QStringLiteral("CURSO"), QStringLiteral("C_DES"), 110, 160);
+    cols.add(QStringLiteral("ENTIDADE/ESCOLA"), QStringLiteral("M_ENT"), 274, 200);
+    cols.add(QStringLiteral("HORAS"), QStringLiteral("M_CHO"), 478, 36, Qt::AlignRight);
+    cols.addComputed(QStringLiteral("nota"), QStringLiteral("NOTA"), 518, 30,
+                     [](const PrintContext& c) { return history::nota(integer(c, "M_CON")); }, Qt::AlignHCenter);
+    cols.add(QStringLiteral("INSTRUTOR"), QStringLiteral("M_INS"), 552, 162);
+    place(cols, head, d);
     d.label(QStringLiteral("obs"), {110, kRowHeight, 604, 11}, {}).setFont(sansFont(7, false, true));
     // Remarks take a second line.
     d.setBeforePrint([](Band& b, PrintContext& c) {
@@ -166,31 +143,23 @@ void HistorySectionReport::accidents()
 {
     Band& head = columns();
     Band& d = detail(kRowHeight);
-    title(head, 0, 50, QStringLiteral("DATA"));
-    date(d, "A_DAT", 0, 50);
-    title(head, 52, 30, QStringLiteral("HORA"));
-    text(d, "A_HOR", 52, 30);
-    title(head, 84, 50, QStringLiteral("VEÍCULO"));
-    text(d, "A_CAR", 84, 50);
-    title(head, 136, 78, QStringLiteral("TIPO"));
-    computed(d, QStringLiteral("tipo"), 136, 78,
-             [](const PrintContext& c) { return history::tipoAcidente(c.text(QStringLiteral("A_TIPO"))); });
-    title(head, 216, 196, QStringLiteral("LOCAL"));
-    text(d, "A_LOC", 216, 196);
-    title(head, 414, 40, QStringLiteral("VÍTIMAS"));
-    computed(d, QStringLiteral("vitimas"), 414, 40,
-             [](const PrintContext& c) { return history::vitimas(c.text(QStringLiteral("A_VITIM"))); });
-    title(head, 456, 32, QStringLiteral("CULPA"));
-    computed(d, QStringLiteral("culpa"), 456, 32, [](const PrintContext& c) {
+    ColumnTable cols;
+    cols.add(QStringLiteral("DATA"), QStringLiteral("A_DAT"), 0, 50, Qt::AlignLeft, formatDate);
+    cols.add(QStringLiteral("HORA"), QStringLiteral("A_HOR"), 52, 30);
+    cols.add(QStringLiteral("VEÍCULO"), QStringLiteral("A_CAR"), 84, 50);
+    cols.addComputed(QStringLiteral("tipo"), QStringLiteral("TIPO"), 136, 78,
+                     [](const PrintContext& c) { return history::tipoAcidente(c.text(QStringLiteral("A_TIPO"))); });
+    cols.add(QStringLiteral("LOCAL"), QStringLiteral("A_LOC"), 216, 196);
+    cols.addComputed(QStringLiteral("vitimas"), QStringLiteral("VÍTIMAS"), 414, 40,
+                     [](const PrintContext& c) { return history::vitimas(c.text(QStringLiteral("A_VITIM"))); });
+    cols.addComputed(QStringLiteral("culpa"), QStringLiteral("CULPA"), 456, 32, [](const PrintContext& c) {
         return c.text(QStringLiteral("A_CAU")).trimmed() == u"S" ? QStringLiteral("Sim") : QStringLiteral("Não");
     });
-    title(head, 490, 140, QStringLiteral("DANOS"));
-    computed(d, QStringLiteral("danos"), 490, 140, [](const PrintContext& c) {
+    cols.addComputed(QStringLiteral("danos"), QStringLiteral("DANOS"), 490, 140, [](const PrintContext& c) {
         return history::danos(c.text(QStringLiteral("A_DMA")), c.text(QStringLiteral("A_DPE")));
     });
-    title(head, 632, 82, QStringLiteral("CUSTO"), Qt::AlignRight);
-    computed(
-        d, QStringLiteral("custo"), 632, 82,
+    cols.addComputed(
+        QStringLiteral("custo"), QStringLiteral("CUSTO"), 632, 82,
         [](const PrintContext& c) {
             Money total;
             for (const char* f : {"A_VLI", "A_VPE", "A_VVI", "A_VAU"})
@@ -198,48 +167,46 @@ void HistorySectionReport::accidents()
             return total.format();
         },
         Qt::AlignRight);
+    place(cols, head, d);
 }
 
 void HistorySectionReport::damages()
 {
     Band& head = columns();
     Band& d = detail(kRowHeight);
-    title(head, 0, 50, QStringLiteral("DATA"));
-    date(d, "A_DAT", 0, 50);
-    title(head, 52, 30, QStringLiteral("HORA"));
-    text(d, "A_HOR", 52, 30);
-    title(head, 84, 50, QStringLiteral("VEÍCULO"));
-    text(d, "A_CAR", 84, 50);
-    title(head, 136, 450, QStringLiteral("DESCRIÇÃO DA AVARIA"));
-    computed(d, QStringLiteral("descricao"), 136, 450, [](const PrintContext& c) -> QString {
-        return c.text(QStringLiteral("A_DES")).trimmed() + u' ' + c.text(QStringLiteral("A_DES2")).trimmed();
-    }).setAutoStretch();
-    title(head, 590, 40, QStringLiteral("PAGAR"), Qt::AlignHCenter);
-    text(d, "A_PAG", 590, 40, Qt::AlignHCenter);
-    title(head, 632, 82, QStringLiteral("CUSTO"), Qt::AlignRight);
-    computed(d, QStringLiteral("custo"), 632, 82, [](const PrintContext& c) { return amount(c, "A_VLR"); }, Qt::AlignRight);
+    ColumnTable cols;
+    cols.add(QStringLiteral("DATA"), QStringLiteral("A_DAT"), 0, 50, Qt::AlignLeft, formatDate);
+    cols.add(QStringLiteral("HORA"), QStringLiteral("A_HOR"), 52, 30);
+    cols.add(QStringLiteral("VEÍCULO"), QStringLiteral("A_CAR"), 84, 50);
+    cols.addComputed(QStringLiteral("descricao"), QStringLiteral("DESCRIÇÃO DA AVARIA"), 136, 450,
+                     [](const PrintContext& c) -> QString {
+                         return c.text(QStringLiteral("A_DES")).trimmed() + u' '
+                                + c.text(QStringLiteral("A_DES2")).trimmed();
+                     })
+        .overflow(ReportItem::Overflow::Wrap);
+    cols.add(QStringLiteral("PAGAR"), QStringLiteral("A_PAG"), 590, 40, Qt::AlignHCenter);
+    cols.addComputed(QStringLiteral("custo"), QStringLiteral("CUSTO"), 632, 82,
+                     [](const PrintContext& c) { return amount(c, "A_VLR"); }, Qt::AlignRight);
+    place(cols, head, d);
 }
 
 void HistorySectionReport::occurrences()
 {
     Band& head = columns();
     Band& d = detail(33);
-    title(head, 0, 50, QStringLiteral("DATA"));
-    date(d, "I_DAT", 0, 50);
-    title(head, 52, 200, QStringLiteral("OCORRÊNCIA"));
-    text(d, "I_DE", 52, 200);
-    title(head, 254, 50, QStringLiteral("VEÍCULO"));
-    text(d, "I_CAR", 254, 50);
-    title(head, 306, 40, QStringLiteral("LINHA"));
-    text(d, "I_LIN", 306, 40);
-    title(head, 348, 200, QStringLiteral("LOCAL"));
-    text(d, "I_LOC", 348, 200);
-    title(head, 550, 164, QStringLiteral("PROVIDÊNCIA"));
-    computed(d, QStringLiteral("providencia"), 550, 164, [](const PrintContext& c) {
-        const QVariant days = c.value(QStringLiteral("I_PRA"));
-        return history::providenciaImpressa(integer(c, "I_PUN"),
-                                            days.isNull() ? QString() : QString::number(qRound(days.toDouble())));
-    });
+    ColumnTable cols;
+    cols.add(QStringLiteral("DATA"), QStringLiteral("I_DAT"), 0, 50, Qt::AlignLeft, formatDate);
+    cols.add(QStringLiteral("OCORRÊNCIA"), QStringLiteral("I_DE"), 52, 200);
+    cols.add(QStringLiteral("VEÍCULO"), QStringLiteral("I_CAR"), 254, 50);
+    cols.add(QStringLiteral("LINHA"), QStringLiteral("I_LIN"), 306, 40);
+    cols.add(QStringLiteral("LOCAL"), QStringLiteral("I_LOC"), 348, 200);
+    cols.addComputed(QStringLiteral("providencia"), QStringLiteral("PROVIDÊNCIA"), 550, 164,
+                     [](const PrintContext& c) {
+                         const QVariant days = c.value(QStringLiteral("I_PRA"));
+                         return history::providenciaImpressa(
+                             integer(c, "I_PUN"), days.isNull() ? QString() : QString::number(qRound(days.toDouble())));
+                     });
+    place(cols, head, d);
     d.label(QStringLiteral("t_detalhes"), {0, 16, 120, 11}, QStringLiteral("DETALHES DA OCORRÊNCIA"))
         .setFont(sansFont(5.5, true));
     d.label(QStringLiteral("detalhes"), {kDescriptionX, 15, kDescriptionWidth, 14}, {}).setFont(rowFont()).setWordWrap();
@@ -261,18 +228,15 @@ void HistorySectionReport::fines()
 {
     Band& head = columns();
     Band& d = detail(2 * kRowHeight + 2);
-    title(head, 0, 50, QStringLiteral("DATA"));
-    date(d, "M_DAT", 0, 50);
-    title(head, 52, 30, QStringLiteral("HORA"));
-    text(d, "M_HOR", 52, 30);
-    title(head, 84, 60, QStringLiteral("VEÍCULO"));
-    text(d, "M_PLA", 84, 60);
-    title(head, 146, 380, QStringLiteral("LOCAL"));
-    text(d, "M_LOC", 146, 380);
-    title(head, 530, 70, QStringLiteral("VENCIMENTO"));
-    date(d, "M_VEN", 530, 70);
-    title(head, 632, 82, QStringLiteral("VALOR"), Qt::AlignRight);
-    computed(d, QStringLiteral("valor"), 632, 82, [](const PrintContext& c) { return amount(c, "M_VLR"); }, Qt::AlignRight);
+    ColumnTable cols;
+    cols.add(QStringLiteral("DATA"), QStringLiteral("M_DAT"), 0, 50, Qt::AlignLeft, formatDate);
+    cols.add(QStringLiteral("HORA"), QStringLiteral("M_HOR"), 52, 30);
+    cols.add(QStringLiteral("VEÍCULO"), QStringLiteral("M_PLA"), 84, 60);
+    cols.add(QStringLiteral("LOCAL"), QStringLiteral("M_LOC"), 146, 380);
+    cols.add(QStringLiteral("VENCIMENTO"), QStringLiteral("M_VEN"), 530, 70, Qt::AlignLeft, formatDate);
+    cols.addComputed(QStringLiteral("valor"), QStringLiteral("VALOR"), 632, 82,
+                     [](const PrintContext& c) { return amount(c, "M_VLR"); }, Qt::AlignRight);
+    place(cols, head, d);
     d.label(QStringLiteral("t_detalhes"), {0, kRowHeight + 1, 120, 11}, QStringLiteral("DETALHES DA OCORRÊNCIA"))
         .setFont(sansFont(5.5, true));
     d.field(QStringLiteral("m_des"), {kDescriptionX, kRowHeight + 1, kDescriptionWidth, 11}, QStringLiteral("M_DES"))
@@ -283,23 +247,20 @@ void HistorySectionReport::lawsuits()
 {
     Band& head = columns();
     Band& d = detail(2 * kRowHeight + 2);
-    title(head, 0, 130, QStringLiteral("NÚMERO"));
-    text(d, "P_NUM", 0, 130);
-    title(head, 132, 100, QStringLiteral("COMARCA"));
-    text(d, "P_COMA", 132, 100);
-    title(head, 234, 100, QStringLiteral("VARA"));
-    text(d, "P_VARA", 234, 100);
-    title(head, 336, 64, QStringLiteral("DISTRIBUIÇÃO"));
-    date(d, "P_DIST", 336, 64);
-    title(head, 402, 56, QStringLiteral("AUDIÊNCIA"));
-    date(d, "P_AUDI", 402, 56);
-    title(head, 460, 30, QStringLiteral("HORA"));
-    text(d, "P_HORA", 460, 30);
-    title(head, 492, 64, QStringLiteral("SITUAÇÃO"));
-    computed(d, QStringLiteral("situacao"), 492, 64,
-             [](const PrintContext& c) { return history::situacaoProcesso(c.text(QStringLiteral("P_SITU"))); });
-    title(head, 632, 82, QStringLiteral("DEP"), Qt::AlignRight);
-    computed(d, QStringLiteral("dep"), 632, 82, [](const PrintContext& c) { return amount(c, "P_DEPO"); }, Qt::AlignRight);
+    ColumnTable cols;
+    cols.add(QStringLiteral("NÚMERO"), QStringLiteral("P_NUM"), 0, 130);
+    cols.add(QStringLiteral("COMARCA"), QStringLiteral("P_COMA"), 132, 100);
+    cols.add(QStringLiteral("VARA"), QStringLiteral("P_VARA"), 234, 100);
+    cols.add(QStringLiteral("DISTRIBUIÇÃO"), QStringLiteral("P_DIST"), 336, 64, Qt::AlignLeft, formatDate);
+    cols.add(QStringLiteral("AUDIÊNCIA"), QStringLiteral("P_AUDI"), 402, 56, Qt::AlignLeft, formatDate);
+    cols.add(QStringLiteral("HORA"), QStringLiteral("P_HORA"), 460, 30);
+    cols.addComputed(QStringLiteral("situacao"), QStringLiteral("SITUAÇÃO"), 492, 64,
+                     [](const PrintContext& c) {
+                         return history::situacaoProcesso(c.text(QStringLiteral("P_SITU")));
+                     });
+    cols.addComputed(QStringLiteral("dep"), QStringLiteral("DEP"), 632, 82,
+                     [](const PrintContext& c) { return amount(c, "P_DEPO"); }, Qt::AlignRight);
+    place(cols, head, d);
     const double y = kRowHeight + 1;
     d.label(QStringLiteral("t_autor"), {0, y, 40, 11}, QStringLiteral("AUTOR:")).setFont(sansFont(6.5, true));
     d.field(QStringLiteral("p_auto"), {42, y, 290, 11}, QStringLiteral("P_AUTO")).setFont(rowFont());
@@ -311,6 +272,7 @@ void HistorySectionReport::attendance(const QStringList& titles)
 {
     Band& head = columns(12);
     Band& d = detail(kRowHeight);
+    ColumnTable cols;
     const double top = head.height() - 28;
     head.label(QStringLiteral("t_periodo"), {0, top, 108, 11}, QStringLiteral("PERÍODO"), Qt::AlignHCenter)
         .setFont(sansFont(6.5, true))
@@ -319,44 +281,39 @@ void HistorySectionReport::attendance(const QStringList& titles)
                Qt::AlignHCenter)
         .setFont(sansFont(6.5, true))
         .setFrame(SideBottom, 0.5);
-    title(head, 0, 52, QStringLiteral("INICIO"));
-    date(d, "M_DA1", 0, 52);
-    title(head, 56, 52, QStringLiteral("FINAL"));
-    date(d, "M_DA2", 56, 52);
+    cols.add(QStringLiteral("INICIO"), QStringLiteral("M_DA1"), 0, 52, Qt::AlignLeft, formatDate);
+    cols.add(QStringLiteral("FINAL"), QStringLiteral("M_DA2"), 56, 52, Qt::AlignLeft, formatDate);
     const double width = (contentWidth() - 114) / 11;
     for (int i = 0; i < 11; ++i) {
-        const double x = 114 + i * width;
-        title(head, x, width - 2, titles.value(i), Qt::AlignRight);
         const QString field = QStringLiteral("M_A%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         // Every accumulator, the first one too, prints only values above 0.
-        computed(
-            d, field.toLower(), x, width - 2,
-            [field](const PrintContext& c) {
-                const Money v = Money::fromVariant(c.value(field));
-                if (v <= Money())
-                    return QString();
-                QString s = v.toString();
-                while (s.contains(u'.') && (s.endsWith(u'0') || s.endsWith(u'.')))
-                    s.chop(1);
-                return s;
-            },
-            Qt::AlignRight);
+        // A gap of 4 keeps right-aligned titles apart.
+        cols.addComputed(field.toLower(), titles.value(i), 114 + i * width, width - 4,
+                         [field](const PrintContext& c) {
+                             const Money v = Money::fromVariant(c.value(field));
+                             if (v <= Money())
+                                 return QString();
+                             QString s = v.toString();
+                             while (s.contains(u'.') && (s.endsWith(u'0') || s.endsWith(u'.')))
+                                 s.chop(1);
+                             return s;
+                         },
+                         Qt::AlignRight);
     }
+    place(cols, head, d);
 }
 
 void HistorySectionReport::doubleShifts()
 {
     Band& head = columns();
     Band& d = detail(kRowHeight);
-    title(head, 0, 56, QStringLiteral("DATA"));
-    date(d, "D_DAT", 0, 56);
-    title(head, 60, 40, QStringLiteral("TURNO"));
-    text(d, "D_TUR", 60, 40);
-    title(head, 104, 70, QStringLiteral("SERVIÇO"));
-    computed(d, QStringLiteral("servico"), 104, 70,
-             [](const PrintContext& c) { return history::servicoImpresso(integer(c, "D_SER")); });
-    title(head, 178, 536, QStringLiteral("JUSTIFICATIVA"));
-    text(d, "D_JUS", 178, 536);
+    ColumnTable cols;
+    cols.add(QStringLiteral("DATA"), QStringLiteral("D_DAT"), 0, 56, Qt::AlignLeft, formatDate);
+    cols.add(QStringLiteral("TURNO"), QStringLiteral("D_TUR"), 60, 40);
+    cols.addComputed(QStringLiteral("servico"), QStringLiteral("SERVIÇO"), 104, 70,
+                     [](const PrintContext& c) { return history::servicoImpresso(integer(c, "D_SER")); });
+    cols.add(QStringLiteral("JUSTIFICATIVA"), QStringLiteral("D_JUS"), 178, 536);
+    place(cols, head, d);
 }
 
 }  // namespace rh

@@ -45,8 +45,6 @@ private:
     void attendance(const QStringList& titles);
     void doubleShifts();
     report::Band& columns(double extra = 0);
-    void title(report::Band& head, double x, double width, const QString& text,
-               Qt::Alignment align = Qt::AlignLeft);
 
     HistorySection section_;
 };

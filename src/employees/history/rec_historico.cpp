@@ -1,11 +1,12 @@
 #include "employees/history/rec_historico.h"
 
 #include "core/database.h"
+#include "core/progress.h"
 #include "core/range_check.h"
 #include "employees/employee_routines.h"
 #include "employees/employee_store.h"
 #include "employees/history/history_document.h"
-#include "report/report_runner.h"
+#include "report/report_output.h"
 #include "ui/company_switch.h"
 #include "ui/data_edit.h"
 #include "ui/enter_moves_focus.h"
@@ -161,14 +162,19 @@ bool Trec_historico::executa(bool visualizar)
             return false;
         }
     }
+    // One progress window from the first section read to the last page.
+    const auto progress = ctx_.prompter.progress(HistoryDocument::title());
     std::unique_ptr<HistoryDocument> documento;
     try {
-        documento = std::make_unique<HistoryDocument>(ctx_.db, ctx_.session, pedido());
+        documento = std::make_unique<HistoryDocument>(ctx_.db, ctx_.session, pedido(), progress.get());
     } catch (const DbError& e) {
+        progress->close();
         ctx_.prompter.error(e.text());
         return false;
+    } catch (const Cancelled&) {
+        return false;
     }
-    return report::ReportRunner(ctx_.prompter, this).run(documento->composite(), visualizar);
+    return report::ReportOutput::of(ctx_).run(documento->composite(), visualizar, this, {}, progress.get());
 }
 
 }  // namespace rh

@@ -15,20 +15,22 @@ QString ExportFile::pathIn(const QString& folder, const QString& fileName)
 ExportFile::ExportFile(const QString& folder, const QString& fileName)
     : path_(QDir::cleanPath(pathIn(folder, fileName))), fileName_(fileName), file_(path_, SafeFile::Access::Shared)
 {
-    if (folder.trimmed().isEmpty() || !QDir(folder).exists() || !file_.open(nullptr))
-        fail();
+    if (folder.trimmed().isEmpty() || !QDir(folder).exists())
+        fail(QStringLiteral("a pasta não existe"));
+    if (!file_.open(nullptr))
+        fail(file_.reason());
 }
 
 void ExportFile::write(const QByteArray& bytes)
 {
     if (!file_.write(bytes))
-        fail();
+        fail(file_.reason());
 }
 
 void ExportFile::commit()
 {
     if (!file_.commit(nullptr))
-        fail();
+        fail(file_.reason());
 }
 
 QString ExportFile::failureText(const QString& path)
@@ -38,10 +40,15 @@ QString ExportFile::failureText(const QString& path)
         .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
 }
 
-void ExportFile::fail()
+void ExportFile::abandon()
+{
+    fail(file_.reason());
+}
+
+void ExportFile::fail(const QString& reason)
 {
     file_.discard();
-    throw ExportFileError(failureText(path_));
+    throw ExportFileError(reason.isEmpty() ? failureText(path_) : QString(failureText(path_) + QStringLiteral(": ") + reason));
 }
 
 }  // namespace rh

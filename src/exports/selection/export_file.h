@@ -35,10 +35,13 @@ public:
     void write(const QByteArray& bytes);
     // Puts the file in place; throws ExportFileError on failure.
     void commit();
+    // A writer of device() failed: drops the file and throws ExportFileError
+    // with the reason of the failed write (a full disk …), when there is one.
+    [[noreturn]] void abandon();
     const QString& path() const { return path_; }
 
 private:
-    [[noreturn]] void fail();
+    [[noreturn]] void fail(const QString& reason);
     QString path_;
     QString fileName_;
     SafeFile file_;

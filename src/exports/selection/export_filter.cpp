@@ -4,15 +4,25 @@
 
 namespace rh {
 
-bool ExportFilter::fieldEnabled(ExportOrder order, int field)
+RangeOrder rangeOrderOf(ExportOrder order)
 {
     switch (order) {
-    case ExportOrder::Registro: return field == 1 || field == 2;
-    case ExportOrder::CCustoRegistro: return field >= 3 && field <= 6;
-    case ExportOrder::Nome: return field == 7 || field == 8;
-    case ExportOrder::CCustoNome: return field == 3 || field == 5 || field == 7 || field == 8;
+    case ExportOrder::Registro: return RangeOrder::Registro;
+    case ExportOrder::CCustoRegistro: return RangeOrder::CcRegistro;
+    case ExportOrder::Nome: return RangeOrder::Nome;
+    case ExportOrder::CCustoNome: return RangeOrder::CcNome;
     }
-    return false;
+    return RangeOrder::Unranged;
+}
+
+bool ExportFilter::fieldEnabled(ExportOrder order, int field)
+{
+    return rangeFieldEnabled(rangeOrderOf(order), field);
+}
+
+QList<RangeBound> ExportFilter::bounds() const
+{
+    return rangeBounds(rangeOrderOf(order), {f1, f2, f3, f4, f5, f6, f7, f8});
 }
 
 ExportFilter ExportFilter::normalized() const
@@ -29,27 +39,15 @@ ExportFilter ExportFilter::normalized() const
     norm(f.f6, 6, 6, 0);
     norm(f.f7, 7, 0, 1);
     norm(f.f8, 8, 0, 1);
-    f.f7 = f.f7.left(40);
-    f.f8 = f.f8.left(40);
+    f.f7 = f.f7.left(kNameWidth);
+    f.f8 = f.f8.left(kNameWidth);
     return f;
 }
 
 std::optional<ExportFilter::Reversed> ExportFilter::reversed() const
 {
     const ExportFilter f = normalized();
-    const struct {
-        const QString& from;
-        const QString& to;
-        int field;
-        RangeKind kind;
-    } pairs[] = {{f.f1, f.f2, 2, RangeKind::Registration},
-                 {f.f3, f.f5, 5, RangeKind::CostCentre},
-                 {f.f4, f.f6, 6, RangeKind::Registration},
-                 {f.f7, f.f8, 8, RangeKind::Name}};
-    for (const auto& p : pairs)
-        if (isReversed(p.from, p.to, p.kind))
-            return Reversed{p.field, p.kind};
-    return std::nullopt;
+    return reversedField(rangeOrderOf(order), {f.f1, f.f2, f.f3, f.f4, f.f5, f.f6, f.f7, f.f8});
 }
 
 int employeeState(const ExportEmployee& e)

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/range_check.h"
+#include "employees/employee_range.h"
 
 #include <QDate>
 #include <QString>
@@ -26,16 +26,19 @@ struct ExportFilter {
     ExportFilter normalized() const;
     // Whether the order enables field 1 … 8.
     static bool fieldEnabled(ExportOrder order, int field);
+    // The conditions of the fields the order enables (the name's upper
+    // bound completed).
+    QList<RangeBound> bounds() const;
 
     // The first range of the order's fields (as normalized() makes them)
     // whose final bound comes before its initial one: the number of its
     // final field (2, 5, 6 or 8) and its kind.
-    struct Reversed {
-        int field;
-        RangeKind kind;
-    };
+    using Reversed = ReversedField;
     std::optional<Reversed> reversed() const;
 };
+
+// The order's row of the range-field table (employees/employee_range.h).
+RangeOrder rangeOrderOf(ExportOrder order);
 
 // One employee as both exports read him: FOLFUNCI with his job title
 // (FOLFUNCA) and condition (FOLCONDI). Texts are trimmed on the right

@@ -11,6 +11,19 @@ namespace {
 const QString kFrom = QStringLiteral(" FROM FOLFUNCI") + employeeJobTitleJoin(QStringLiteral("FP_EMP"), QStringLiteral("FP_FUN")) +
                       QStringLiteral(" INNER JOIN FOLCONDI ON C_CO = FP_CON");
 
+// The FOLFUNCI column of a range field (the export orders use no other).
+QByteArray columnOf(RangeColumn c)
+{
+    switch (c) {
+    case RangeColumn::Code: return "FP_COD";
+    case RangeColumn::CostCentre: return "FP_CCU";
+    case RangeColumn::Name: return "FP_NOM";
+    case RangeColumn::Pis: return "FP_PIS";
+    case RangeColumn::JobTitle: return "FP_FUN";
+    }
+    return "FP_COD";
+}
+
 int intOr(const QVariant& v, int none)
 {
     return v.isNull() ? none : v.toInt();
@@ -56,7 +69,7 @@ ExportStore::Statement ExportStore::selection(const ExportFilter& f, const QStri
     Statement s;
     s.sql = QStringLiteral(" WHERE FP_CAT IN (?, ?, ?)");
     s.params << QStringLiteral("01") << QStringLiteral("03") << QStringLiteral("07");
-    auto add = [&s](const char* condition, const QVariant& value) {
+    auto add = [&s](const QByteArray& condition, const QVariant& value) {
         s.sql += QLatin1String(" AND ") + QLatin1String(condition);
         s.params << value;
     };
@@ -66,17 +79,8 @@ ExportStore::Statement ExportStore::selection(const ExportFilter& f, const QStri
         s.sql += QStringLiteral(" AND FP_EMP IN (?, ?, ?, ?)");
         s.params << QStringLiteral("001") << QStringLiteral("002") << QStringLiteral("003") << QStringLiteral("004");
     }
-    auto filled = [](const QString& v) { return !v.trimmed().isEmpty(); };
-    // Only the fields of the chosen order hold values (normalized()).
-    if (filled(f.f1)) add("FP_COD >= ?", f.f1);
-    if (filled(f.f2)) add("FP_COD <= ?", f.f2);
-    if (filled(f.f3)) add("FP_CCU >= ?", f.f3);
-    if (filled(f.f5)) add("FP_CCU <= ?", f.f5);
-    if (filled(f.f4)) add("FP_COD >= ?", f.f4);
-    if (filled(f.f6)) add("FP_COD <= ?", f.f6);
-    if (filled(f.f7)) add("FP_NOM >= ?", f.f7);
-    // Every name that begins with the last bound is included.
-    if (filled(f.f8)) add("FP_NOM <= ?", QString(f.f8 + QString(40, u'Z')).left(40));
+    for (const RangeBound& b : f.bounds())
+        add(columnOf(b.column) + (b.upper ? " <= ?" : " >= ?"), b.value);
     return s;
 }
 

@@ -109,7 +109,7 @@ int SpreadsheetExport::run(Database& db, const QString& company, const ExportFil
         ++written;
     });
     if (!book.save(file.device()))
-        throw ExportFileError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(file.path()));
+        file.abandon();
     file.commit();
     if (progress)
         progress(total, total);

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/routines.h"
+#include "report/fixed_line.h"
 #include "report/listing_header.h"
 #include "report/listing_writer.h"
 
@@ -75,11 +76,15 @@ QStringList header(const QString& nomeEmpresa, QDate hoje, int page)
 
 QString detailLine(const CandidateListRow& r)
 {
-    const QString nascimento = r.nascimento.isValid() ? r.nascimento.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    const QString line = brancos_direita(r.nome, 40) + u' ' + brancos_direita(nascimento, 10) + u' '
-        + labelColumn(estadoCivil(r.estadoCivil), r.estadoCivil) + labelColumn(instrucao(r.instrucao), r.instrucao)
-        + brancos_direita(r.funcao, 20) + u' ' + brancos_direita(r.bairro, 20) + u' ' + brancos_direita(r.telefone, 15);
-    return line.left(132);
+    return report::FixedLine()
+        .text(r.nome, 40).blank()
+        .date(r.nascimento).blank()
+        .add(labelColumn(estadoCivil(r.estadoCivil), r.estadoCivil))
+        .add(labelColumn(instrucao(r.instrucao), r.instrucao))
+        .text(r.funcao, 20).blank()
+        .text(r.bairro, 20).blank()
+        .text(r.telefone, 15)
+        .line();
 }
 
 }  // namespace candidate_list

@@ -1,6 +1,7 @@
 #include "recruitment/candidate_list/fol_candidato.h"
 
 #include "core/database.h"
+#include "core/progress.h"
 #include "recruitment/candidate_codes.h"
 #include "recruitment/candidate_list/candidate_listing.h"
 #include "recruitment/candidate_list/qr_candidatos.h"
@@ -8,9 +9,7 @@
 #include "recruitment/con_indicador.h"
 #include "recruitment/field_setup.h"
 #include "report/listing_writer.h"
-#include "report/raw_printer.h"
-#include "report/report_runner.h"
-#include "report/t_visualizar.h"
+#include "report/report_output.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
 #include "ui_fol_candidato.h"
@@ -55,17 +54,6 @@ Tfol_candidato::Tfol_candidato(AppContext& ctx, QWidget* parent)
             QWidget::setTabOrder(cond, ui->Visualizar);
         }
     }
-    listingOutput_ = [this](const QString& path, bool visualizar) {
-        if (visualizar) {
-            TT_Visualizar viewer(ctx_, this);
-            viewer.visualizar(path);
-            return true;
-        }
-        return report::imprime_arquivo(path, ctx_.session, ctx_.prompter);
-    };
-    output_ = [this](report::ReportDocument& doc, bool visualizar) {
-        return report::ReportRunner(ctx_.prompter, this).run(doc, visualizar);
-    };
     connect(ui->fun1, &TTextEdit::exited, this, &Tfol_candidato::fun1Exit);
     connect(ui->consulta_funcao, &QPushButton::clicked, this, &Tfol_candidato::consulta_funcaoClick);
     connect(ui->consulta_indicador, &QPushButton::clicked, this, &Tfol_candidato::consulta_indicadorClick);
@@ -186,24 +174,28 @@ void Tfol_candidato::imprime(bool visualizar)
             ctx_.prompter.error(e.text());
             return;
         }
-        output_(qr, visualizar);
+        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
         return;
     }
     const QString path = report::ListingWriter::fileName(ctx_.session, QStringLiteral("RH"), QStringLiteral("001"));
+    const auto progress = ctx_.prompter.progress(windowTitle());
     QString error;
     bool written = false;
     try {
         written = writeCandidateListing(CandidateListStore(ctx_.db).stream(f, o), ctx_.session.nome_empresa.str(),
                                         ctx_.clock.today(), ui->opcoes->codigoControle(ctx_.session), path,
-                                        ui->opcoes->pageCallback(), &error);
+                                        ui->opcoes->pageCallback(progress.get()), &error);
     } catch (const DbError& e) {
         error = e.text();
+    } catch (const Cancelled&) {
+        return;
     }
+    progress->close();
     if (!written) {
         ctx_.prompter.error(error);
         return;
     }
-    listingOutput_(path, visualizar);
+    report::ReportOutput::of(ctx_).listing(path, visualizar, this);
 }
 
 }  // namespace rh

@@ -3,7 +3,6 @@
 #include "recruitment/candidate_list/candidate_list_store.h"
 
 #include <QDialog>
-#include <functional>
 #include <memory>
 
 namespace Ui { class Tfol_candidato; }
@@ -11,7 +10,6 @@ namespace Ui { class Tfol_candidato; }
 namespace rh {
 
 class CompanySwitch;
-namespace report { class ReportDocument; }
 
 // "Relatório de Candidatos": the candidates chosen by situation, job title,
 // indicator, sex, marital status, schooling and a name to start from, in
@@ -22,17 +20,8 @@ namespace report { class ReportDocument; }
 class Tfol_candidato : public QDialog {
     Q_OBJECT
 public:
-    // What "&Visualizar" (true) and "&Imprimir" (false) do with the banded
-    // report, and with the listing file once written; by default the
-    // preview or printer, and the listing viewer or the character printer.
-    using Output = std::function<bool(report::ReportDocument& doc, bool visualizar)>;
-    using ListingOutput = std::function<bool(const QString& path, bool visualizar)>;
-
     explicit Tfol_candidato(AppContext& ctx, QWidget* parent = nullptr);
     ~Tfol_candidato() override;
-
-    void setOutput(Output output) { output_ = std::move(output); }
-    void setListingOutput(ListingOutput output) { listingOutput_ = std::move(output); }
 
     // The selection and order as the form holds them now.
     CandidateFilter filter() const;
@@ -56,8 +45,6 @@ private:
     AppContext& ctx_;
     std::unique_ptr<Ui::Tfol_candidato> ui;
     CompanySwitch* companies_ = nullptr;
-    Output output_;
-    ListingOutput listingOutput_;
 };
 
 }  // namespace rh

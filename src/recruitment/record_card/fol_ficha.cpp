@@ -3,7 +3,7 @@
 #include "core/database.h"
 #include "recruitment/field_setup.h"
 #include "report/report_document.h"
-#include "report/report_runner.h"
+#include "report/report_output.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
 #include "ui_fol_ficha.h"
@@ -37,9 +37,6 @@ Tfol_ficha::Tfol_ficha(AppContext& ctx, QWidget* parent)
         companies_ = new CompanySwitch(ui->todas_as_empresas, *ctx_.companies, ctx_.session, this);
     else
         ui->todas_as_empresas->setEnabled(false);
-    output_ = [this](report::ReportDocument& doc, bool visualizar) {
-        return report::ReportRunner(ctx_.prompter, this).run(doc, visualizar);
-    };
     connect(ui->o1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             o1Click();
@@ -132,7 +129,7 @@ void Tfol_ficha::imprime(bool visualizar)
         ctx_.prompter.error(e.text());
         return;
     }
-    output_(*doc, visualizar);
+    report::ReportOutput::of(ctx_).run(*doc, visualizar, this);
     if (layout == CardLayout::Layout1) {
         ui->nom->clear();
         ui->num->setValue(0);

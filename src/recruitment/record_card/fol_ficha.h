@@ -3,7 +3,6 @@
 #include "recruitment/record_card/record_card.h"
 
 #include <QDialog>
-#include <functional>
 #include <memory>
 
 namespace Ui { class Tfol_ficha; }
@@ -11,7 +10,6 @@ namespace Ui { class Tfol_ficha; }
 namespace rh {
 
 class CompanySwitch;
-namespace report { class ReportDocument; }
 
 // "Ficha de Candidatos": chooses the candidate (by number or by exact
 // name) and the layout of the record card, then previews or prints it.
@@ -19,12 +17,8 @@ namespace report { class ReportDocument; }
 class Tfol_ficha : public QDialog {
     Q_OBJECT
 public:
-    using Output = std::function<bool(report::ReportDocument& doc, bool visualizar)>;
-
     explicit Tfol_ficha(AppContext& ctx, QWidget* parent = nullptr);
     ~Tfol_ficha() override;
-
-    void setOutput(Output output) { output_ = std::move(output); }
 
     // Handlers, named after their component and event.
     void FormShow();
@@ -42,7 +36,6 @@ private:
     AppContext& ctx_;
     std::unique_ptr<Ui::Tfol_ficha> ui;
     CompanySwitch* companies_ = nullptr;
-    Output output_;
 };
 
 }  // namespace rh

@@ -5,7 +5,7 @@
 #include "recruitment/field_setup.h"
 #include "recruitment/referral/con_medico.h"
 #include "recruitment/referral/qr_encaminha.h"
-#include "report/report_runner.h"
+#include "report/report_output.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
 #include "ui_fol_encaminha.h"
@@ -32,9 +32,6 @@ Tfol_encaminha::Tfol_encaminha(AppContext& ctx, QWidget* parent)
         companies_ = new CompanySwitch(ui->todas_as_empresas, *ctx_.companies, ctx_.session, this);
     else
         ui->todas_as_empresas->setEnabled(false);
-    output_ = [this](report::ReportDocument& doc, bool visualizar) {
-        return report::ReportRunner(ctx_.prompter, this).run(doc, visualizar);
-    };
     // Mouse, arrow keys or a shortcut: the kind that becomes checked.
     for (QRadioButton* r : kinds_)
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
@@ -296,7 +293,7 @@ void Tfol_encaminha::imprime(bool visualizar)
         ctx_.prompter.error(e.text());
         return;
     }
-    output_(qr, visualizar);
+    report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
 }
 
 }  // namespace rh

@@ -3,7 +3,6 @@
 #include "recruitment/referral/referral.h"
 
 #include <QDialog>
-#include <functional>
 #include <memory>
 
 namespace Ui { class Tfol_encaminha; }
@@ -15,7 +14,6 @@ namespace rh {
 
 class CompanySwitch;
 class TTextEdit;
-namespace report { class ReportDocument; }
 
 // "Encaminhamento de Funcionários": referral letters for the medical
 // examinations of employees and candidates. The clerk chooses the kind,
@@ -25,12 +23,9 @@ namespace report { class ReportDocument; }
 class Tfol_encaminha : public QDialog {
     Q_OBJECT
 public:
-    using Output = std::function<bool(report::ReportDocument& doc, bool visualizar)>;
-
     explicit Tfol_encaminha(AppContext& ctx, QWidget* parent = nullptr);
     ~Tfol_encaminha() override;
 
-    void setOutput(Output output) { output_ = std::move(output); }
     // The kind chosen now.
     ReferralKind kind() const;
 
@@ -57,7 +52,6 @@ private:
     std::unique_ptr<Ui::Tfol_encaminha> ui;
     CompanySwitch* companies_ = nullptr;
     QList<QRadioButton*> kinds_;
-    Output output_;
 };
 
 }  // namespace rh

@@ -69,15 +69,4 @@ QList<ReferralPerson> select(Database& db, const QString& empresa, const Referra
     }
 }
 
-bool kindFromName(const QString& name, ReferralKind* kind)
-{
-    static const char* const names[] = {"admissional", "periodico", "demissional", "retorno", "mudanca", "avulsos"};
-    for (int i = 0; i < 6; ++i)
-        if (name.trimmed().toLower() == QLatin1String(names[i])) {
-            *kind = ReferralKind(i);
-            return true;
-        }
-    return false;
-}
-
 }  // namespace rh::referral

@@ -42,8 +42,6 @@ QString physicianAddressLine(const Physician& m);
 // the employees of the company `empresa` or the candidates of the register.
 // Throws DbError.
 QList<ReferralPerson> select(Database& db, const QString& empresa, const ReferralRequest& request);
-// The kind's name for rh-cli ("admissional" ...); false when unknown.
-bool kindFromName(const QString& name, ReferralKind* kind);
 
 }  // namespace referral
 

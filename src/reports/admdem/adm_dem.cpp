@@ -1,16 +1,12 @@
 #include "reports/admdem/adm_dem.h"
 
 #include "core/routines.h"
+#include "report/fixed_line.h"
 #include "report/listing_header.h"
 
 namespace rh::reports {
 
 namespace {
-
-QString dateOrBlanks(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, QLatin1Char(' '));
-}
 
 QString dmy(const QDate& d)
 {
@@ -32,12 +28,16 @@ bool AdmDem::keepForCause(const AdmDemOptions& o, const AdmDemRow& r)
 
 QString AdmDem::line(const AdmDemRow& r)
 {
-    const QString blank(1, QLatin1Char(' '));
-    const QString two(2, QLatin1Char(' '));
-    QString s = brancos_direita(r.cod, 6) + blank + brancos_direita(r.nom, 40) + blank + brancos_direita(r.fun, 3)
-                + blank + brancos_direita(r.funcao, 30) + two + dateOrBlanks(r.admissao) + two
-                + dateOrBlanks(r.demissao) + two + brancos_direita(r.motivo, 2) + blank + r.motivoDescricao;
-    return s.left(132);
+    return report::FixedLine()
+        .text(r.cod, 6).blank()
+        .text(r.nom, 40).blank()
+        .text(r.fun, 3).blank()
+        .text(r.funcao, 30).blank(2)
+        .date(r.admissao).blank(2)
+        .date(r.demissao).blank(2)
+        .text(r.motivo, 2).blank()
+        .add(r.motivoDescricao)
+        .line();
 }
 
 QString AdmDem::columnHeadings()

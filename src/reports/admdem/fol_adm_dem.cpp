@@ -1,8 +1,9 @@
 #include "reports/admdem/fol_adm_dem.h"
 
 #include "core/database.h"
+#include "core/progress.h"
 #include "core/range_check.h"
-#include "report/report_runner.h"
+#include "report/report_output.h"
 #include "reports/admdem/adm_dem_listing.h"
 #include "reports/admdem/qr_adm_dem.h"
 #include "reports/common/listing_output.h"
@@ -24,12 +25,6 @@ Tfol_adm_dem::Tfol_adm_dem(AppContext& ctx, QWidget* parent)
     ui->ordem_filtro->setCostCentreZerosLeft(true);
     if (ctx_.companies)
         empresas_ = new CompanySwitch(ui->todas_as_empresas, *ctx_.companies, ctx_.session, this);
-    output_ = [this](report::ReportDocument& doc, bool visualizar) {
-        return report::ReportRunner(ctx_.prompter, this).run(doc, visualizar);
-    };
-    listingOutput_ = [this](const QString& path, bool visualizar) {
-        reports::showListing(ctx_, this, path, visualizar);
-    };
     connect(ui->com1, &TDataEdit::exited, this, &Tfol_adm_dem::comExit);
     connect(ui->com2, &TDataEdit::exited, this, &Tfol_adm_dem::comExit);
     connect(ui->tipo1, &QRadioButton::toggled, this, &Tfol_adm_dem::tipoClick);
@@ -118,23 +113,29 @@ void Tfol_adm_dem::imprime(bool visualizar)
     }
     if (!ui->ordem_filtro->checkRanges(ctx_.prompter))
         return;
+    const auto progress = ctx_.prompter.progress(windowTitle());
     try {
         if (ui->opcoes->impressaoTexto()) {
             const QString path = reports::AdmDemListing::fileName(ctx_.session);
             QString error;
-            if (!reports::AdmDemListing::write(ctx_.db, ctx_.session, ctx_.clock.today(), o, path,
-                                               ui->opcoes->pageCallback(), &error)) {
+            const bool written = reports::AdmDemListing::write(ctx_.db, ctx_.session, ctx_.clock.today(), o, path,
+                                                               ui->opcoes->pageCallback(progress.get()), &error);
+            progress->close();
+            if (!written) {
                 ctx_.prompter.error(error);
                 return;
             }
-            listingOutput_(path, visualizar);
+            report::ReportOutput::of(ctx_).listing(path, visualizar, this);
             return;
         }
         Tqr_adm_dem qr(ctx_.session, ctx_.clock.today(), o);
         qr.select(ctx_.db);
-        output_(qr, visualizar);
+        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
     } catch (const DbError&) {
+        progress->close();
         ctx_.prompter.error(reports::readFailedMessage());
+    } catch (const Cancelled&) {
+        // "Cancelar" while the listing was written: the previous file stays.
     }
 }
 

@@ -3,7 +3,6 @@
 #include "reports/admdem/adm_dem.h"
 
 #include <QDialog>
-#include <functional>
 #include <memory>
 
 namespace Ui { class Tfol_adm_dem; }
@@ -11,7 +10,6 @@ namespace Ui { class Tfol_adm_dem; }
 namespace rh {
 
 class CompanySwitch;
-namespace report { class ReportDocument; }
 
 // "Emissão dos Admitidos e Demitidos": the employees admitted or
 // dismissed in a period, as the text listing FOL_<usuario>.608 or the
@@ -19,17 +17,8 @@ namespace report { class ReportDocument; }
 class Tfol_adm_dem : public QDialog {
     Q_OBJECT
 public:
-    using Output = std::function<bool(report::ReportDocument& doc, bool visualizar)>;
-    using ListingOutput = std::function<void(const QString& path, bool visualizar)>;
-
     explicit Tfol_adm_dem(AppContext& ctx, QWidget* parent = nullptr);
     ~Tfol_adm_dem() override;
-
-    // What "&Visualizar" (true) and "&Imprimir" (false) do with the report
-    // or the listing file; by default the preview or printer, the viewer
-    // or the raw printer.
-    void setOutput(Output output) { output_ = std::move(output); }
-    void setListingOutput(ListingOutput output) { listingOutput_ = std::move(output); }
 
     // The choices on the form, as the listing reads them.
     reports::AdmDemOptions options() const;
@@ -49,8 +38,6 @@ private:
     AppContext& ctx_;
     std::unique_ptr<Ui::Tfol_adm_dem> ui;
     CompanySwitch* empresas_ = nullptr;
-    Output output_;
-    ListingOutput listingOutput_;
 };
 
 }  // namespace rh

@@ -1,6 +1,7 @@
 #include "reports/admdem/qr_adm_dem.h"
 
 #include "core/session.h"
+#include "report/column_table.h"
 #include "report/list_row_source.h"
 #include "report/report_units.h"
 #include "report/standard_page_header.h"
@@ -17,21 +18,19 @@ using reports::AdmDemStore;
 
 namespace {
 
-struct Column {
-    double x;
-    double width;
-    const char* title;
-    const char* field;
-};
-
-const Column kColumns[] = {
-    {0, 40, "CODIGO", "FP_COD"},
-    {44, 206, "NOME", "FP_NOM"},
-    {254, 120, "FUNÇÃO", "F_DE"},
-    {378, 56, "ADMISSÃO", "FP_D11"},
-    {438, 56, "DEMISSÃO", "FP_DDE"},
-    {498, 216, "MOTIVO DE DEMISSAO", "MOTIVO"},
-};
+ColumnTable columns()
+{
+    ColumnTable c;
+    c.add(QStringLiteral("CODIGO"), QStringLiteral("FP_COD"), 0, 40)
+        .add(QStringLiteral("NOME"), QStringLiteral("FP_NOM"), 44, 206)
+        .add(QStringLiteral("FUNÇÃO"), QStringLiteral("F_DE"), 254, 120).overflow(ReportItem::Overflow::Shrink)
+        .add(QStringLiteral("ADMISSÃO"), QStringLiteral("FP_D11"), 378, 56, Qt::AlignLeft, formatDate)
+        .add(QStringLiteral("DEMISSÃO"), QStringLiteral("FP_DDE"), 438, 56, Qt::AlignLeft, formatDate)
+        // A reason of many words takes as many lines as it needs.
+        .add(QStringLiteral("MOTIVO DE DEMISSAO"), QStringLiteral("MOTIVO"), 498, 216)
+        .overflow(ReportItem::Overflow::Wrap);
+    return c;
+}
 
 }  // namespace
 
@@ -40,13 +39,9 @@ Tqr_adm_dem::Tqr_adm_dem(const Session& session, const QDate& emissao, const rep
 {
     Band& head = StandardPageHeader(session, emissao, AdmDem::periodTitle(o)).withoutCompanyCode().addTo(*this, 20);
     const double y = StandardPageHeader::kHeight;
-    Band& detail = this->detail(12);
-    for (const Column& c : kColumns) {
-        const QString name = QString::fromLatin1(c.field).toLower();
-        head.label(QStringLiteral("t_") + name, {c.x, y + 2, c.width, 14}, QString::fromUtf8(c.title))
-            .setFont(sansFont(7, true));
-        detail.field(name, {c.x, 1, c.width, 10}, QString::fromLatin1(c.field)).setFont(sansFont(7));
-    }
+    const ColumnTable cols = columns();
+    cols.placeTitles(head, y + 2, 14, sansFont(7, true));
+    cols.placeFields(detail(12), 1, 10, sansFont(7));
     head.hline(QStringLiteral("linha_titulos"), 0, y + 18, contentWidth(), 0.5);
     summary(24).label(QStringLiteral("fim"), {0, 8, contentWidth(), 14}, QStringLiteral("Fim de Relatório"),
                       Qt::AlignRight);

@@ -1,8 +1,9 @@
 #include "reports/attendance/fre_freoco.h"
 
 #include "core/database.h"
+#include "core/progress.h"
 #include "core/range_check.h"
-#include "report/report_runner.h"
+#include "report/report_output.h"
 #include "reports/attendance/con_ocorr.h"
 #include "reports/attendance/freoco_listing.h"
 #include "reports/attendance/freoco_store.h"
@@ -35,12 +36,6 @@ Tfre_freoco::Tfre_freoco(AppContext& ctx, QWidget* parent)
     ordem_->addOrder(ui->o4, {ui->n1, ui->n2});
     if (ctx_.companies)
         empresas_ = new CompanySwitch(ui->todas_as_empresas, *ctx_.companies, ctx_.session, this);
-    output_ = [this](report::ReportDocument& doc, bool visualizar) {
-        return report::ReportRunner(ctx_.prompter, this).run(doc, visualizar);
-    };
-    listingOutput_ = [this](const QString& path, bool visualizar) {
-        reports::showListing(ctx_, this, path, visualizar);
-    };
     lookup_ = [this] {
         TT_con_ocorr dialog(ctx_, this);
         dialog.exec();
@@ -203,23 +198,29 @@ void Tfre_freoco::imprime(bool visualizar)
         (*reversed == RangeKind::CostCentre ? ui->c2 : *reversed == RangeKind::Registration ? ui->r2 : ui->n2)->setFocus();
         return;
     }
+    const auto progress = ctx_.prompter.progress(windowTitle());
     try {
         if (ui->opcoes->impressaoTexto()) {
             const QString path = reports::FreocoListing::fileName(ctx_.session);
             QString error;
-            if (!reports::FreocoListing::write(ctx_.db, ctx_.session, ctx_.clock, o, path, ui->opcoes->pageCallback(),
-                                               &error)) {
+            const bool written = reports::FreocoListing::write(ctx_.db, ctx_.session, ctx_.clock, o, path,
+                                                               ui->opcoes->pageCallback(progress.get()), &error);
+            progress->close();
+            if (!written) {
                 ctx_.prompter.error(error);
                 return;
             }
-            listingOutput_(path, visualizar);
+            report::ReportOutput::of(ctx_).listing(path, visualizar, this);
             return;
         }
         Tqr_freoco qr(ctx_.session, ctx_.clock.today(), o);
         qr.select(ctx_.db);
-        output_(qr, visualizar);
+        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
     } catch (const DbError&) {
+        progress->close();
         ctx_.prompter.error(reports::readFailedMessage());
+    } catch (const Cancelled&) {
+        // "Cancelar" while the listing was written: the previous file stays.
     }
 }
 

@@ -12,7 +12,6 @@ namespace rh {
 
 class CompanySwitch;
 class TTextEdit;
-namespace report { class ReportDocument; }
 namespace reports { class OrderFilterGroup; }
 
 // "Relatório da Frequência por Ocorrência": the active employees with (or
@@ -23,16 +22,12 @@ namespace reports { class OrderFilterGroup; }
 class Tfre_freoco : public QDialog {
     Q_OBJECT
 public:
-    using Output = std::function<bool(report::ReportDocument& doc, bool visualizar)>;
-    using ListingOutput = std::function<void(const QString& path, bool visualizar)>;
     // Shows the occurrence lookup and answers the code chosen (empty: none).
     using Lookup = std::function<QString()>;
 
     explicit Tfre_freoco(AppContext& ctx, QWidget* parent = nullptr);
     ~Tfre_freoco() override;
 
-    void setOutput(Output output) { output_ = std::move(output); }
-    void setListingOutput(ListingOutput output) { listingOutput_ = std::move(output); }
     void setLookup(Lookup lookup) { lookup_ = std::move(lookup); }
 
     reports::FreocoOptions options() const;
@@ -56,8 +51,6 @@ private:
     std::unique_ptr<Ui::Tfre_freoco> ui;
     reports::OrderFilterGroup* ordem_ = nullptr;
     CompanySwitch* empresas_ = nullptr;
-    Output output_;
-    ListingOutput listingOutput_;
     Lookup lookup_;
 };
 

@@ -1,6 +1,7 @@
 #include "reports/attendance/freoco.h"
 
 #include "core/routines.h"
+#include "report/fixed_line.h"
 #include "report/listing_header.h"
 
 namespace rh::reports {
@@ -47,19 +48,18 @@ bool Freoco::printed(const FreocoOptions& o, const FreocoEmployee& e)
 QStringList Freoco::lines(const FreocoOptions& o, const FreocoEmployee& e)
 {
     QStringList out;
-    QString line = brancos_direita(e.cod, 6) + QLatin1Char(' ') + brancos_direita(e.nom.left(30), 30)
-                   + QLatin1Char(' ') + brancos_direita(e.funcao.left(15), 15) + QLatin1Char(' ');
-    const QString continuation(54, QLatin1Char(' '));
+    report::FixedLine line;
+    line.text(e.cod, 6).blank().text(e.nom.left(30), 30).blank().text(e.funcao.left(15), 15).blank();
     for (int i = 0; i < e.datas.size(); ++i) {
         // Every ninth date starts a new line, however many there are.
         if (i > 0 && i % kDatesPerLine == 0) {
-            out << line;
-            line = continuation;
+            out << line.str();
+            line = report::FixedLine().blank(54);
         }
-        line += e.datas.at(i).toString(QStringLiteral("dd/MM")) + QStringLiteral("   ");
+        line.date(e.datas.at(i), QStringLiteral("dd/MM")).blank(3);
     }
     // Padded as it stands: a continuation line keeps its leading blanks.
-    out << line.leftJustified(126, QLatin1Char(' ')) + inteiro_alinhado(5, e.total);
+    out << line.padTo(126).integer(e.total, 5).str();
     if (!o.exceto)
         out << QString(kWidth, QLatin1Char('-'));
     return out;
@@ -67,7 +67,7 @@ QStringList Freoco::lines(const FreocoOptions& o, const FreocoEmployee& e)
 
 QString Freoco::totalLine(int total)
 {
-    return brancos_direita(QStringLiteral("TOTAL GERAL"), 126) + inteiro_alinhado(5, total);
+    return report::FixedLine().text(QStringLiteral("TOTAL GERAL"), 126).integer(total, 5).str();
 }
 
 QString Freoco::columnHeadings()

@@ -2,6 +2,7 @@
 
 #include "core/routines.h"
 #include "core/session.h"
+#include "report/column_table.h"
 #include "report/list_row_source.h"
 #include "report/print_context.h"
 #include "report/report_units.h"
@@ -34,28 +35,23 @@ Tqr_freoco::Tqr_freoco(const Session& session, const QDate& emissao, const repor
     const double y = StandardPageHeader::kHeight;
     const QFont bold = sansFont(7, true);
     head.label(QStringLiteral("t_codigo"), {0, y + 2, 52, 11}, QStringLiteral("CÓDIGO")).setFont(bold);
-    head.label(QStringLiteral("t_funcionario"), {0, y + 14, 60, 11}, QStringLiteral("FUNCIONÁRIO")).setFont(bold);
-    head.label(QStringLiteral("t_nome"), {62, y + 14, 194, 11}, QStringLiteral("NOME")).setFont(bold);
-    head.label(QStringLiteral("t_funcao"), {260, y + 14, 100, 11}, QStringLiteral("FUNÇÃO")).setFont(bold);
     head.label(QStringLiteral("t_datas"), {kDayX, y + 2, kDayWidth * 31, 11}, QStringLiteral("DATAS DAS OCORRÊNCIAS"),
                Qt::AlignHCenter)
         .setFont(bold);
-    Band& detail = this->detail(12);
-    detail.field(QStringLiteral("f_cod"), {0, 1, 52, 10}, QStringLiteral("F_COD")).setFont(sansFont(7));
-    detail.field(QStringLiteral("f_nom"), {62, 1, 194, 10}, QStringLiteral("F_NOM")).setFont(sansFont(7));
-    detail.field(QStringLiteral("f_de"), {260, 1, 100, 10}, QStringLiteral("F_DE")).setFont(sansFont(7));
+    ColumnTable cols;
+    cols.add(QStringLiteral("FUNCIONÁRIO"), QStringLiteral("F_COD"), 0, 58)
+        .add(QStringLiteral("NOME"), QStringLiteral("F_NOM"), 62, 194)
+        .add(QStringLiteral("FUNÇÃO"), QStringLiteral("F_DE"), 260, 100).overflow(ReportItem::Overflow::Shrink);
     // The day grid: the day numbers of the period over its columns, the
     // columns beyond the period blank.
     for (int i = 0; i < Freoco::kMaxDays; ++i) {
         const QDate day = o.inicio.addDays(i);
         const bool inPeriod = o.inicio.isValid() && day <= o.fim;
-        const QRectF cell{kDayX + i * kDayWidth, y + 14, kDayWidth, 11};
-        head.label(QStringLiteral("t_") + dayField(i).toLower(), cell,
-                   inPeriod ? day.toString(QStringLiteral("dd/MM/yyyy")).left(2) : QString(), Qt::AlignHCenter)
-            .setFont(bold);
-        detail.field(dayField(i).toLower(), {cell.x(), 1, kDayWidth, 10}, dayField(i), Qt::AlignHCenter)
-            .setFont(sansFont(7));
+        cols.add(inPeriod ? day.toString(QStringLiteral("dd")) : QString(), dayField(i), kDayX + i * kDayWidth,
+                 kDayWidth, Qt::AlignHCenter);
     }
+    cols.placeTitles(head, y + 14, 11, bold);
+    cols.placeFields(detail(12), 1, 10, sansFont(7));
     head.hline(QStringLiteral("linha_titulos"), 0, y + 28, contentWidth(), 0.5);
 
     Band& sum = summary(5 * 13 + 8);

@@ -4,71 +4,34 @@
 
 namespace rh::reports {
 
-std::optional<EmployeeOrder> orderFromName(const QString& name)
+RangeOrder rangeOrderOf(EmployeeOrder order)
 {
-    const QString n = name.trimmed().toLower();
-    if (n == u"registro")
-        return EmployeeOrder::Registro;
-    if (n == u"ccreg")
-        return EmployeeOrder::CcRegistro;
-    if (n == u"ccnome")
-        return EmployeeOrder::CcNome;
-    if (n == u"nome")
-        return EmployeeOrder::Nome;
-    if (n == u"date" || n == u"data")
-        return EmployeeOrder::Data;
-    return std::nullopt;
+    switch (order) {
+    case EmployeeOrder::Registro: return RangeOrder::Registro;
+    case EmployeeOrder::CcRegistro: return RangeOrder::CcRegistro;
+    case EmployeeOrder::CcNome: return RangeOrder::CcNome;
+    case EmployeeOrder::Nome: return RangeOrder::Nome;
+    case EmployeeOrder::Data: break;
+    }
+    return RangeOrder::Unranged;
 }
 
 EmployeeRange rangeFromFields(EmployeeOrder order, const QStringList& f)
 {
-    auto at = [&f](int i) { return f.value(i - 1).trimmed(); };
     EmployeeRange r;
-    switch (order) {
-    case EmployeeOrder::Registro:
-        r.codFrom = at(1);
-        r.codTo = at(2);
-        break;
-    case EmployeeOrder::CcRegistro:
-        r.ccFrom = at(3);
-        r.ccTo = at(5);
-        r.codFrom = at(4);
-        r.codTo = at(6);
-        break;
-    case EmployeeOrder::CcNome:
-        r.ccFrom = at(3);
-        r.ccTo = at(5);
-        r.nameFrom = at(7);
-        r.nameTo = at(8);
-        break;
-    case EmployeeOrder::Nome:
-        r.nameFrom = at(7);
-        r.nameTo = at(8);
-        break;
-    case EmployeeOrder::Data:
-        break;
+    for (const RangeField& field : rangeFieldsOf(rangeOrderOf(order))) {
+        QString* bound = nullptr;
+        switch (field.column) {
+        case RangeColumn::Code: bound = field.upper ? &r.codTo : &r.codFrom; break;
+        case RangeColumn::CostCentre: bound = field.upper ? &r.ccTo : &r.ccFrom; break;
+        case RangeColumn::Name: bound = field.upper ? &r.nameTo : &r.nameFrom; break;
+        case RangeColumn::Pis:
+        case RangeColumn::JobTitle: break;   // no order of these listings
+        }
+        if (bound)
+            *bound = f.value(field.number - 1).trimmed();
     }
     return r;
-}
-
-std::optional<ReversedField> reversedField(EmployeeOrder order, const QStringList& f)
-{
-    struct Pair {
-        int from, to;
-        RangeKind kind;
-    };
-    QList<Pair> pairs;
-    switch (order) {
-    case EmployeeOrder::Registro: pairs = {{1, 2, RangeKind::Registration}}; break;
-    case EmployeeOrder::CcRegistro: pairs = {{3, 5, RangeKind::CostCentre}, {4, 6, RangeKind::Registration}}; break;
-    case EmployeeOrder::CcNome: pairs = {{3, 5, RangeKind::CostCentre}, {7, 8, RangeKind::Name}}; break;
-    case EmployeeOrder::Nome: pairs = {{7, 8, RangeKind::Name}}; break;
-    case EmployeeOrder::Data: break;
-    }
-    for (const Pair& p : pairs)
-        if (isReversed(f.value(p.from - 1), f.value(p.to - 1), p.kind))
-            return ReversedField{p.to, p.kind};
-    return std::nullopt;
 }
 
 std::optional<RangeKind> reversedRange(const EmployeeRange& r)
@@ -80,16 +43,6 @@ std::optional<RangeKind> reversedRange(const EmployeeRange& r)
     if (isReversed(r.nameFrom, r.nameTo, RangeKind::Name))
         return RangeKind::Name;
     return std::nullopt;
-}
-
-QString nameUpperBound(const QString& name)
-{
-    if (name.isEmpty())
-        return name;
-    QString out = name;
-    while (out.size() < 40)
-        out += QLatin1Char('Z');
-    return out;
 }
 
 QString filterFieldsProblem(const QStringList& f)

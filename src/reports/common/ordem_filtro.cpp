@@ -13,11 +13,16 @@ OrdemFiltro::OrdemFiltro(QWidget* parent)
     // Names are typed as they are; the other fields take digits only.
     ui->f7->QLineEdit::setMaxLength(40);
     ui->f8->QLineEdit::setMaxLength(40);
-    group_->addOrder(ui->o3, {ui->f1, ui->f2});
-    group_->addOrder(ui->o1, {ui->f3, ui->f5, ui->f4, ui->f6});
-    group_->addOrder(ui->o2, {ui->f3, ui->f5, ui->f7, ui->f8});
-    group_->addOrder(ui->o4, {ui->f7, ui->f8});
-    group_->addOrder(ui->o5, {});
+    // The radio buttons in the order of EmployeeOrder; each enables the
+    // fields of its row of the range-field table.
+    const QList<QLineEdit*> fields{ui->f1, ui->f2, ui->f3, ui->f4, ui->f5, ui->f6, ui->f7, ui->f8};
+    QRadioButton* orders[] = {ui->o3, ui->o1, ui->o2, ui->o4, ui->o5};
+    for (int i = 0; i < 5; ++i) {
+        QList<QLineEdit*> enabled;
+        for (const RangeField& f : rangeFieldsOf(rangeOrderOf(EmployeeOrder(i))))
+            enabled << fields.at(f.number - 1);
+        group_->addOrder(orders[i], enabled);
+    }
     group_->apply();
 }
 
@@ -62,7 +67,7 @@ bool OrdemFiltro::checkRanges(Prompter& prompter)
     QStringList f;
     for (QLineEdit* e : fields)
         f << (e->isEnabled() ? e->text() : QString());
-    const auto reversed = reversedField(order(), f);
+    const auto reversed = reversedField(rangeOrderOf(order()), f);
     if (!reversed)
         return true;
     prompter.warning(reversedRangeMessage(reversed->kind));

@@ -2,6 +2,7 @@
 
 #include "core/cp1252.h"
 #include "core/database.h"
+#include "core/progress.h"
 #include "core/routines.h"
 #include "core/safe_file.h"
 #include "core/session.h"
@@ -179,7 +180,10 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
         }
 
         // 4. Each employee.
+        qint64 read = 0;
         while (fetchNext(q)) {
+            if (progress_)
+                progress_->check(readingPhase(), ++read);
             const int state = q.value(SelectionStore::Cat_At).toInt();
             if (request.inhibitDismissed && dateValue(q.value(SelectionStore::Dde)).isValid() && state == 0)
                 continue;

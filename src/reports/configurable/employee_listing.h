@@ -9,6 +9,7 @@
 
 namespace rh {
 class Database;
+class Progress;
 struct Session;
 }
 
@@ -48,13 +49,17 @@ struct ListingResult {
 // (with page headers and form feeds in the text print kind), the summary by
 // cost centre or job title appended to it, and the summary figures file.
 // A stored condition that cannot be read stops the run before any file is
-// touched; a database error stops it with its text.
+// touched; a database error stops it with its text. With a progress, each
+// employee read is counted there, and its "Cancelar" ends the run by
+// throwing Cancelled, the files of the previous run as they were.
 class EmployeeListing {
 public:
     using PageFn = std::function<void(int page)>;
 
     EmployeeListing(Database& db, const Session& session, QDate today);
     void setPageCallback(PageFn fn) { onPage_ = std::move(fn); }
+    void setProgress(Progress* progress) { progress_ = progress; }
+    static QString readingPhase() { return QStringLiteral("Lendo o cadastro de funcionários..."); }
 
     ListingResult run(const ListingRequest& request);
 
@@ -66,6 +71,7 @@ private:
     const Session& session_;
     QDate today_;
     PageFn onPage_;
+    Progress* progress_ = nullptr;
 };
 
 }  // namespace rh::configurable

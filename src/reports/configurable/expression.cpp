@@ -136,4 +136,54 @@ void Expression::groupAlternatives()
     hidden_[a].append(QLatin1Char(')'));
 }
 
+namespace {
+
+// The group brackets of a condition line: "(" in front, ")" after the value.
+int leadingOpen(const QString& line)
+{
+    int n = 0;
+    while (n < line.size() && line.at(n) == QLatin1Char('('))
+        ++n;
+    return n;
+}
+
+int trailingClose(const QString& line)
+{
+    int n = 0;
+    while (n < line.size() && line.at(line.size() - 1 - n) == QLatin1Char(')'))
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+bool Expression::removeCondition(int line)
+{
+    if (line < 0 || line >= size())
+        return false;
+    const int c = line % 2 == 1 ? line : line + 1;   // the condition of that connector
+    if (c >= size())
+        return false;
+    // Brackets the line holds beyond its own pairs belong to its group.
+    const int open = leadingOpen(hidden_.at(c));
+    const int close = trailingClose(hidden_.at(c));
+    const QString opens(qMax(0, open - close), QLatin1Char('('));
+    const QString closes(qMax(0, close - open), QLatin1Char(')'));
+    if (!opens.isEmpty() && c + 2 < size()) {
+        shown_[c + 2].prepend(opens);
+        hidden_[c + 2].prepend(opens);
+    }
+    if (!closes.isEmpty() && c - 2 >= 1) {
+        shown_[c - 2].append(closes);
+        hidden_[c - 2].append(closes);
+    }
+    shown_.remove(c - 1, 2);
+    hidden_.remove(c - 1, 2);
+    if (!isEmpty()) {
+        shown_[0] = QStringLiteral("SE");
+        hidden_[0] = QStringLiteral("WHERE");
+    }
+    return true;
+}
+
 }  // namespace rh::configurable

@@ -50,6 +50,13 @@ public:
     // no "OU" or that condition already starts with "(".
     void groupAlternatives();
 
+    // Removes the condition at `line` (a condition line, or the connector
+    // line in front of it) together with its connector. The expression stays
+    // valid: a new first condition gets "SE", and a group that the removed
+    // line opened or closed passes its bracket to the next (or previous)
+    // condition of the group. False when `line` is outside the expression.
+    bool removeCondition(int line);
+
     // The condition lines' texts for an attribute, operator and value.
     static QString shownLine(const Attribute& a, const QString& op, const QString& valueText);
     static QString shownValue(const Attribute& a, const QVariant& value);

@@ -1,10 +1,9 @@
 #include "reports/configurable/fol_funcionario.h"
 
 #include "core/database.h"
+#include "core/progress.h"
 #include "employees/employee_store.h"
-#include "report/raw_printer.h"
-#include "report/report_runner.h"
-#include "report/t_visualizar.h"
+#include "report/report_output.h"
 #include "reports/configurable/attribute_line.h"
 #include "reports/configurable/model_request.h"
 #include "reports/configurable/model_store.h"
@@ -16,6 +15,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QStyle>
+#include <QSignalBlocker>
 #include <QShowEvent>
 
 namespace rh {
@@ -27,20 +32,6 @@ namespace {
 QList<TTextEdit*> filterFields(Ui::Tfol_funcionario& ui)
 {
     return {ui.f1, ui.f2, ui.f3, ui.f4, ui.f5, ui.f6, ui.f7, ui.f8, ui.f9, ui.f10, ui.f11, ui.f12};
-}
-
-// Filter fields of each order (numbers from 1).
-QList<int> filtersOfOrder(int order)
-{
-    switch (order) {
-    case 1: return {1, 2};
-    case 2: return {3, 5, 4, 6};
-    case 3: return {3, 5, 7, 8};
-    case 4: return {7, 8};
-    case 5: return {9, 10};
-    case 6: return {3, 5, 11, 12};
-    }
-    return {};
 }
 
 // The clerk reads what failed; the driver's text goes to the program's log.
@@ -78,25 +69,36 @@ Tfol_funcionario::Tfol_funcionario(AppContext& ctx, QWidget* parent)
     agrupar_->setEnabled(false);
     ui->crit100->addAction(agrupar_);
     ui->campos_selecionados->installEventFilter(this);
+    // Whole model names: the list's "001 - " and 60 characters, the heading's
+    // 60, measured on upper-case text as names are typed.
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ ");
+    const int name60 = ui->m1->fontMetrics().horizontalAdvance(letters) * 60 / int(letters.size());
+    ui->m1->setMinimumWidth(ui->m1->fontMetrics().horizontalAdvance(QStringLiteral("000 - ")) + name60 + 30);
+    ui->cabec->setMinimumWidth(name60 + 12);
+    // The column titles start where the lines' text starts: past the list's
+    // frame and the margin the style keeps before an item's text.
+    ui->titulos->setIndent(ui->campos_selecionados->frameWidth()
+                           + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui->campos_selecionados) + 1);
+    ui->m1->viewport()->installEventFilter(this);
+    ui->crit100->installEventFilter(this);
+    ui->crit100->viewport()->installEventFilter(this);
 
-    output_ = [this](report::ReportDocument& doc, bool visualizar) {
-        return report::ReportRunner(ctx_.prompter, this).run(doc, visualizar);
-    };
-    textOutput_ = [this](const QString& path, bool visualizar) {
-        if (visualizar) {
-            TT_Visualizar viewer(ctx_, this);
-            viewer.visualizar(path);
-        } else {
-            report::imprime_arquivo(path, ctx_.session, ctx_.prompter);
-        }
-    };
     namePrompt_ = [this](const QString& offered) -> std::optional<QString> {
-        bool ok = false;
-        const QString name = QInputDialog::getText(this, QStringLiteral("Inclusão de Novo Relatório"),
-                                                   QStringLiteral("Nome:"), QLineEdit::Normal, offered, &ok);
-        if (!ok)
+        QInputDialog prompt(this);
+        prompt.setWindowTitle(QStringLiteral("Inclusão de Novo Relatório"));
+        prompt.setLabelText(QStringLiteral("Nome:"));
+        prompt.setTextValue(offered);
+        // Wide enough for the 60 characters of a name and for the whole title.
+        auto* field = prompt.findChild<QLineEdit*>();
+        if (field) {
+            field->setMaxLength(60);
+            field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(60, QLatin1Char('N'))) + 12);
+        }
+        // The title, with room for the window's buttons.
+        prompt.setMinimumWidth(prompt.fontMetrics().horizontalAdvance(prompt.windowTitle()) * 5 / 4 + 160);
+        if (prompt.exec() != QDialog::Accepted)
             return std::nullopt;
-        return name;
+        return prompt.textValue();
     };
 
     connect(ui->campos_total, &QListWidget::itemChanged, this, &Tfol_funcionario::campos_totalClickCheck);
@@ -108,10 +110,20 @@ Tfol_funcionario::Tfol_funcionario(AppContext& ctx, QWidget* parent)
     connect(ui->crit1, &QComboBox::currentIndexChanged, this, &Tfol_funcionario::crit1Change);
     connect(ui->bot_criterios, &QPushButton::clicked, this, &Tfol_funcionario::bot_criteriosClick);
     connect(ui->crit100, &QListWidget::itemSelectionChanged, this, &Tfol_funcionario::crit100Click);
-    connect(ui->crit100, &QListWidget::itemDoubleClicked, this, &Tfol_funcionario::crit100DblClick);
     connect(agrupar_, &QAction::triggered, this, &Tfol_funcionario::agruparClick);
+    connect(ui->crit100, &QWidget::customContextMenuRequested, this, &Tfol_funcionario::crit100Menu);
+    connect(ui->m1, &QListWidget::currentRowChanged, this, &Tfol_funcionario::m1Change);
     connect(ui->m1, &QListWidget::itemClicked, this, &Tfol_funcionario::m1Click);
     connect(ui->Incluir, &QPushButton::clicked, this, &Tfol_funcionario::IncluirClick);
+    // Alt+N includes a model from any page; on "Critérios" the button's own
+    // letter does it.
+    incluirAtalho_ = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_N), this);
+    connect(incluirAtalho_, &QShortcut::activated, this, [this] {
+        if (ui->paginas->isEnabled() && ui->Incluir->isEnabled())
+            IncluirClick();
+    });
+    connect(ui->paginas, &QTabWidget::currentChanged, this,
+            [this] { incluirAtalho_->setEnabled(ui->paginas->currentWidget() != ui->Criterios); });
     connect(ui->Alterar, &QPushButton::clicked, this, &Tfol_funcionario::AlterarClick);
     connect(ui->Excluir, &QPushButton::clicked, this, &Tfol_funcionario::ExcluirClick);
     for (QRadioButton* r : {ui->res1, ui->res2, ui->res3})
@@ -138,6 +150,35 @@ bool Tfol_funcionario::eventFilter(QObject* watched, QEvent* event)
     // Leaving the attribute lines clears their selection.
     if (watched == ui->campos_selecionados && event->type() == QEvent::FocusOut && !ui->tela2->isVisible())
         ui->campos_selecionados->clearSelection();
+    const auto key = [event] {
+        return event->type() == QEvent::KeyPress && !(static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier)
+                   ? static_cast<QKeyEvent*>(event)->key()
+                   : 0;
+    };
+    // Enter or F2 on an attribute line opens its panel, as a double click does.
+    if (watched == ui->campos_selecionados
+        && (key() == Qt::Key_Return || key() == Qt::Key_Enter || key() == Qt::Key_F2)) {
+        campos_selecionadosDblClick();
+        return true;
+    }
+    // Delete on a line of the expression removes that condition.
+    if (watched == ui->crit100 && key() == Qt::Key_Delete) {
+        crit100Delete();
+        return true;
+    }
+    // A double click anywhere in the expression, on a line or below the
+    // last one, clears it.
+    if (watched == ui->crit100->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        crit100DblClick();
+        return true;
+    }
+    // A click on the model already shown recalls it again (the other items
+    // are recalled as they become current).
+    if (watched == ui->m1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const QListWidgetItem* item = ui->m1->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const int row = item ? ui->m1->row(item) : -1;
+        pressOnShown_ = row >= 0 && row == ui->m1->currentRow() && models_.at(row).number == shownModel_;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -189,10 +230,12 @@ void Tfol_funcionario::loadConditions()
     }
 }
 
-void Tfol_funcionario::loadModels()
+void Tfol_funcionario::loadModels(int keep)
 {
+    const QSignalBlocker quiet(ui->m1);
     ui->cabec->clear();
     ui->m1->clear();
+    shownModel_ = -1;
     try {
         models_ = ModelStore(ctx_.db).list();
     } catch (const DbError& e) {
@@ -206,9 +249,13 @@ void Tfol_funcionario::loadModels()
         b->setEnabled(any);
     if (!any)
         return;
-    ui->m1->setCurrentRow(0);
-    ui->cabec->setText(ui->m1->item(0)->text().mid(6));
-    recall(models_.first().number);
+    int row = 0;
+    for (int i = 0; i < models_.size(); ++i)
+        if (models_.at(i).number == keep)
+            row = i;
+    ui->m1->setCurrentRow(row);
+    ui->cabec->setText(ui->m1->item(row)->text().mid(6));
+    recall(models_.at(row).number);
 }
 
 QStringList Tfol_funcionario::attributeLines() const
@@ -380,6 +427,8 @@ void Tfol_funcionario::bot_criteriosClick()
     }
     showExpression();
     ui->crit0->setEnabled(true);
+    // The next condition starts at its connector.
+    ui->crit0->setFocus();
 }
 
 void Tfol_funcionario::showExpression()
@@ -392,6 +441,17 @@ void Tfol_funcionario::showExpression()
 void Tfol_funcionario::crit100Click()
 {
     agrupar_->setEnabled(ui->crit100->selectedItems().size() > 2);
+}
+
+void Tfol_funcionario::crit100Menu(const QPoint& pos)
+{
+    // The menu opens with its item highlighted, so the context-menu key and
+    // Enter group the selected lines.
+    QMenu menu(ui->crit100);
+    menu.addAction(agrupar_);
+    if (agrupar_->isEnabled())
+        menu.setActiveAction(agrupar_);
+    menu.exec(ui->crit100->viewport()->mapToGlobal(pos));
 }
 
 void Tfol_funcionario::agruparClick()
@@ -416,6 +476,21 @@ void Tfol_funcionario::crit100DblClick()
     clearExpression();
 }
 
+void Tfol_funcionario::crit100Delete()
+{
+    const int row = ui->crit100->currentRow();
+    if (!expr_.removeCondition(row))
+        return;
+    showExpression();
+    if (expr_.isEmpty()) {
+        ui->crit0->setCurrentIndex(0);
+        ui->crit0->setEnabled(false);
+        return;
+    }
+    // The line that took the removed one's place stays current.
+    ui->crit100->setCurrentRow(qMin(row, expr_.size() - 1));
+}
+
 void Tfol_funcionario::clearExpression()
 {
     expr_.clear();
@@ -427,19 +502,23 @@ void Tfol_funcionario::clearExpression()
     crit1Change();
 }
 
-int Tfol_funcionario::selectedModel() const
+void Tfol_funcionario::m1Change()
 {
     const int row = ui->m1->currentRow();
-    return row >= 0 && row < models_.size() && ui->m1->item(row)->isSelected() ? models_.at(row).number : -1;
+    if (row < 0 || row >= models_.size() || models_.at(row).number == shownModel_)
+        return;
+    ui->cabec->setText(ui->m1->item(row)->text().mid(6));
+    recall(models_.at(row).number);
 }
 
 void Tfol_funcionario::m1Click()
 {
-    const int n = selectedModel();
-    if (n < 0)
+    const int row = ui->m1->currentRow();
+    if (!pressOnShown_ || row < 0 || row >= models_.size())
         return;
-    ui->cabec->setText(ui->m1->currentItem()->text().mid(6));
-    recall(n);
+    pressOnShown_ = false;
+    ui->cabec->setText(ui->m1->item(row)->text().mid(6));
+    recall(models_.at(row).number);
 }
 
 void Tfol_funcionario::recall(int number)
@@ -453,6 +532,7 @@ void Tfol_funcionario::recall(int number)
     loading_ = false;
     clearExpression();
     storedFault_.clear();
+    shownModel_ = -1;
     std::optional<ReportModel> m;
     try {
         m = ModelStore(ctx_.db).load(number);
@@ -465,6 +545,7 @@ void Tfol_funcionario::recall(int number)
         return;
     }
     storedFault_ = m->rangeFault;
+    shownModel_ = number;
     ui->cabec->setText(m->name);
     QRadioButton* res[] = {ui->res1, ui->res2, ui->res3};
     res[qBound(1, m->outputKind, 3) - 1]->setChecked(true);
@@ -523,17 +604,20 @@ void Tfol_funcionario::IncluirClick()
     }
     if (!confirma(ctx_.prompter, kIncluir))
         return;
+    int saved = -1;
     try {
         ModelStore store(ctx_.db);
         const int n = store.nextNumber();
         const QString offered = QStringLiteral("RELATÓRIO Nº ") + QString::number(n);
         ui->cabec->setText(namePrompt_(offered).value_or(offered).left(60));
         store.insert(composition(n));
+        // The new model stays selected and shown.
+        saved = n;
     } catch (const DbError& e) {
         dbFailure(ctx_.prompter, QStringLiteral("Não foi possível incluir o modelo."), e);
         return;
     }
-    loadModels();
+    loadModels(saved);
     ui->paginas->setCurrentIndex(0);
 }
 
@@ -556,7 +640,7 @@ void Tfol_funcionario::AlterarClick()
         dbFailure(ctx_.prompter, QStringLiteral("Não foi possível alterar o modelo."), e);
         return;
     }
-    loadModels();
+    loadModels(n);
     ui->paginas->setCurrentIndex(0);
 }
 
@@ -600,8 +684,8 @@ void Tfol_funcionario::ordemClick()
         f->clear();
         f->setEnabled(false);
     }
-    for (int n : filtersOfOrder(order))
-        fields.at(n - 1)->setEnabled(true);
+    for (const RangeField& f : rangeFieldsOf(rangeOrderOf(order)))
+        fields.at(f.number - 1)->setEnabled(true);
 }
 
 ListingRequest Tfol_funcionario::request()
@@ -651,23 +735,31 @@ void Tfol_funcionario::imprime(bool visualizar)
     QStringList filters;
     for (TTextEdit* f : fields)
         filters << (f->isEnabled() ? f->text() : QString());
-    if (const auto reversed = reversedFilter(composition(0).order, filters)) {
+    if (const auto reversed = reversedField(rangeOrderOf(composition(0).order), filters)) {
         ctx_.prompter.warning(reversedRangeMessage(reversed->kind));
         fields.at(reversed->field - 1)->setFocus();
         return;
     }
     const ListingRequest r = request();
     EmployeeListing run(ctx_.db, ctx_.session, ctx_.clock.today());
-    run.setPageCallback([this](int page) { ui->opcoes->mostrarPagina(page); });
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ListingResult result = run.run(r);
-    QApplication::restoreOverrideCursor();
+    // One progress window with "Cancelar" from the first employee read to
+    // the last page.
+    const auto progress = ctx_.prompter.progress(windowTitle());
+    run.setProgress(progress.get());
+    run.setPageCallback(ui->opcoes->pageCallback());
+    ListingResult result;
+    try {
+        result = run.run(r);
+    } catch (const Cancelled&) {
+        return;
+    }
+    progress->close();
     if (!result.ok) {
         ctx_.prompter.error(result.error);
         return;
     }
     if (r.textKind) {
-        textOutput_(result.listingPath, visualizar);
+        report::ReportOutput::of(ctx_).listing(result.listingPath, visualizar, this);
         return;
     }
     QString error;
@@ -677,7 +769,7 @@ void Tfol_funcionario::imprime(bool visualizar)
             ctx_.prompter.error(error);
             return;
         }
-        output_(qr, visualizar);
+        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
         return;
     }
     Tqr_funcionario qr(ctx_.session, ctx_.clock.today(), r.cabec, regua1());
@@ -685,7 +777,7 @@ void Tfol_funcionario::imprime(bool visualizar)
         ctx_.prompter.error(error);
         return;
     }
-    output_(qr, visualizar);
+    report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
 }
 
 }  // namespace rh

@@ -14,13 +14,11 @@ class Tfol_funcionario;
 }
 
 class QListWidgetItem;
+class QShortcut;
 
 namespace rh {
 
 class CompanySwitch;
-namespace report {
-class ReportDocument;
-}
 
 // "Emissão do Cadastro de Funcionários": the clerk composes a listing of
 // the employee file (attributes, captions, a conditional expression and the
@@ -30,18 +28,12 @@ class ReportDocument;
 class Tfol_funcionario : public QDialog {
     Q_OBJECT
 public:
-    // What "&Visualizar" (true) and "&Imprimir" (false) do with a banded
-    // report, and with the listing file of the text print kind.
-    using Output = std::function<bool(report::ReportDocument& doc, bool visualizar)>;
-    using TextOutput = std::function<void(const QString& path, bool visualizar)>;
     // The name prompt of a new model: the answer, or nothing when cancelled.
     using NamePrompt = std::function<std::optional<QString>(const QString& offered)>;
 
     explicit Tfol_funcionario(AppContext& ctx, QWidget* parent = nullptr);
     ~Tfol_funcionario() override;
 
-    void setOutput(Output output) { output_ = std::move(output); }
-    void setTextOutput(TextOutput output) { textOutput_ = std::move(output); }
     void setNamePrompt(NamePrompt prompt) { namePrompt_ = std::move(prompt); }
 
     // The run's request from the form's current state (after grouping the
@@ -64,6 +56,9 @@ public:
     void agruparClick();
     void crit100DblClick();
     void m1Click();
+    void m1Change();
+    void crit100Delete();
+    void crit100Menu(const QPoint& pos);
     void IncluirClick();
     void AlterarClick();
     void ExcluirClick();
@@ -79,14 +74,17 @@ protected:
 private:
     void loadCatalogue();
     void loadConditions();
-    void loadModels();
+    // Fills "Modelos" and shows the model `keep` when the list has it, else
+    // the first one.
+    void loadModels(int keep = -1);
     void recall(int number);
     void clearExpression();
     void showExpression();
     void rebuildRuler();
     void setTela2(bool shown);
     configurable::ReportModel composition(int number) const;
-    int selectedModel() const;
+    // The model on screen: the one the buttons act on (-1 none).
+    int selectedModel() const { return shownModel_; }
     void imprime(bool visualizar);
 
     AppContext& ctx_;
@@ -95,13 +93,16 @@ private:
     configurable::Expression expr_;
     QList<configurable::ModelEntry> models_;
     QAction* agrupar_ = nullptr;
+    QShortcut* incluirAtalho_ = nullptr;
     bool primeira_ = true;
     bool loading_ = false;
     // A stored number of the recalled model outside its column: runs stop with it.
     QString storedFault_;
     int tela2Row_ = -1;
-    Output output_;
-    TextOutput textOutput_;
+    // The model last recalled; "Modelos" keeps its item current.
+    int shownModel_ = -1;
+    // A press on the item already shown: its click recalls the model again.
+    bool pressOnShown_ = false;
     NamePrompt namePrompt_;
 };
 

@@ -62,29 +62,3 @@ QString completeFilter(int field, const QString& text)
 }
 
 }  // namespace rh::configurable
-
-namespace rh::configurable {
-
-std::optional<reports::ReversedField> reversedFilter(int order, const QStringList& filters)
-{
-    struct Pair {
-        int from, to;
-        RangeKind kind;
-    };
-    const Pair cc{3, 5, RangeKind::CostCentre};
-    QList<Pair> pairs;
-    switch (order) {
-    case 1: pairs = {{1, 2, RangeKind::Registration}}; break;
-    case 2: pairs = {cc, {4, 6, RangeKind::Registration}}; break;
-    case 3: pairs = {cc, {7, 8, RangeKind::Name}}; break;
-    case 4: pairs = {{7, 8, RangeKind::Name}}; break;
-    case 5: pairs = {{9, 10, RangeKind::Pis}}; break;
-    case 6: pairs = {cc, {11, 12, RangeKind::JobTitle}}; break;
-    }
-    for (const Pair& p : pairs)
-        if (isReversed(filters.value(p.from - 1), filters.value(p.to - 1), p.kind))
-            return reports::ReversedField{p.to, p.kind};
-    return std::nullopt;
-}
-
-}  // namespace rh::configurable

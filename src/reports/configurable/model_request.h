@@ -1,6 +1,5 @@
 #pragma once
 #include "reports/configurable/employee_listing.h"
-#include "reports/common/employee_order.h"
 #include "reports/configurable/report_model.h"
 
 namespace rh::configurable {
@@ -28,9 +27,5 @@ struct FilterSpec {
 FilterSpec filterSpec(int field);
 // A typed filter value completed as its field completes it.
 QString completeFilter(int field, const QString& text);
-// The first range among the filter fields of the order (1 … 6) whose final
-// bound comes before its initial one: the number of its final field and
-// its kind; nothing when every range holds.
-std::optional<reports::ReversedField> reversedFilter(int order, const QStringList& filters);
 
 }  // namespace rh::configurable

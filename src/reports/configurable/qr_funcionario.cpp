@@ -1,6 +1,7 @@
 #include "reports/configurable/qr_funcionario.h"
 
 #include "core/cp1252.h"
+#include "core/file_error.h"
 #include "report/list_row_source.h"
 #include "report/report_units.h"
 #include "report/standard_page_header.h"
@@ -20,7 +21,7 @@ QList<QVariantList> readLines(const QString& path, QString* error, bool* ok)
     *ok = f.open(QIODevice::ReadOnly);
     if (!*ok) {
         if (error)
-            *error = QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, f.errorString());
+            *error = QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, fileErrorText(f));
         return rows;
     }
     for (const QString& line : cp1252::decodeLines(f.readAll()))

@@ -24,27 +24,25 @@ const char* kOrders[6][2] = {
     {"F.FP_EMP, F.FP_CCU, F.FP_FUN", "F.FP_CCU, F.FP_FUN"},
 };
 
-// Filter fields by order: field number (from 1), column, operator.
-struct Filter {
-    int field;
-    const char* column;
-    const char* op;
-};
-
-QList<Filter> filtersOf(int order)
+// The FOLFUNCI column of a range field.
+const char* columnOf(RangeColumn c)
 {
-    switch (order) {
-    case 1: return {{1, "F.FP_COD", ">="}, {2, "F.FP_COD", "<="}};
-    case 2: return {{3, "F.FP_CCU", ">="}, {5, "F.FP_CCU", "<="}, {4, "F.FP_COD", ">="}, {6, "F.FP_COD", "<="}};
-    case 3: return {{3, "F.FP_CCU", ">="}, {5, "F.FP_CCU", "<="}, {7, "F.FP_NOM", ">="}, {8, "F.FP_NOM", "<="}};
-    case 4: return {{7, "F.FP_NOM", ">="}, {8, "F.FP_NOM", "<="}};
-    case 5: return {{9, "F.FP_PIS", ">="}, {10, "F.FP_PIS", "<="}};
-    case 6: return {{3, "F.FP_CCU", ">="}, {5, "F.FP_CCU", "<="}, {11, "F.FP_FUN", ">="}, {12, "F.FP_FUN", "<="}};
+    switch (c) {
+    case RangeColumn::Code: return "F.FP_COD";
+    case RangeColumn::CostCentre: return "F.FP_CCU";
+    case RangeColumn::Name: return "F.FP_NOM";
+    case RangeColumn::Pis: return "F.FP_PIS";
+    case RangeColumn::JobTitle: return "F.FP_FUN";
     }
-    return {};
+    return "F.FP_COD";
 }
 
 }  // namespace
+
+RangeOrder rangeOrderOf(int order)
+{
+    return order >= 1 && order <= 6 ? RangeOrder(order - 1) : RangeOrder::Unranged;
+}
 
 QString SelectionStore::columnSql(const QString& column)
 {
@@ -82,14 +80,9 @@ QString SelectionStore::selectSql(const SelectionRequest& r, QVariantList* param
         sql += QStringLiteral(" AND F.FP_EMP = ?");
         *params << r.company;
     }
-    for (const Filter& f : filtersOf(r.order)) {
-        QString v = r.filters.value(f.field - 1).trimmed();
-        if (v.isEmpty())
-            continue;
-        if (f.field == 8)
-            v = v.leftJustified(40, QLatin1Char('Z'));
-        sql += QStringLiteral(" AND %1 %2 ?").arg(QLatin1String(f.column), QLatin1String(f.op));
-        *params << v;
+    for (const RangeBound& b : rangeBounds(rangeOrderOf(r.order), r.filters)) {
+        sql += QStringLiteral(" AND %1 %2 ?").arg(QLatin1String(columnOf(b.column)), b.upper ? u"<=" : u">=");
+        *params << b.value;
     }
     if (!r.conditionCodes.isEmpty()) {
         QStringList marks;

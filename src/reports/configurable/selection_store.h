@@ -1,4 +1,5 @@
 #pragma once
+#include "employees/employee_range.h"
 #include "reports/configurable/condition_parser.h"
 
 #include <QDate>
@@ -25,6 +26,9 @@ struct SelectionRequest {
     SqlCondition expression;    // parsed conditional expression (may be empty)
     QStringList columns;        // employee-row columns to read (FP_…, F_DE)
 };
+
+// The row of the range-field table of an order 1 … 6 (Unranged otherwise).
+RangeOrder rangeOrderOf(int order);
 
 // The latest vacation row of an employee (FOLFERIA): the values of the
 // columns asked for, in their order.

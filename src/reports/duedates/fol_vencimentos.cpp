@@ -1,7 +1,7 @@
 #include "reports/duedates/fol_vencimentos.h"
 
 #include "core/database.h"
-#include "report/report_runner.h"
+#include "report/report_output.h"
 #include "reports/common/listing_output.h"
 #include "reports/duedates/qr_vencimentos.h"
 #include "ui/company_switch.h"
@@ -25,9 +25,6 @@ Tfol_vencimentos::Tfol_vencimentos(AppContext& ctx, QWidget* parent)
     ui->opcoes->setOpcoesTextoHabilitadas(false);
     if (ctx_.companies)
         empresas_ = new CompanySwitch(ui->todas_as_empresas, *ctx_.companies, ctx_.session, this);
-    output_ = [this](report::ReportDocument& doc, bool visualizar) {
-        return report::ReportRunner(ctx_.prompter, this).run(doc, visualizar);
-    };
     const QList<QPushButton*> buttons = items();
     for (int i = 0; i < buttons.size(); ++i)
         connect(buttons.at(i), &QPushButton::clicked, this, [this, i](bool down) { itemClick(i + 1, down); });
@@ -145,7 +142,7 @@ void Tfol_vencimentos::imprime(bool visualizar)
     });
     try {
         qr.select(ctx_.db);
-        output_(qr, visualizar);
+        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
     } catch (const DbError&) {
         ctx_.prompter.error(reports::readFailedMessage());
     }

@@ -3,7 +3,6 @@
 #include "reports/duedates/vencimentos.h"
 
 #include <QDialog>
-#include <functional>
 #include <memory>
 
 class QPushButton;
@@ -13,7 +12,6 @@ namespace Ui { class Tfol_vencimentos; }
 namespace rh {
 
 class CompanySwitch;
-namespace report { class ReportDocument; }
 
 // "Emissão de Controle de Vencimentos": six kind buttons (at most one
 // down), the reference fields of the kind, order and filter, and the
@@ -22,12 +20,8 @@ namespace report { class ReportDocument; }
 class Tfol_vencimentos : public QDialog {
     Q_OBJECT
 public:
-    using Output = std::function<bool(report::ReportDocument& doc, bool visualizar)>;
-
     explicit Tfol_vencimentos(AppContext& ctx, QWidget* parent = nullptr);
     ~Tfol_vencimentos() override;
-
-    void setOutput(Output output) { output_ = std::move(output); }
 
     reports::VencimentosOptions options() const;
 
@@ -47,7 +41,6 @@ private:
     AppContext& ctx_;
     std::unique_ptr<Ui::Tfol_vencimentos> ui;
     CompanySwitch* empresas_ = nullptr;
-    Output output_;
 };
 
 }  // namespace rh

@@ -1,6 +1,7 @@
 #include "reports/duedates/qr_vencimentos.h"
 
 #include "core/session.h"
+#include "report/column_table.h"
 #include "report/list_row_source.h"
 #include "report/report_units.h"
 #include "report/standard_page_header.h"
@@ -24,22 +25,13 @@ Tqr_vencimentos::Tqr_vencimentos(const Session& session, const QDate& emissao, c
     Band& head = StandardPageHeader(session, emissao, QStringLiteral("Controle de Vencimentos")).addTo(*this, 38);
     const double y = StandardPageHeader::kHeight;
     head.label(QStringLiteral("tipo"), {0, y + 2, contentWidth(), 14}, kindTitle).setFont(sansFont(9, true));
-    struct Column {
-        double x, width;
-        QString title, field;
-    };
-    const Column cols[] = {
-        {0, 50, QStringLiteral("CODIGO"), QStringLiteral("FP_COD")},
-        {54, 300, QStringLiteral("NOME"), QStringLiteral("FP_NOM")},
-        {358, 200, QStringLiteral("FUNÇÃO"), QStringLiteral("F_DE")},
-        {562, 80, Vencimentos::dateTitle(options_.kind), QStringLiteral("DATA")},
-    };
-    Band& detail = this->detail(12);
-    for (const Column& c : cols) {
-        head.label(QStringLiteral("t_") + c.field.toLower(), {c.x, y + 20, c.width, 14}, c.title)
-            .setFont(sansFont(7, true));
-        detail.field(c.field.toLower(), {c.x, 1, c.width, 10}, c.field).setFont(sansFont(7));
-    }
+    ColumnTable cols;
+    cols.add(QStringLiteral("CODIGO"), QStringLiteral("FP_COD"), 0, 50)
+        .add(QStringLiteral("NOME"), QStringLiteral("FP_NOM"), 54, 300)
+        .add(QStringLiteral("FUNÇÃO"), QStringLiteral("F_DE"), 358, 200).overflow(ReportItem::Overflow::Shrink)
+        .add(Vencimentos::dateTitle(options_.kind), QStringLiteral("DATA"), 562, 80, Qt::AlignLeft, formatDate);
+    cols.placeTitles(head, y + 20, 14, sansFont(7, true));
+    cols.placeFields(detail(12), 1, 10, sansFont(7));
     head.hline(QStringLiteral("linha_titulos"), 0, y + 36, contentWidth(), 0.5);
     summary(24).label(QStringLiteral("fim"), {0, 8, contentWidth(), 14}, QStringLiteral("Fim de Relatório"),
                       Qt::AlignRight);

@@ -1,10 +1,9 @@
 #include "reports/provision/fol_provisao.h"
 
 #include "core/database.h"
+#include "core/progress.h"
 #include "core/range_check.h"
-#include "report/raw_printer.h"
-#include "report/report_runner.h"
-#include "report/t_visualizar.h"
+#include "report/report_output.h"
 #include "reports/provision/qr_prov_ferias.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
@@ -27,18 +26,6 @@ Tfol_provisao::Tfol_provisao(AppContext& ctx, QWidget* parent)
 {
     ui->setupUi(this);
     setModal(false);
-    reportOutput_ = [this](report::ReportDocument& doc, bool visualizar) {
-        return report::ReportRunner(ctx_.prompter, this).run(doc, visualizar);
-    };
-    listingOutput_ = [this](const QString& path, bool visualizar) {
-        if (!visualizar) {
-            report::imprime_arquivo(path, ctx_.session, ctx_.prompter);
-            return;
-        }
-        if (!visualizador_)
-            visualizador_ = std::make_unique<TT_Visualizar>(ctx_, this);
-        visualizador_->visualizar(path);
-    };
     if (ctx_.companies) {
         empresas_ = new CompanySwitch(ui->todas_as_empresas, *ctx_.companies, ctx_.session, this);
         // The allowance label belongs to the company: read again after a switch.
@@ -179,16 +166,24 @@ void Tfol_provisao::imprime(bool visualizar)
             ui->status->repaint();
         }
     });
-    run.setPageCallback(ui->opcoes->pageCallback());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RunOutcome outcome = run.run(request);
-    QApplication::restoreOverrideCursor();
+    // One progress window with "Cancelar" from the first employee read to
+    // the last page.
+    const auto progress = ctx_.prompter.progress(windowTitle());
+    run.setWindow(progress.get());
+    run.setPageCallback(ui->opcoes->pageCallback(progress.get()));
+    RunOutcome outcome;
+    try {
+        outcome = run.run(request);
+    } catch (const Cancelled&) {
+        return;
+    }
+    progress->close();
     if (!outcome.ok) {
         ctx_.prompter.error(outcome.error);
         return;
     }
     if (c.textKind) {
-        listingOutput_(request.listing.path, visualizar);
+        report::ReportOutput::of(ctx_).listing(request.listing.path, visualizar, this);
         return;
     }
     Tqr_prov_ferias qr(ctx_.session, ctx_.clock.today(), c.kind,
@@ -200,7 +195,7 @@ void Tfol_provisao::imprime(bool visualizar)
         ctx_.prompter.error(QStringLiteral("Não foi possível ler as linhas da provisão."));
         return;
     }
-    reportOutput_(qr, visualizar);
+    report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
 }
 
 }  // namespace rh

@@ -3,7 +3,6 @@
 #include "reports/provision/provision_request.h"
 
 #include <QDialog>
-#include <functional>
 #include <memory>
 
 namespace Ui { class Tfol_provisao; }
@@ -11,8 +10,6 @@ namespace Ui { class Tfol_provisao; }
 namespace rh {
 
 class CompanySwitch;
-class TT_Visualizar;
-namespace report { class ReportDocument; }
 
 // "Relatório de Provisão de Férias e 13º Salário": the reference date and
 // the options of the vacation or 13th-salary provision; "&Visualizar" and
@@ -22,17 +19,8 @@ namespace report { class ReportDocument; }
 class Tfol_provisao : public QDialog {
     Q_OBJECT
 public:
-    // What "&Visualizar" (true) and "&Imprimir" (false) do with the banded
-    // report and with the listing file; by default the report engine's
-    // preview or printer, the listing viewer or the raw printer.
-    using ReportOutput = std::function<bool(report::ReportDocument& doc, bool visualizar)>;
-    using ListingOutput = std::function<void(const QString& path, bool visualizar)>;
-
     explicit Tfol_provisao(AppContext& ctx, QWidget* parent = nullptr);
     ~Tfol_provisao() override;
-
-    void setReportOutput(ReportOutput output) { reportOutput_ = std::move(output); }
-    void setListingOutput(ListingOutput output) { listingOutput_ = std::move(output); }
 
     // The choices as the form holds them.
     provision::Choices choices() const;
@@ -54,9 +42,6 @@ private:
     AppContext& ctx_;
     std::unique_ptr<Ui::Tfol_provisao> ui;
     CompanySwitch* empresas_ = nullptr;
-    std::unique_ptr<TT_Visualizar> visualizador_;
-    ReportOutput reportOutput_;
-    ListingOutput listingOutput_;
 };
 
 }  // namespace rh

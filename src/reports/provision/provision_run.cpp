@@ -1,6 +1,7 @@
 #include "reports/provision/provision_run.h"
 
 #include "core/database.h"
+#include "core/progress.h"
 #include "core/db_failure.h"
 #include "reports/provision/provision_calc.h"
 
@@ -23,6 +24,12 @@ RunOutcome ProvisionRun::run(const RunRequest& request)
         return out;
     ProvisionStore store(db_);
     const Options& o = request.options;
+    // Counts a phase in the window; throws Cancelled when cancelled there.
+    const auto tick = [this](const QString& phase, qint64 done, qint64 total) {
+        if (window_)
+            window_->check(phase, done, total);
+    };
+    tick(readingPhase(), 0, 0);
 
     TaxTable taxes;
     try {
@@ -40,7 +47,8 @@ RunOutcome ProvisionRun::run(const RunRequest& request)
 
     Selection sel;
     try {
-        sel = store.select(request.empresa, request.ccFrom, request.ccTo, request.order, o.reference, o.deductLeaves);
+        sel = store.select(request.empresa, request.ccFrom, request.ccTo, request.order, o.reference, o.deductLeaves,
+                           [&](qsizetype n) { tick(readingPhase(), n, 0); });
     } catch (const DbError&) {
         out.error = QStringLiteral("Não foi possível ler os funcionários da provisão.");
         return out;
@@ -59,11 +67,12 @@ RunOutcome ProvisionRun::run(const RunRequest& request)
             rows << TempRow{&e, r.avos, r.amounts};
         if (progress_)
             progress_(int(results.size()), out.employees);
+        tick(computingPhase(), results.size(), out.employees);
     }
 
     try {
         Transaction t(db_);
-        store.insertRows(request.usuario, rows);
+        store.insertRows(request.usuario, rows, [&](qsizetype n) { tick(writingPhase(), n, rows.size()); });
         t.commit();
     } catch (const DbError&) {
         out.error = QStringLiteral("Não foi possível gravar a provisão; nenhuma linha foi gravada.");

@@ -6,6 +6,7 @@
 
 namespace rh {
 class Database;
+class Progress;
 }
 
 namespace rh::provision {
@@ -33,7 +34,10 @@ struct RunOutcome {
 // committed transaction of their own, the employees read in set reads, the
 // provision of each computed, the new working rows written in one
 // transaction (rolled back whole on failure) and, in the text kind, the
-// listing.
+// listing. With a progress window, every phase is counted there and its
+// "Cancelar" ends the run by throwing Cancelled: the working rows of the
+// user are then those of no run (cleared, or the new ones rolled back) and
+// the previous listing file stays as it was.
 class ProvisionRun {
 public:
     using ProgressFn = std::function<void(int done, int total)>;
@@ -41,6 +45,7 @@ public:
     explicit ProvisionRun(Database& db) : db_(db) {}
     void setProgress(ProgressFn fn) { progress_ = std::move(fn); }
     void setPageCallback(ProvisionListing::PageFn fn) { onPage_ = std::move(fn); }
+    void setWindow(Progress* window) { window_ = window; }
 
     RunOutcome run(const RunRequest& request);
 
@@ -49,10 +54,16 @@ public:
     static QString check(const RunRequest& request);
     static QString kindsMessage() { return QStringLiteral("Indique o tipo de Férias (vencidas e/ou proporcionais)"); }
 
+    // The phases, as the progress window shows them.
+    static QString readingPhase() { return QStringLiteral("Lendo os funcionários..."); }
+    static QString computingPhase() { return QStringLiteral("Calculando a provisão..."); }
+    static QString writingPhase() { return QStringLiteral("Gravando a provisão..."); }
+
 private:
     Database& db_;
     ProgressFn progress_;
     ProvisionListing::PageFn onPage_;
+    Progress* window_ = nullptr;
 };
 
 }  // namespace rh::provision

@@ -99,7 +99,7 @@ QHash<QString, QList<LeaveEvent>> ProvisionStore::leaveEvents(const QString& emp
 }
 
 Selection ProvisionStore::select(const QString& empresa, const QString& ccFrom, const QString& ccTo, Order order,
-                                 const QDate& reference, bool withLeaves)
+                                 const QDate& reference, bool withLeaves, const std::function<void(qsizetype)>& onRow)
 {
     QVariantList params{empresa};
     QString sql = QStringLiteral(
@@ -120,7 +120,10 @@ Selection ProvisionStore::select(const QString& empresa, const QString& ccFrom, 
     Selection s;
     {
         DbCursor q = db_.cursor(sql, params);
+        qsizetype read = 0;
         while (q.next()) {
+            if (onRow)
+                onRow(++read);
             EmployeeInput e;
             e.code = text(q.value(0));
             e.name = text(q.value(1));
@@ -153,7 +156,8 @@ void ProvisionStore::clearRows(const QString& usuario)
     db_.exec(QStringLiteral("DELETE FROM FOLFERIAS_TEMP WHERE FT_USU = ?"), {usuario});
 }
 
-void ProvisionStore::insertRows(const QString& usuario, const QList<TempRow>& rows)
+void ProvisionStore::insertRows(const QString& usuario, const QList<TempRow>& rows,
+                                const std::function<void(qsizetype)>& written)
 {
     // Many rows per statement where the database takes a list of values.
     const int perStatement = db_.dialect().isOracle() ? 1 : 50;
@@ -189,6 +193,8 @@ void ProvisionStore::insertRows(const QString& usuario, const QList<TempRow>& ro
         if (!q.exec())
             throw DbError(q.lastError().text());
         pos += count;
+        if (written)
+            written(pos);
     }
 }
 

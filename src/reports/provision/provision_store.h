@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QVariantList>
+#include <functional>
 
 namespace rh {
 class Database;
@@ -43,14 +44,16 @@ public:
     // company admitted by the reference date, within the cost-centre range
     // when given, in the order asked, with job title, cost-centre hours,
     // last vacation period and (when `withLeaves`) leave events.
+    // `onRow` is told the employees read so far.
     Selection select(const QString& empresa, const QString& ccFrom, const QString& ccTo, Order order,
-                     const QDate& reference, bool withLeaves);
+                     const QDate& reference, bool withLeaves, const std::function<void(qsizetype)>& onRow = {});
 
     // Deletes the user's working rows (the caller commits).
     void clearRows(const QString& usuario);
     // Inserts the user's working rows with one prepared statement, many
-    // rows per execution.
-    void insertRows(const QString& usuario, const QList<TempRow>& rows);
+    // rows per execution; `written` is told the rows written so far.
+    void insertRows(const QString& usuario, const QList<TempRow>& rows,
+                    const std::function<void(qsizetype)>& written = {});
 
     // The user's working rows for the report, within the cost-centre range
     // when given, in the order asked (forward-only).

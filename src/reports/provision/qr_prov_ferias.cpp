@@ -2,12 +2,12 @@
 
 #include "core/database.h"
 #include "core/money.h"
+#include "report/column_table.h"
 #include "report/print_context.h"
 #include "report/report_units.h"
 #include "report/sql_row_source.h"
 #include "report/standard_page_header.h"
 
-#include <iterator>
 
 namespace rh {
 
@@ -15,45 +15,49 @@ using namespace report;
 
 namespace {
 
-struct Column {
-    double x;
-    double width;
-    const char* title;
-    const char* field;   // empty for the net
-    Qt::Alignment align;
-    bool money;
-};
-
-const Column kFeriasColumns[] = {
-    {0, 66, "FUNCIONÁRIO", "FT_COD", Qt::AlignLeft, false},
-    {70, 244, "NOME", "FT_NOM", Qt::AlignLeft, false},
-    {318, 134, "FUNÇÃO", "FT_FUN", Qt::AlignLeft, false},
-    {456, 58, "ADMISSÃO", "FT_ADM", Qt::AlignLeft, false},
-    {514, 36, "AVOS", "FT_AVO", Qt::AlignRight, false},
-    {563, 76, "VLR BRUTO", "FT_VLR", Qt::AlignRight, true},
-    {643, 76, "1/3", "FT_FER", Qt::AlignRight, true},
-    {723, 76, "ABONO", "FT_ABO", Qt::AlignRight, true},
-    {803, 76, "INSS", "FT_INS", Qt::AlignRight, true},
-    {883, 76, "IRRF", "FT_IRR", Qt::AlignRight, true},
-    {963, 80, "LÍQUIDO", "", Qt::AlignRight, true},
-};
-
-// The 13th salary has no third and no allowance: gross, INSS, IRRF, net.
-const Column kDecimoColumns[] = {
-    {0, 66, "FUNCIONÁRIO", "FT_COD", Qt::AlignLeft, false},
-    {70, 244, "NOME", "FT_NOM", Qt::AlignLeft, false},
-    {318, 134, "FUNÇÃO", "FT_FUN", Qt::AlignLeft, false},
-    {456, 58, "ADMISSÃO", "FT_ADM", Qt::AlignLeft, false},
-    {514, 36, "AVOS", "FT_AVO", Qt::AlignRight, false},
-    {563, 116, "VLR BRUTO", "FT_VLR", Qt::AlignRight, true},
-    {683, 116, "INSS", "FT_INS", Qt::AlignRight, true},
-    {803, 116, "IRRF", "FT_IRR", Qt::AlignRight, true},
-    {923, 120, "LÍQUIDO", "", Qt::AlignRight, true},
-};
-
 QString amountText(const QVariant& v)
 {
     return Money::fromVariant(v).format();
+}
+
+// The 13th salary has no third and no allowance: gross, INSS, IRRF, net,
+// in wider columns over the same span.
+ColumnTable columns(bool decimo)
+{
+    const auto money = [](const QString& title, const QString& field, double x, double width) {
+        ReportColumn c;
+        c.title = title;
+        c.field = field;
+        c.x = x;
+        c.width = width;
+        c.align = Qt::AlignRight;
+        c.format = amountText;
+        c.overflow = ReportItem::Overflow::Shrink;
+        return c;
+    };
+    ColumnTable c;
+    c.add(QStringLiteral("FUNCIONÁRIO"), QStringLiteral("FT_COD"), 0, 66)
+        .add(QStringLiteral("NOME"), QStringLiteral("FT_NOM"), 70, 244)
+        .add(QStringLiteral("FUNÇÃO"), QStringLiteral("FT_FUN"), 318, 134).overflow(ReportItem::Overflow::Shrink)
+        .add(QStringLiteral("ADMISSÃO"), QStringLiteral("FT_ADM"), 456, 58, Qt::AlignLeft, formatDate)
+        .add(QStringLiteral("AVOS"), QStringLiteral("FT_AVO"), 514, 36, Qt::AlignRight);
+    const double width = decimo ? 116 : 76;
+    double x = 563;
+    const auto next = [&x, width] { const double at = x; x += width + 4; return at; };
+    c.add(money(QStringLiteral("VLR BRUTO"), QStringLiteral("FT_VLR"), next(), width));
+    if (!decimo) {
+        c.add(money(QStringLiteral("1/3"), QStringLiteral("FT_FER"), next(), width))
+            .add(money(QStringLiteral("ABONO"), QStringLiteral("FT_ABO"), next(), width));
+    }
+    c.add(money(QStringLiteral("INSS"), QStringLiteral("FT_INS"), next(), width))
+        .add(money(QStringLiteral("IRRF"), QStringLiteral("FT_IRR"), next(), width));
+    const double at = next();
+    c.addComputed(QStringLiteral("liquido"), QStringLiteral("LÍQUIDO"), at, 1043 - at, [](const PrintContext& ctx) {
+         const auto m = [&ctx](const char* f) { return Money::fromVariant(ctx.value(QString::fromLatin1(f))); };
+         return (m("FT_VLR") + m("FT_FER") + m("FT_ABO") - m("FT_INS") - m("FT_IRR")).format();
+     }, Qt::AlignRight)
+        .overflow(ReportItem::Overflow::Shrink);
+    return c;
 }
 
 }  // namespace
@@ -72,40 +76,18 @@ Tqr_prov_ferias::Tqr_prov_ferias(const Session& session, const QDate& emissao, p
                                  const QString& subtitle, const QString& referenceText)
     : BandedReport(subtitle + referenceText, QPageLayout::Landscape)
 {
-    const bool decimo = kind == provision::Kind::Decimo;
-    const Column* const columns = decimo ? kDecimoColumns : kFeriasColumns;
-    const int count = decimo ? int(std::size(kDecimoColumns)) : int(std::size(kFeriasColumns));
     const double y = StandardPageHeader::kHeight;
     Band& head = StandardPageHeader(session, emissao, subtitle + referenceText).addTo(*this, 36);
     // "CÓDIGO" over "FUNCIONÁRIO"; "PROVISÃO" over the amounts.
     head.label(QStringLiteral("t_codigo"), {0, y + 2, 66, 13}, QStringLiteral("CÓDIGO")).setFont(sansFont(7, true));
-    const double amountsFrom = columns[5].x, amountsTo = columns[count - 1].x + columns[count - 1].width;
+    const ColumnTable cols = columns(kind == provision::Kind::Decimo);
+    const double amountsFrom = cols.column(QStringLiteral("ft_vlr")).x, amountsTo = cols.right();
     head.label(QStringLiteral("t_provisao"), {amountsFrom, y + 2, amountsTo - amountsFrom, 13}, QStringLiteral("PROVISÃO"),
                Qt::AlignHCenter)
         .setFont(sansFont(7, true));
     head.hline(QStringLiteral("linha_provisao"), amountsFrom, y + 15, amountsTo - amountsFrom, 0.5);
-    Band& detail = this->detail(13);
-    for (int i = 0; i < count; ++i) {
-        const Column& c = columns[i];
-        const QString field = QString::fromLatin1(c.field);
-        const QString name = field.isEmpty() ? QStringLiteral("liquido") : field.toLower();
-        head.label(QStringLiteral("t_") + name, {c.x, y + 17, c.width, 13}, QString::fromUtf8(c.title), c.align)
-            .setFont(sansFont(7, true));
-        ReportItem* item = nullptr;
-        if (field.isEmpty()) {
-            item = &detail.expression(name, {c.x, 1, c.width, 11}, [](const PrintContext& ctx) {
-                const auto m = [&ctx](const char* f) { return Money::fromVariant(ctx.value(QString::fromLatin1(f))); };
-                return (m("FT_VLR") + m("FT_FER") + m("FT_ABO") - m("FT_INS") - m("FT_IRR")).format();
-            }, c.align);
-        } else {
-            item = &detail.field(name, {c.x, 1, c.width, 11}, field, c.align);
-            if (c.money)
-                item->setFormat(amountText);
-            else if (field == u"FT_ADM")
-                item->setFormat([](const QVariant& v) { return dateValue(v).toString(QStringLiteral("dd/MM/yyyy")); });
-        }
-        item->setFont(sansFont(7));
-    }
+    cols.placeTitles(head, y + 17, 13, sansFont(7, true));
+    cols.placeFields(detail(13), 1, 11, sansFont(7));
     head.hline(QStringLiteral("linha_titulos"), 0, y + 32, contentWidth(), 0.5);
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/pdf_text.h"
 #include "tests/support/requirements.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -271,6 +273,17 @@ void TestHistoryDocument::printedDocument()
     // The first accumulator prints its value like the others; zeros stay blank.
     QVERIFY(text.contains(QStringLiteral("01/01/2024")));
     QVERIFY(text.contains(QStringLiteral("1.5")));
+
+    // Titles wider than their column shrink whole and stay apart.
+    tdb->db().exec(QStringLiteral("UPDATE FOLPARAM SET P_ACU01 = 'H.EXTRA 100%', P_ACU02 = 'AD.NOTURNO', P_ACU03 = 'DSR', "
+                                  "P_ACU04 = 'PERDIA', P_ACU05 = 'ATESTADOS' WHERE P_EMP = '001'"));
+    HistoryDocument titled(tdb->db(), s, request(QStringLiteral("000100"), 2, true));
+    QVERIFY2(report::ReportRunner::writePdf(titled.composite(), pdf, &error), qPrintable(error));
+    const QString titles = pdfText(pdf);
+    QVERIFY2(QRegularExpression(QStringLiteral("H\\.EXTRA 100%\\s+AD\\.NOTURNO\\s+DSR\\s+PERDIA\\s+ATESTADOS\\s+ACUM 6"))
+                 .match(titles)
+                 .hasMatch(),
+             qPrintable(titles));
 }
 
 void TestHistoryDocument::form()
@@ -304,6 +317,28 @@ void TestHistoryDocument::form()
     QVERIFY(!r.isChecked(HistorySection::Damages));
     QCOMPARE(r.period(HistorySection::Courses).to, kToday);
     QVERIFY(r.period(HistorySection::Courses).from.isNull());
+    // "&Visualizar": the document of the employee, through the report output.
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    QTest::mouseClick(child<QPushButton>(&form, QStringLiteral("Visualizar")), Qt::LeftButton);
+    QCOMPARE(capture->runs, QList<bool>{true});
+    QCOMPARE(capture->titles, QStringList{HistoryDocument::title()});
+    QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("ANA COBRADORA")));
+    // One progress window from the sections read to the pages laid out.
+    QCOMPARE(f.prompter.progressTitles, QStringList{HistoryDocument::title()});
+    QCOMPARE(f.prompter.progressLabels, (QStringList{HistoryDocument::readingPhase(), report::OutputPhase::layOut()}));
+    // "Cancelar" while the sections are read: no document; while the pages
+    // are laid out: no PDF. No message either way.
+    f.prompter.cancelAt(HistoryDocument::readingPhase());
+    QTest::mouseClick(child<QPushButton>(&form, QStringLiteral("Visualizar")), Qt::LeftButton);
+    QCOMPARE(capture->runs.size(), 1);
+    f.prompter.cancelAt(report::OutputPhase::layOut());
+    QTest::mouseClick(child<QPushButton>(&form, QStringLiteral("Visualizar")), Qt::LeftButton);
+    QCOMPARE(capture->runs.size(), 2);
+    QVERIFY(capture->lastError.isEmpty());
+    QVERIFY(!QFile::exists(capture->pdfs.last()));
+    QCOMPARE(f.prompter.cancels, 2);
+    QVERIFY(f.prompter.texts().isEmpty());
     typeText(fun, QString());
     fun->clear();
     fun->exitField();

@@ -8,6 +8,7 @@
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/requirements.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -318,13 +319,9 @@ void TestAdmDem::form()
     addMay(f.db());
     f.session = listingSession(dir_.path());
     Tfol_adm_dem form(f.ctx());
-    QStringList listings;
-    QList<bool> reports;
-    form.setListingOutput([&](const QString& path, bool) { listings << path; });
-    form.setOutput([&](report::ReportDocument&, bool visualizar) {
-        reports << visualizar;
-        return true;
-    });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    const QStringList& listings = capture->listings;
     form.show();
     QApplication::processEvents();
     auto* com1 = child<TDataEdit>(&form, "com1");
@@ -374,6 +371,7 @@ void TestAdmDem::form()
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(listings.size(), 1);
     QCOMPARE(listings.first(), AdmDemListing::fileName(f.session));
+    QCOMPARE(capture->listingRuns, QList<bool>{true});
     const QByteArray formBytes = readFile(listings.first());
     QCOMPARE(listedCodes(formBytes), (QStringList{"000106", "000107", "000108"}));
     AdmDemOptions o = form.options();
@@ -382,7 +380,8 @@ void TestAdmDem::form()
     // Graphic print: the report, printed at once.
     child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(0);
     QTest::mouseClick(imprimir, Qt::LeftButton);
-    QCOMPARE(reports, QList<bool>{false});
+    QCOMPARE(capture->runs, QList<bool>{false});
+    QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("Fim de Relatório")));
     QVERIFY(f.prompter.texts().isEmpty());
 }
 
@@ -455,9 +454,8 @@ void TestAdmDem::reversedRangesRefused()
     addMay(f.db());
     f.session = listingSession(dir_.path());
     Tfol_adm_dem form(f.ctx());
-    int outputs = 0;
-    form.setListingOutput([&](const QString&, bool) { ++outputs; });
-    form.setOutput([&](report::ReportDocument&, bool) { return ++outputs > 0; });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
     form.show();
     QApplication::processEvents();
     auto* com1 = child<TDataEdit>(&form, "com1");
@@ -471,7 +469,7 @@ void TestAdmDem::reversedRangesRefused()
     for (int i = 0; i + 1 < fields.size(); i += 2)
         child<TTextEdit>(&form, fields.at(i))->setText(fields.at(i + 1));
     QTest::mouseClick(child<QPushButton>(&form, "Visualizar"), Qt::LeftButton);
-    QCOMPARE(outputs, 0);
+    QVERIFY(capture->runs.isEmpty() && capture->listings.isEmpty());
     QCOMPARE(f.prompter.texts(), QStringList{message});
     QVERIFY(form.focusWidget());
     QCOMPARE(form.focusWidget()->objectName(), focus);

@@ -8,6 +8,7 @@
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/requirements.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -311,8 +312,9 @@ void TestFreoco::form()
     addMarch(f.db());
     f.session = listingSession(dir_.path());
     Tfre_freoco form(f.ctx());
-    QStringList listings;
-    form.setListingOutput([&](const QString& path, bool) { listings << path; });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    const QStringList& listings = capture->listings;
     QString operacao;
     form.setLookup([&] {
         operacao = f.session.operacao;
@@ -394,6 +396,12 @@ void TestFreoco::form()
     const FreocoOptions o = form.options();
     QCOMPARE(o.codigos, (QStringList{"02", "07", "", "", ""}));
     QCOMPARE(o.titulo, QStringLiteral("MEU TITULO"));
+    // The graphic kind: the report, printed at once.
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(0);
+    QTest::mouseClick(child<QPushButton>(&form, "Imprimir"), Qt::LeftButton);
+    QCOMPARE(capture->runs, QList<bool>{false});
+    QCOMPARE(capture->titles, QStringList{Tqr_freoco::title()});
+    QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("MEU TITULO")));
 }
 
 void TestFreoco::cliWritesTheSameListing()

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void grouping();
     void groupingOfAlternatives_data();
     void groupingOfAlternatives();
+    void removeCondition_data();
+    void removeCondition();
     void parseStoredConditions();
     void refusedConditions_data();
     void refusedConditions();
@@ -196,6 +198,63 @@ void TestConfigurableLogic::groupingOfAlternatives()
     e.groupAlternatives();
     QCOMPARE(e.hidden(), hidden);
     QCOMPARE(e.shown().size(), hidden.size());
+}
+
+void TestConfigurableLogic::removeCondition_data()
+{
+    // SE c1 E c2 OU c3 E c4 (lines 0 to 7), with c2 to c3 grouped or not.
+    QTest::addColumn<QList<int>>("preGroup");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("first condition: the next one starts with SE")
+        << QList<int>{} << 1 << QStringList{"WHERE", "FP_COD='2'", "OR", "FP_COD='3'", "AND", "FP_COD='4'"};
+    QTest::newRow("first connector line: the same")
+        << QList<int>{} << 0 << QStringList{"WHERE", "FP_COD='2'", "OR", "FP_COD='3'", "AND", "FP_COD='4'"};
+    QTest::newRow("middle condition takes its connector")
+        << QList<int>{} << 5 << QStringList{"WHERE", "FP_COD='1'", "AND", "FP_COD='2'", "AND", "FP_COD='4'"};
+    QTest::newRow("connector line of the last")
+        << QList<int>{} << 6 << QStringList{"WHERE", "FP_COD='1'", "AND", "FP_COD='2'", "OR", "FP_COD='3'"};
+    QTest::newRow("group opener passes its bracket on")
+        << QList<int>{3, 4, 5} << 3 << QStringList{"WHERE", "FP_COD='1'", "OR", "(FP_COD='3')", "AND", "FP_COD='4'"};
+    QTest::newRow("group closer passes its bracket back")
+        << QList<int>{3, 4, 5} << 5 << QStringList{"WHERE", "FP_COD='1'", "AND", "(FP_COD='2')", "AND", "FP_COD='4'"};
+    QTest::newRow("first condition opening a group")
+        << QList<int>{1, 2, 3} << 1 << QStringList{"WHERE", "(FP_COD='2')", "OR", "FP_COD='3'", "AND", "FP_COD='4'"};
+    QTest::newRow("outside the expression") << QList<int>{} << 8
+                                            << QStringList{"WHERE", "FP_COD='1'", "AND", "FP_COD='2'", "OR",
+                                                           "FP_COD='3'", "AND", "FP_COD='4'"};
+}
+
+void TestConfigurableLogic::removeCondition()
+{
+    QFETCH(QList<int>, preGroup);
+    QFETCH(int, line);
+    QFETCH(QStringList, hidden);
+    Expression e;
+    int n = 0;
+    for (const char* conn : {"SE", "E", "OU", "E"}) {
+        QString c = QString::fromLatin1(conn);
+        e.attach(c, attributeIndex(QStringLiteral("FP_COD")), QStringLiteral("="), QString::number(++n));
+    }
+    if (!preGroup.isEmpty())
+        QCOMPARE(e.group(preGroup), Expression::Group::Grouped);
+    QCOMPARE(e.removeCondition(line), line < 8);
+    QCOMPARE(e.hidden(), hidden);
+    // The shown lines follow: "SE" first, the same brackets.
+    QCOMPARE(e.shown().size(), hidden.size());
+    QCOMPARE(e.shown().at(0), QStringLiteral("SE"));
+    for (int i = 1; i < hidden.size(); i += 2) {
+        QCOMPARE(e.shown().at(i).startsWith(u'('), hidden.at(i).startsWith(u'('));
+        QCOMPARE(e.shown().at(i).endsWith(u')'), hidden.at(i).endsWith(u')'));
+    }
+    // What is left still reads as a condition.
+    ConditionError err;
+    QVERIFY2(ConditionParser(QStringLiteral("dd/mm/yyyy"), [](const QString& c) { return c; }).parse(e.hidden(), &err),
+             qPrintable(err.message(1)));
+    // Removing every condition empties both lists.
+    while (!e.isEmpty())
+        QVERIFY(e.removeCondition(1));
+    QVERIFY(e.hidden().isEmpty());
 }
 
 static QString columnSql(const QString& c)

@@ -7,6 +7,7 @@
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/requirements.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -239,11 +240,9 @@ void TestVencimentos::form()
     addCondition(f.db(), "01", "CONDICAO 01", 0);
     f.session = listingSession(dir_.path());
     Tfol_vencimentos form(f.ctx());
-    QStringList titles;
-    form.setOutput([&](report::ReportDocument& doc, bool) {
-        titles << doc.documentTitle();
-        return true;
-    });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    const QStringList& titles = capture->titles;
     form.show();
     QApplication::processEvents();
     auto item = [&form](int i) { return child<QPushButton>(&form, QStringLiteral("item%1").arg(i)); };

@@ -1,11 +1,13 @@
 #include "core/database.h"
 #include "provision_fixtures.h"
-#include "report/report_runner.h"
 #include "reports/provision/fol_provisao.h"
+#include "report/report_runner.h"
+#include "reports/provision/provision_run.h"
 #include "tests/support/find_widget.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/pdf_text.h"
-#include "tests/support/fixtures.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/requirements.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,6 +32,7 @@
 
 using namespace rh;
 using namespace rh::test;
+using rh::provision::ProvisionRun;
 
 namespace {
 
@@ -96,6 +100,8 @@ private Q_SLOTS:
     void optionsAndKeyboard();
     void textListingMatchesCli();
     void graphicReports();
+    void cancelInEveryPhase_data();
+    void cancelInEveryPhase();
 
 private:
     QTemporaryDir dir_;
@@ -115,9 +121,9 @@ void TestProvisionForm::optionsAndKeyboard()
     Tfol_provisao form(f.ctx());
     QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!form.isModal());
-    int runs = 0;
-    form.setListingOutput([&runs](const QString&, bool) { ++runs; });
-    form.setReportOutput([&runs](report::ReportDocument&, bool) { ++runs; return true; });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    const auto runs = [&capture] { return capture->runs.size() + capture->listings.size(); };
     form.show();
     QApplication::processEvents();
     // RH_FORM_SHOTS=DIR keeps a picture of the form for a look by eye.
@@ -178,7 +184,7 @@ void TestProvisionForm::optionsAndKeyboard()
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
     QTRY_VERIFY(cf->hasFocus());
-    QCOMPARE(runs, 0);
+    QCOMPARE(runs(), 0);
     cf->clear();
     f.prompter.clear();
 
@@ -202,11 +208,11 @@ void TestProvisionForm::optionsAndKeyboard()
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("Indique o tipo de Férias (vencidas e/ou proporcionais)")});
     QVERIFY(ferias1->hasFocus());
-    QCOMPARE(runs, 0);
+    QCOMPARE(runs(), 0);
     QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM FOLFERIAS_TEMP")).toInt(), 0);
     ferias2->setChecked(true);
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(runs, 1);
+    QCOMPARE(runs(), 1);
     // The progress bar went through every employee read.
     auto* status = child<QProgressBar>(&form, "status");
     QCOMPARE(status->value(), status->maximum());
@@ -235,8 +241,9 @@ void TestProvisionForm::textListingMatchesCli()
     setGeneralParams(db, QStringLiteral("1"), QStringLiteral("#27+#18"), QStringLiteral("#27+#15"), QString());
     f.session = provisionSession(dir_.path());
     Tfol_provisao form(f.ctx());
-    QList<QPair<QString, bool>> listings;
-    form.setListingOutput([&listings](const QString& path, bool visualizar) { listings << qMakePair(path, visualizar); });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    const QStringList& listings = capture->listings;
     form.show();
     QApplication::processEvents();
     auto* com = child<TDataEdit>(&form, "com");
@@ -248,9 +255,9 @@ void TestProvisionForm::textListingMatchesCli()
     QTest::mouseClick(child<QPushButton>(&form, "Imprimir"), Qt::LeftButton);
     QCOMPARE(f.prompter.texts(), QStringList());
     QCOMPARE(listings.size(), 1);
-    QCOMPARE(listings.at(0).first, QDir(dir_.path()).filePath(QStringLiteral("FOL_ADMIN.333")));
-    QVERIFY(!listings.at(0).second);
-    const QByteArray fromForm = readFile(listings.at(0).first);
+    QCOMPARE(listings.at(0), QDir(dir_.path()).filePath(QStringLiteral("FOL_ADMIN.333")));
+    QCOMPARE(capture->listingRuns, QList<bool>{false});
+    const QByteArray fromForm = readFile(listings.at(0));
     QVERIFY(fromForm.startsWith("\x1b\x0f\r\nVIA\xc7\xc3O CENTRAL"));
     // Listed: ZELIA (12 avos), ARMANDO (5), BEATRIZ (40, no amounts), CELSO
     // (3), DORA (10, hourly without hours: zeros); EDUARDO is not due yet.
@@ -265,9 +272,9 @@ void TestProvisionForm::textListingMatchesCli()
     QVERIFY(!ini.isEmpty());
     const QString text = QDir(dir_.path()).filePath(QStringLiteral("cli.333"));
     const QStringList common{"--config", ini, "--company", "1", "--user", "admin", "report", "provisao"};
-    const QString out = runProgram(cli, common + QStringList{"--ref", "30/06/2025", "--order", "ccreg", "--cc-totals", "--text", text},
-                            {QStringLiteral("RH_PASSWORD=admin")});
-    QVERIFY2(!out.startsWith(QStringLiteral("<failed")), qPrintable(out));
+    const QString said = runProgram(cli, common + QStringList{"--ref", "30/06/2025", "--order", "ccreg", "--cc-totals", "--text", text},
+                                    {QStringLiteral("RH_PASSWORD=admin")});
+    QVERIFY2(!said.startsWith(QStringLiteral("<failed")), qPrintable(said));
     QCOMPARE(readFile(text), fromForm);
 
     // A reversed cost-centre range is refused before anything is written.
@@ -290,14 +297,9 @@ void TestProvisionForm::graphicReports()
     addPayroll(f.db());
     f.session = provisionSession(dir_.path());
     Tfol_provisao form(f.ctx());
-    QString pdf;
-    QList<bool> runs;
-    form.setReportOutput([&](report::ReportDocument& doc, bool visualizar) {
-        runs << visualizar;
-        pdf = dir_.filePath(QStringLiteral("prov%1.pdf").arg(runs.size()));
-        QString error;
-        return report::ReportRunner::writePdf(doc, pdf, &error);
-    });
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    const QList<bool>& runs = capture->runs;
     form.show();
     QApplication::processEvents();
     auto* com = child<TDataEdit>(&form, "com");
@@ -306,7 +308,7 @@ void TestProvisionForm::graphicReports()
     child<QRadioButton>(&form, "o4")->setChecked(true);
     QTest::mouseClick(child<QPushButton>(&form, "Visualizar"), Qt::LeftButton);
     QCOMPARE(runs, QList<bool>{true});
-    QString text = pdfText(pdf);
+    QString text = pdfText(capture->pdfs.last());
     QVERIFY2(text.contains(QStringLiteral("001 - VIAÇÃO CENTRAL")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Provisão de Férias Vencidas e Proporcionais - Referência: 30/06/2025")));
     QVERIFY(text.contains(QStringLiteral("Talmero Software")));
@@ -331,7 +333,7 @@ void TestProvisionForm::graphicReports()
     child<QRadioButton>(&form, "o1")->setChecked(true);
     QTest::mouseClick(child<QPushButton>(&form, "Imprimir"), Qt::LeftButton);
     QCOMPARE(runs, QList<bool>({true, false}));
-    text = pdfText(pdf);
+    text = pdfText(capture->pdfs.last());
     QVERIFY(text.contains(QStringLiteral("Provisão de 13º Salário - Referência: 30/06/2025")));
     // "PROVISÃO" stands centred above the four amount columns.
     QVERIFY(text.contains(QStringLiteral("PROVISÃO")));
@@ -349,6 +351,75 @@ void TestProvisionForm::graphicReports()
              qPrintable(text));
     QVERIFY(text.indexOf(QStringLiteral("ZELIA")) < text.indexOf(QStringLiteral("ARMANDO")));
     QCOMPARE(f.prompter.texts(), QStringList());
+}
+
+void TestProvisionForm::cancelInEveryPhase_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<bool>("visualizar");
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<QStringList>("seen");
+    const QString read = ProvisionRun::readingPhase(), computed = ProvisionRun::computingPhase(),
+                  written = ProvisionRun::writingPhase();
+    QTest::newRow("reading") << true << true << read << QStringList{read};
+    QTest::newRow("computing") << true << false << computed << QStringList{read, computed};
+    QTest::newRow("writing the rows") << false << true << written << QStringList{read, computed, written};
+    QTest::newRow("writing the listing") << true << false << report::OutputPhase::listing()
+                                         << QStringList{read, computed, written, report::OutputPhase::listing()};
+    QTest::newRow("laying out pages") << false << true << report::OutputPhase::layOut()
+                                      << QStringList{read, computed, written, report::OutputPhase::layOut()};
+    QTest::newRow("printing") << false << false << report::OutputPhase::printing()
+                              << QStringList{read, computed, written, report::OutputPhase::printing()};
+}
+
+// "Cancelar" in any phase ends the run quietly: one window followed it
+// through its phases, the previous listing stays as it was, no PDF is left
+// and the form's own counters moved as far as the run went.
+void TestProvisionForm::cancelInEveryPhase()
+{
+    QFETCH(bool, text);
+    QFETCH(bool, visualizar);
+    QFETCH(QString, phase);
+    QFETCH(QStringList, seen);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, d("15/07/2025"));
+    QVERIFY(f.ok());
+    addPayroll(f.db());
+    QTemporaryDir folder;
+    f.session = provisionSession(folder.path());
+    const QString earlier = QDir(folder.path()).filePath(QStringLiteral("FOL_ADMIN.333"));
+    {
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("listagem anterior");
+    }
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    Tfol_provisao form(f.ctx());
+    form.show();
+    QApplication::processEvents();
+    auto* com = child<TDataEdit>(&form, "com");
+    typeText(com, QStringLiteral("30062025"));
+    pressEnter(com);
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(text ? 1 : 0);
+    f.prompter.cancelAt(phase);
+    QTest::mouseClick(child<QPushButton>(&form, visualizar ? "Visualizar" : "Imprimir"), Qt::LeftButton);
+    QCOMPARE(f.prompter.cancels, 1);
+    QCOMPARE(f.prompter.progressTitles, QStringList{form.windowTitle()});
+    QCOMPARE(f.prompter.progressLabels, seen);
+    QCOMPARE(f.prompter.texts(), QStringList());
+    QCOMPARE(readFile(earlier), QByteArray("listagem anterior"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"FOL_ADMIN.333"});
+    QVERIFY(capture->listings.isEmpty());
+    QVERIFY(capture->lastError.isEmpty());
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
+    auto* status = child<QProgressBar>(&form, "status");
+    QCOMPARE(status->value() > 0, phase != ProvisionRun::readingPhase());
+    if (phase == report::OutputPhase::listing() || phase == report::OutputPhase::layOut())
+        QCOMPARE(child<QLineEdit>(&form, "pagi")->text(), QStringLiteral("1"));
+    // Rows are kept only by a run that wrote them whole.
+    const int rows = f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM FOLFERIAS_TEMP")).toInt();
+    const bool afterTheRows = seen.contains(ProvisionRun::writingPhase()) && phase != ProvisionRun::writingPhase();
+    QCOMPARE(rows > 0, afterTheRows);
 }
 
 QTEST_MAIN(TestProvisionForm)
