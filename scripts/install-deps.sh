@@ -8,7 +8,7 @@ PACKAGES=(
   fonts-liberation2 poppler-utils cups-client
   postgresql openssl xvfb xauth imagemagick
   libsane-dev sane-utils
-  qt6-translations-l10n python3-xlrd
+  qt6-translations-l10n python3 python3-xlrd
   dpkg-dev file lintian desktop-file-utils
 )
 missing=()

@@ -2,6 +2,8 @@
 #include "core/database.h"
 #include "core/sqlite_owner_lock.h"
 #include "schema/demo_data.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/requirements.h"
 #include "tests/support/test_database.h"
 
 #include <QCoreApplication>
@@ -23,11 +25,6 @@ using namespace rh;
 
 namespace {
 
-QString cliPath()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-}
-
 struct Run {
     int status = -1;
     QString out;
@@ -38,7 +35,7 @@ Run runCli(const QStringList& args, const QProcessEnvironment& env = QProcessEnv
 {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(cliPath(), args);
+    p.start(test::rhCliPath(), args);
     Run r;
     if (!p.waitForFinished(300000)) {
         p.kill();
@@ -50,20 +47,6 @@ Run runCli(const QStringList& args, const QProcessEnvironment& env = QProcessEnv
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
-}
-
-QString writeConfig(const QString& dir, const DbSettings& db)
-{
-    const QString path = QDir(dir).filePath(QStringLiteral("rh.ini"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return QString();
-    f.write(QStringLiteral("[Mascaras]\r\nData_gravacao=dd/mm/yyyy\r\n[DataBase]\r\nProtocolo=%1\r\nHost=%2\r\n"
-                           "Porta=%3\r\nBanco_de_Dados=%4\r\nUsuario=%5\r\nSenha=%6\r\n")
-                .arg(db.protocolo, db.host, db.porta ? QString::number(db.porta) : QString(), db.banco, db.usuario,
-                     db.senha)
-                .toUtf8());
-    return path;
 }
 
 // A small demo database rh.db in `dir` (ten employees a company, five
@@ -79,7 +62,7 @@ QString smallDemo(const QString& dir)
     DbSettings s;
     s.protocolo = QStringLiteral("sqlite");
     s.banco = file;
-    return writeConfig(dir, s);
+    return test::writeCliConfig(dir, s);
 }
 
 QStringList leftovers(const QString& dir, const QString& name)
@@ -110,8 +93,7 @@ private Q_SLOTS:
 
 void TestCliFiles::initTestCase()
 {
-    if (!QFileInfo(cliPath()).isExecutable())
-        QSKIP("rh-cli is not built beside the tests");
+    RH_REQUIRE(test::rhCli());
 }
 
 void TestCliFiles::runtimeFolder()
@@ -156,8 +138,7 @@ void TestCliFiles::runtimeFolder()
     QVERIFY(QFile::remove(own));
 
     // Another user's folder is refused (the test can hand one over only as root).
-    if (getuid() != 0)
-        QSKIP("making a folder of another user needs root");
+    RH_REQUIRE(test::rootUser(QStringLiteral("to hand a folder to another user")));
     QVERIFY(QDir().mkdir(own));
     chmod(own.toLocal8Bit().constData(), 0700);
     QCOMPARE(chown(own.toLocal8Bit().constData(), 65534, 65534), 0);
@@ -219,10 +200,10 @@ void TestCliFiles::passwordPromptInterrupted()
 #ifndef Q_OS_UNIX
     QSKIP("terminal echo is a POSIX matter here");
 #else
+    RH_REQUIRE(test::python3());
+    RH_REQUIRE(test::sourceFile(QStringLiteral("tests/cli/password_interrupt.py")));
     const QString python = QStringLiteral("/usr/bin/python3");
     const QString script = QDir(qEnvironmentVariable("RH_SOURCE_DIR")).filePath(QStringLiteral("tests/cli/password_interrupt.py"));
-    if (!QFileInfo(python).isExecutable() || !QFileInfo(script).isFile())
-        QSKIP("python3 or the pseudo-terminal script is missing");
     QTemporaryDir dir;
     const QString config = smallDemo(dir.path());
     QVERIFY(!config.isEmpty());
@@ -231,7 +212,7 @@ void TestCliFiles::passwordPromptInterrupted()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("RH_PASSWORD"));
     p.setProcessEnvironment(env);
-    p.start(python, {script, cliPath(), QStringLiteral("--config"), config, QStringLiteral("--company"),
+    p.start(python, {script, test::rhCliPath(), QStringLiteral("--config"), config, QStringLiteral("--company"),
                      QStringLiteral("1"), QStringLiteral("--user"), QStringLiteral("ADMIN"),
                      QStringLiteral("check-schema")});
     QVERIFY(p.waitForFinished(120000));
@@ -249,7 +230,7 @@ void TestCliFiles::demoFileIsCompleteOrAbsent()
     // A run killed half-way leaves no file of that name (only its own
     // partial file), and a later run builds the whole database.
     QProcess p;
-    p.start(cliPath(), {QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("200000"), file});
+    p.start(test::rhCliPath(), {QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("200000"), file});
     QVERIFY(p.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!leftovers(dir.path(), QStringLiteral("rh-demo.db")).isEmpty(), 30000);
     QThread::msleep(300);
@@ -293,7 +274,7 @@ void TestCliFiles::demoInterruptedLeavesNothing()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("rh-demo.db"));
     QProcess p;
-    p.start(cliPath(), {QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("200000"), file});
+    p.start(test::rhCliPath(), {QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("200000"), file});
     QVERIFY(p.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!leftovers(dir.path(), QStringLiteral("rh-demo.db")).isEmpty(), 30000);
     QThread::msleep(300);
@@ -315,7 +296,7 @@ void TestCliFiles::demoIntoTheConfiguredDatabase()
     DbSettings s;
     s.protocolo = QStringLiteral("sqlite");
     s.banco = dir.filePath(QStringLiteral("empresa.db"));
-    const QString config = writeConfig(dir.path(), s);
+    const QString config = test::writeCliConfig(dir.path(), s);
     const QStringList args{QStringLiteral("--config"), config, QStringLiteral("init-demo"), QStringLiteral("--employees"),
                            QStringLiteral("30"), QStringLiteral("--candidates"), QStringLiteral("10")};
     Run r = runCli(args);
@@ -338,7 +319,7 @@ void TestCliFiles::demoIntoTheConfiguredDatabase()
     SqliteOwnerLock clerk(other);
     QCOMPARE(clerk.take(QStringLiteral("rh")), SqliteOwnerLock::Result::Taken);
     s.banco = other;
-    const QString busy = writeConfig(dir.path(), s);
+    const QString busy = test::writeCliConfig(dir.path(), s);
     r = runCli({QStringLiteral("--config"), busy, QStringLiteral("init-demo"), QStringLiteral("--employees"),
                 QStringLiteral("30"), QStringLiteral("--candidates"), QStringLiteral("10")});
     QCOMPARE(r.status, 1);
@@ -348,8 +329,7 @@ void TestCliFiles::demoIntoTheConfiguredDatabase()
 
 void TestCliFiles::demoOnPostgreSql()
 {
-    if (qEnvironmentVariableIsEmpty("RH_TEST_PG"))
-        QSKIP("RH_TEST_PG names no PostgreSQL server");
+    RH_REQUIRE(test::postgresServer());
     const DbSettings server = test::pgSettingsFromEnv();
     QString error;
     auto admin = Database::open(server, QString(), &error);
@@ -360,7 +340,7 @@ void TestCliFiles::demoOnPostgreSql()
     DbSettings target = server;
     target.banco = name;
     QTemporaryDir dir;
-    const QString config = writeConfig(dir.path(), target);
+    const QString config = test::writeCliConfig(dir.path(), target);
     const QStringList args{QStringLiteral("--config"), config, QStringLiteral("init-demo"), QStringLiteral("--employees"),
                            QStringLiteral("60"), QStringLiteral("--candidates"), QStringLiteral("15")};
     const Run first = runCli(args);

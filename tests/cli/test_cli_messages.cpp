@@ -2,6 +2,7 @@
 // reports, values an option does not take, and files it cannot write (a
 // missing folder, a full disk, the file-size limit), all in Portuguese.
 #include "schema/demo_data.h"
+#include "tests/support/requirements.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,8 +66,7 @@ private:
 
 void TestCliMessages::initTestCase()
 {
-    if (!QFileInfo(cliPath()).isExecutable())
-        QSKIP("rh-cli is not built beside the tests");
+    RH_REQUIRE(rh::test::rhCli());
     demo::DemoOptions o;
     // Outputs larger than the file-size limit of the tests below.
     o.employeesPerCompany = 500;

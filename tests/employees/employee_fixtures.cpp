@@ -9,27 +9,30 @@ namespace rh::test {
 
 void addEmployee(Database& db, const EmployeeRow& e)
 {
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCI (FP_EMP, FP_COD, FP_NOM, FP_FUN, FP_CON, FP_CCU, FP_PIS, FP_D11, FP_D13, "
-                           "FP_C16, FP_PD11, FP_PD21, FP_PD31, FP_F21) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {e.company, e.code, e.name, e.job, e.condition, e.costCentre, textOrNull(e.pis), dateParam(e.admission),
-             dateParam(e.birth), e.sex, textOrNull(e.shirt), textOrNull(e.trousers), textOrNull(e.shoes), e.colour});
-}
-
-void addJobTitle(Database& db, const QString& company, const QString& code, const QString& description, int group)
-{
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCA (F_EM, F_CO, F_DE, F_GR, F_VG) VALUES (?, ?, ?, ?, 0)"),
-            {company, code, description, group});
-}
-
-void addCondition(Database& db, const QString& code, const QString& description, int state)
-{
-    db.exec(QStringLiteral("INSERT INTO FOLCONDI (C_CO, C_DE, C_AT) VALUES (?, ?, ?)"), {code, description, state});
+    addPayrollRow(db, {{QStringLiteral("FP_EMP"), e.company},
+                       {QStringLiteral("FP_COD"), e.code},
+                       {QStringLiteral("FP_NOM"), e.name},
+                       {QStringLiteral("FP_FUN"), e.job},
+                       {QStringLiteral("FP_CON"), e.condition},
+                       {QStringLiteral("FP_CCU"), e.costCentre},
+                       {QStringLiteral("FP_PIS"), textOrNull(e.pis)},
+                       {QStringLiteral("FP_D11"), dateParam(e.admission)},
+                       {QStringLiteral("FP_D13"), dateParam(e.birth)},
+                       {QStringLiteral("FP_C16"), e.sex},
+                       {QStringLiteral("FP_PD11"), textOrNull(e.shirt)},
+                       {QStringLiteral("FP_PD21"), textOrNull(e.trousers)},
+                       {QStringLiteral("FP_PD31"), textOrNull(e.shoes)},
+                       {QStringLiteral("FP_F21"), e.colour}});
 }
 
 void addRosterName(Database& db, const QString& company, const QString& code, const QString& nickname)
 {
-    db.exec(QStringLiteral("INSERT INTO FREFUNCI (F_EMP, F_COD, F_NOM, F_APE, F_CON, F_FUN) VALUES (?, ?, ?, ?, ?, ?)"),
-            {company, code, nickname, nickname, QStringLiteral("01"), QStringLiteral("020")});
+    addAttendanceRow(db, {{QStringLiteral("F_EMP"), company},
+                          {QStringLiteral("F_COD"), code},
+                          {QStringLiteral("F_NOM"), nickname},
+                          {QStringLiteral("F_APE"), nickname},
+                          {QStringLiteral("F_CON"), QStringLiteral("01")},
+                          {QStringLiteral("F_FUN"), QStringLiteral("020")}});
 }
 
 void addPhoto(Database& db, const QString& code, const QByteArray& bytes)

@@ -1,4 +1,6 @@
 #pragma once
+#include "tests/support/fixtures.h"
+
 #include <QDate>
 #include <QString>
 
@@ -27,8 +29,6 @@ struct EmployeeRow {
 };
 
 void addEmployee(Database& db, const EmployeeRow& e);
-void addJobTitle(Database& db, const QString& company, const QString& code, const QString& description, int group = 2);
-void addCondition(Database& db, const QString& code, const QString& description, int state = 0);
 void addRosterName(Database& db, const QString& company, const QString& code, const QString& nickname);
 void addPhoto(Database& db, const QString& code, const QByteArray& bytes);
 // A small valid JPEG image.

@@ -8,6 +8,7 @@
 #include "core/database.h"
 #include "employees/cad_funcionario.h"
 #include "employees/con_funcionarios.h"
+#include "tests/support/find_widget.h"
 #include "ui/entry_field_env.h"
 #include "ui/message_box_prompter.h"
 #include "ui/text_edit.h"
@@ -51,18 +52,18 @@ int main(int argc, char** argv)
         form.reset(cad);
         cad->show();
         if (args.size() > 3) {
-            cad->findChild<TTextEdit*>(QStringLiteral("fun"))->setText(args.at(3));
+            rh::test::widgetOrExit<TTextEdit>(cad, QStringLiteral("fun"))->setText(args.at(3));
             cad->carrega_funcionario();
         }
-        auto* paginas = cad->findChild<QTabWidget*>(QStringLiteral("paginas"));
+        auto* paginas = rh::test::widgetOrExit<QTabWidget>(cad, QStringLiteral("paginas"));
         if (args.size() > 4)
             paginas->setCurrentIndex(args.at(4).toInt());
         if (args.size() > 5)
-            cad->findChild<QTabWidget*>(QStringLiteral("an_paginas"))->setCurrentIndex(args.at(5).toInt());
+            rh::test::widgetOrExit<QTabWidget>(cad, QStringLiteral("an_paginas"))->setCurrentIndex(args.at(5).toInt());
         if (args.at(2) == u"cores")
             cad->medida_corClick();
         if (args.at(2) == u"excluir")
-            QTimer::singleShot(300, cad, [cad] { cad->findChild<QPushButton*>(QStringLiteral("Excluir"))->click(); });
+            QTimer::singleShot(300, cad, [cad] { rh::test::widgetOrExit<QPushButton>(cad, QStringLiteral("Excluir"))->click(); });
     }
     const QString grab = qEnvironmentVariable("RH_DEMO_GRAB");
     if (!grab.isEmpty()) {

@@ -5,6 +5,8 @@
 #include "employees/employee_routines.h"
 #include "employees/text_blob.h"
 #include "tests/employees/employee_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -81,28 +83,26 @@ private Q_SLOTS:
 
 private:
     template <typename W>
-    W* w(const char* name) { return form_->findChild<W*>(QLatin1String(name)); }
+    W* w(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return test::child<W>(form_.get(), name, file, line);
+    }
     void lookup(const QString& typed);
     void typeInto(const char* name, const QString& text, bool enter = true);
     void click(const char* name);
     void page(TT_cad_funcionario::Pagina p);
     int rows(const QString& sql, const QVariantList& params = {});
 
-    std::unique_ptr<TestDatabase> tdb_;
-    Session session_;
-    ScriptedPrompter prompter_;
-    FixedClock clock_{QDate(2024, 3, 10)};
+    std::unique_ptr<FormFixture> f_;
     std::unique_ptr<FakeCompanies> companies_;
-    std::unique_ptr<AppContext> ctx_;
-    std::unique_ptr<EntryFieldEnv::Scope> env_;
     std::unique_ptr<TT_cad_funcionario> form_;
 };
 
 void TestCadFuncionario::init()
 {
-    tdb_ = TestDatabase::create(QStringLiteral("sqlite"), TestDatabase::Schema::All);
-    QVERIFY(tdb_);
-    Database& db = tdb_->db();
+    f_ = std::make_unique<FormFixture>(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
+    QVERIFY(f_->ok());
+    Database& db = f_->db();
     addCompany(db, QStringLiteral("001"), QStringLiteral("VIAÇÃO CENTRAL"));
     addCompany(db, QStringLiteral("002"), QStringLiteral("EXPRESSO NORTE"));
     addJobTitle(db, QStringLiteral("001"), QStringLiteral("020"), QStringLiteral("MOTORISTA"));
@@ -127,15 +127,12 @@ void TestCadFuncionario::init()
     addEmployee(db, {QStringLiteral("001"), QStringLiteral("001950"), QStringLiteral("FOTO RUIM")});
     addPhoto(db, QStringLiteral("001950"), QByteArray("\x89PNG\r\n\x1a\nnot a jpeg"));
 
-    prompter_.clear();
-    session_ = Session();
-    session_.empresa = kEmp;
-    session_.nome_empresa = QStringLiteral("VIAÇÃO CENTRAL");
-    session_.direitos = QString(160, u'1');
-    companies_ = std::make_unique<FakeCompanies>(session_);
-    ctx_.reset(new AppContext{session_, db, prompter_, clock_, {}, {}, {}, companies_.get()});
-    env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
-    form_ = std::make_unique<TT_cad_funcionario>(*ctx_);
+    f_->session.empresa = kEmp;
+    f_->session.nome_empresa = QStringLiteral("VIAÇÃO CENTRAL");
+    f_->session.direitos = QString(160, u'1');
+    companies_ = std::make_unique<FakeCompanies>(f_->session);
+    f_->ctx().companies = companies_.get();
+    form_ = std::make_unique<TT_cad_funcionario>(f_->ctx());
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
@@ -143,10 +140,8 @@ void TestCadFuncionario::init()
 void TestCadFuncionario::cleanup()
 {
     form_.reset();
-    env_.reset();
-    ctx_.reset();
     companies_.reset();
-    tdb_.reset();
+    f_.reset();
 }
 
 void TestCadFuncionario::typeInto(const char* name, const QString& text, bool enter)
@@ -183,7 +178,7 @@ void TestCadFuncionario::page(TT_cad_funcionario::Pagina p)
 
 int TestCadFuncionario::rows(const QString& sql, const QVariantList& params)
 {
-    return tdb_->db().scalar(sql, params).toInt();
+    return f_->db().scalar(sql, params).toInt();
 }
 
 void TestCadFuncionario::lookupShowsTheEmployee()
@@ -193,7 +188,7 @@ void TestCadFuncionario::lookupShowsTheEmployee()
     QCOMPARE(w<QComboBox>("todas_as_empresas")->currentText(), QStringLiteral("001 VIAÇÃO CENTRAL"));
     lookup(QStringLiteral("1817"));
     QCOMPARE(w<TTextEdit>("fun")->text(), kCod);
-    QCOMPARE(prompter_.entries.size(), 0);
+    QCOMPARE(f_->prompter.entries.size(), 0);
     QCOMPARE(w<QLabel>("des_fun")->text(), QStringLiteral("MARIA APARECIDA"));
     QCOMPARE(w<QLabel>("fun_fun")->text(), QStringLiteral("MOTORISTA"));
     QCOMPARE(w<QLabel>("adm_fun")->text(), QStringLiteral("01/06/2005"));
@@ -223,24 +218,25 @@ void TestCadFuncionario::lookupShowsTheEmployee()
 void TestCadFuncionario::unknownAndForeignEmployees()
 {
     lookup(QStringLiteral("1900"));  // job title without a FOLFUNCA row
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Funcionário não encontrado")});
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Funcionário não encontrado")});
     QVERIFY(w<TTextEdit>("fun")->text().isEmpty());
     QTRY_VERIFY(w<TTextEdit>("fun")->hasFocus());
     QVERIFY(w<QLabel>("des_fun")->text().isEmpty());
 
-    prompter_.clear();
-    prompter_.answer(false);
+    f_->prompter.clear();
+    f_->prompter.answer(false);
     lookup(QStringLiteral("2500"));
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Funcionário pertence a empresa 002 Confirme !")});
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Funcionário pertence a empresa 002 Confirme !")});
     QVERIFY(w<TTextEdit>("fun")->text().isEmpty());
     QVERIFY(w<QLabel>("des_fun")->text().isEmpty());
-    QCOMPARE(session_.empresa.str(), kEmp);
+    QCOMPARE(f_->session.empresa.str(), kEmp);
 
-    prompter_.clear();
+    f_->prompter.clear();
+    f_->prompter.answer(true);
     lookup(QStringLiteral("2500"));
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Funcionário pertence a empresa 002 Confirme !")});
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Funcionário pertence a empresa 002 Confirme !")});
     QCOMPARE(companies_->switched, QStringList{QStringLiteral("002")});
-    QCOMPARE(session_.empresa.str(), QStringLiteral("002"));
+    QCOMPARE(f_->session.empresa.str(), QStringLiteral("002"));
     QCOMPARE(w<QComboBox>("todas_as_empresas")->currentText().left(3), QStringLiteral("002"));
     QCOMPARE(w<QLabel>("des_fun")->text(), QStringLiteral("PEDRO NORTE"));
     QCOMPARE(w<QLabel>("ida_fun")->text(), QString());  // no birth date, no age
@@ -249,6 +245,7 @@ void TestCadFuncionario::unknownAndForeignEmployees()
     page(TT_cad_funcionario::DadosClinicos);
     click("Novo");
     typeInto("dc_dat", QStringLiteral("01"));
+    f_->prompter.answer(true);
     click("Gravar");
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA1 WHERE T1_EMP = '002' AND T1_COD = '002500'")), 1);
 }
@@ -259,15 +256,15 @@ void TestCadFuncionario::searchButtonFillsTheCode()
     QTimer::singleShot(0, this, [&picked] {
         auto* dlg = qobject_cast<TT_con_funcionarios*>(QApplication::activeModalWidget());
         QVERIFY(dlg);
-        auto* grade = dlg->findChild<QTableView*>(QStringLiteral("grade"));
+        auto* grade = child<QTableView>(dlg, "grade");
         QCOMPARE(dlg->modelo().row(0).code, QStringLiteral("001817"));
         grade->setCurrentIndex(dlg->modelo().index(0, 0));
-        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("Ok")), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dlg, "Ok"), Qt::LeftButton);
         picked = true;
     });
     QTest::mouseClick(w<QToolButton>("busca_fun"), Qt::LeftButton);
     QVERIFY(picked);
-    QCOMPARE(session_.operacao.str(), QStringLiteral("B"));
+    QCOMPARE(f_->session.operacao.str(), QStringLiteral("B"));
     QCOMPARE(w<TTextEdit>("fun")->text(), kCod);
     QCOMPARE(w<QLabel>("des_fun")->text(), QStringLiteral("MARIA APARECIDA"));
 }
@@ -275,7 +272,7 @@ void TestCadFuncionario::searchButtonFillsTheCode()
 void TestCadFuncionario::photoThatIsNotJpeg()
 {
     lookup(QStringLiteral("1950"));
-    QCOMPARE(prompter_.texts(), QStringList{fotoInvalidaTexto(QStringLiteral("001950"))});
+    QCOMPARE(f_->prompter.texts(), QStringList{fotoInvalidaTexto(QStringLiteral("001950"))});
     QCOMPARE(w<QLabel>("des_fun")->text(), QStringLiteral("FOTO RUIM"));
     QVERIFY(w<QLabel>("foto")->pixmap().isNull());
     QVERIFY(w<QPushButton>("Alterar")->isEnabled());
@@ -318,19 +315,20 @@ void TestCadFuncionario::identificationSave()
         QVERIFY2(w<QWidget>(area)->isEnabled(), area);
     QCOMPARE(w<QPushButton>("medida_cor")->text(), QStringLiteral("Verde"));
 
-    prompter_.answer(false);  // Cancel leaves everything as it is
+    f_->prompter.answer(false);  // Cancel leaves everything as it is
     click("Gravar");
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA0 WHERE T0_LOC = 'GARAGEM'")), 1);
+    f_->prompter.answer(true);
     click("Gravar");
-    QCOMPARE(prompter_.texts(), (QStringList{QStringLiteral("Você confirma os NOVOS Dados de Identificação"),
+    QCOMPARE(f_->prompter.texts(), (QStringList{QStringLiteral("Você confirma os NOVOS Dados de Identificação"),
                                              QStringLiteral("Você confirma os NOVOS Dados de Identificação")}));
-    const auto t0 = tdb_->db().first(QStringLiteral("SELECT T0_LOC, T0_TUR, T0_POS FROM FUNC_TABELA0 WHERE T0_EMP = ? AND T0_COD = ?"),
+    const auto t0 = f_->db().first(QStringLiteral("SELECT T0_LOC, T0_TUR, T0_POS FROM FUNC_TABELA0 WHERE T0_EMP = ? AND T0_COD = ?"),
                                      {kEmp, kCod});
     QVERIFY(t0);
     QCOMPARE(t0->value(0).toString(), QStringLiteral("TERMINAL SUL"));
     QCOMPARE(t0->value(1).toInt(), 0);
     QCOMPARE(t0->value(2).toInt(), 1);
-    const auto fp = tdb_->db().first(QStringLiteral("SELECT FP_PD11, FP_PD21, FP_PD31, FP_F21 FROM FOLFUNCI WHERE FP_EMP = ? AND FP_COD = ?"),
+    const auto fp = f_->db().first(QStringLiteral("SELECT FP_PD11, FP_PD21, FP_PD31, FP_F21 FROM FOLFUNCI WHERE FP_EMP = ? AND FP_COD = ?"),
                                      {kEmp, kCod});
     QCOMPARE(fp->value(0).toString(), QStringLiteral("XGZ"));
     QCOMPARE(fp->value(1).toString(), QStringLiteral("46"));
@@ -363,9 +361,10 @@ void TestCadFuncionario::clinicalSavePickAndDelete()
     QTest::keyClick(w<QWidget>("dc_txt"), Qt::Key_Return);
     typeText(w<QWidget>("dc_txt"), QStringLiteral("Retorno em 6 meses"));
     QTest::keyClick(w<QWidget>("dc_txt"), Qt::Key_Return);
+    f_->prompter.answer(true);
     click("Gravar");
-    QCOMPARE(prompter_.last(), QStringLiteral("Você confirma os NOVOS Dados Clínicos ,\r\nEm: 05/02/2024 ?"));
-    const auto r = tdb_->db().first(QStringLiteral("SELECT T1_ALT, T1_PA, T1_OBS FROM FUNC_TABELA1 WHERE T1_EMP = ? AND T1_COD = ? AND T1_DAT = ?"),
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Você confirma os NOVOS Dados Clínicos ,\r\nEm: 05/02/2024 ?"));
+    const auto r = f_->db().first(QStringLiteral("SELECT T1_ALT, T1_PA, T1_OBS FROM FUNC_TABELA1 WHERE T1_EMP = ? AND T1_COD = ? AND T1_DAT = ?"),
                                     {kEmp, kCod, QDate(2024, 2, 5)});
     QVERIFY(r);
     QCOMPARE(r->value(0).toString(), QStringLiteral("1,65"));
@@ -373,7 +372,7 @@ void TestCadFuncionario::clinicalSavePickAndDelete()
     QCOMPARE(r->value(2).toByteArray(), QByteArray("Sem queixas\r\n\r\nRetorno em 6 meses\r\n\r\n"));
 
     // A second, older row; the grid shows both and its cursor is on the newest.
-    tdb_->db().exec(QStringLiteral("INSERT INTO FUNC_TABELA1 (T1_EMP, T1_COD, T1_DAT, T1_ALT) VALUES (?, ?, ?, ?)"),
+    f_->db().exec(QStringLiteral("INSERT INTO FUNC_TABELA1 (T1_EMP, T1_COD, T1_DAT, T1_ALT) VALUES (?, ?, ?, ?)"),
                     {kEmp, kCod, QDate(2023, 1, 20), QStringLiteral("1,64")});
     lookup(kCod);
     auto* grade = w<QTableWidget>("dc_grade");
@@ -387,8 +386,9 @@ void TestCadFuncionario::clinicalSavePickAndDelete()
     QVERIFY(w<QPlainTextEdit>("dc_txt")->toPlainText().isEmpty());
     QVERIFY(!w<TDataEdit>("dc_dat")->isEnabled());
 
+    f_->prompter.answer(true);
     click("Excluir");
-    QCOMPARE(prompter_.last(), QStringLiteral("Você confirma a EXCLUSÃO dos Dados Clínicos ,\r\nEm: 20/01/2023 ?"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Você confirma a EXCLUSÃO dos Dados Clínicos ,\r\nEm: 20/01/2023 ?"));
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA1")), 1);
     QCOMPARE(grade->rowCount(), 1);
     QCOMPARE(grade->item(0, 0)->text(), QStringLiteral("05/02/2024"));
@@ -417,9 +417,10 @@ void TestCadFuncionario::anamnesisSaveAndDelete()
     QTest::keyClick(eti3, Qt::Key_Down);
     w<QRadioButton>("an_dia1_s")->click();
     typeInto("an_med2", QStringLiteral("Metformina"));
+    f_->prompter.answer(true);
     click("Gravar");
-    QCOMPARE(prompter_.last(), QStringLiteral("Você confirma os NOVOS Dados - Anamnese ,\r\nEm: 01/03/2024 ?"));
-    const auto r = tdb_->db().first(
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Você confirma os NOVOS Dados - Anamnese ,\r\nEm: 01/03/2024 ?"));
+    const auto r = f_->db().first(
         QStringLiteral("SELECT T2_TUR, T2_LOCT, T2_TAB1, T2_TAB2, T2_ETI1, T2_ETI3, T2_ATF2, T2_DIA1, T2_MED2, T2_VIST "
                        "FROM FUNC_TABELA2 WHERE T2_EMP = ? AND T2_COD = ?"),
         {kEmp, kCod});
@@ -440,12 +441,13 @@ void TestCadFuncionario::anamnesisSaveAndDelete()
     QVERIFY(w<QRadioButton>("an_tab1_s")->isChecked());
     QCOMPARE(w<QComboBox>("an_eti3")->currentText(), QStringLiteral("2x"));
     // The follow-up of another date must not leak into the anamnesis prompt.
-    tdb_->db().exec(QStringLiteral("INSERT INTO FUNC_ACOMP1 (A1_EMP, A1_COD, A1_DAT) VALUES (?, ?, ?)"),
+    f_->db().exec(QStringLiteral("INSERT INTO FUNC_ACOMP1 (A1_EMP, A1_COD, A1_DAT) VALUES (?, ?, ?)"),
                     {kEmp, kCod, QDate(2024, 2, 29)});
     lookup(kCod);
     page(TT_cad_funcionario::Anamnese);
+    f_->prompter.answer(true);
     click("Excluir");
-    QCOMPARE(prompter_.last(), QStringLiteral("Você confirma a EXCLUSÃO dos Dados - Anamnese ,\r\nEm: 01/03/2024 ?"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Você confirma a EXCLUSÃO dos Dados - Anamnese ,\r\nEm: 01/03/2024 ?"));
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA2")), 0);
     QCOMPARE(w<QTableWidget>("an_grade")->rowCount(), 0);
     QVERIFY(!w<QPushButton>("Excluir")->isEnabled());
@@ -464,20 +466,22 @@ void TestCadFuncionario::followUpSaveAndDelete()
     click("ac_aba5");
     QVERIFY(w<QWidget>("ac_txt5")->isVisible());
     typeInto("ac_txt5", QStringLiteral("Fisioterapia 2x por semana"), false);
+    f_->prompter.answer(true);
     click("Gravar");
-    QCOMPARE(prompter_.last(), QStringLiteral("Você confirma os NOVOS Acompanhamentos ,\r\nEm: 07/03/2024 ?"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Você confirma os NOVOS Acompanhamentos ,\r\nEm: 07/03/2024 ?"));
     for (int k = 1; k <= 7; ++k)
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_ACOMP%1 WHERE A%1_EMP = ? AND A%1_COD = ? AND A%1_DAT = ?").arg(k),
                       {kEmp, kCod, QDate(2024, 3, 7)}),
                  1);
-    QCOMPARE(tdb_->db().scalar(QStringLiteral("SELECT A5_TEXTO FROM FUNC_ACOMP5")).toByteArray(),
+    QCOMPARE(f_->db().scalar(QStringLiteral("SELECT A5_TEXTO FROM FUNC_ACOMP5")).toByteArray(),
              QByteArray("Fisioterapia 2x por semana\r\n"));
     QCOMPARE(w<QPlainTextEdit>("ac_txt1")->toPlainText(), QStringLiteral("Dor no ombro"));
 
     click("Alterar");
     QVERIFY(w<QWidget>("ac_txt5")->hasFocus());  // the box of the tab shown
+    f_->prompter.answer(true);
     click("Excluir");
-    QCOMPARE(prompter_.last(), QStringLiteral("Você confirma a EXCLUSÃO dos Acompanhamentos,\r\nEm: 07/03/2024 ?"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Você confirma a EXCLUSÃO dos Acompanhamentos,\r\nEm: 07/03/2024 ?"));
     for (int k = 1; k <= 7; ++k)
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_ACOMP%1").arg(k)), 0);
     QVERIFY(w<QPlainTextEdit>("ac_txt1")->toPlainText().isEmpty());
@@ -486,17 +490,18 @@ void TestCadFuncionario::followUpSaveAndDelete()
 void TestCadFuncionario::failedSaveRollsBackAndSaysWhy()
 {
     lookup(QStringLiteral("1817"));
-    tdb_->db().execDdl(QStringLiteral("DROP TABLE FUNC_ACOMP6"));
+    f_->db().execDdl(QStringLiteral("DROP TABLE FUNC_ACOMP6"));
     page(TT_cad_funcionario::Acompanhamento);
     click("Novo");
     typeInto("ac_dat", QStringLiteral("07"));
     typeInto("ac_txt1", QStringLiteral("Queixa que não pode se perder"), false);
+    f_->prompter.answer(true);
     click("Gravar");
-    QCOMPARE(prompter_.entries.size(), 2);
-    QCOMPARE(prompter_.entries.last().kind, QStringLiteral("error"));
-    QVERIFY(prompter_.last().startsWith(QStringLiteral("Os dados não foram gravados; nada foi alterado.")));
+    QCOMPARE(f_->prompter.entries.size(), 2);
+    QCOMPARE(f_->prompter.entries.last().kind, QStringLiteral("error"));
+    QVERIFY(f_->prompter.last().startsWith(QStringLiteral("Os dados não foram gravados; nada foi alterado.")));
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_ACOMP1")), 0);
-    QVERIFY(!tdb_->db().inTransaction());
+    QVERIFY(!f_->db().inTransaction());
     // What was typed stays on the screen, ready for another try.
     QCOMPARE(w<QPlainTextEdit>("ac_txt1")->toPlainText(), QStringLiteral("Queixa que não pode se perder"));
     QVERIFY(w<QPushButton>("Gravar")->isEnabled());
@@ -519,7 +524,7 @@ void TestCadFuncionario::rightsHidePages()
     QFETCH(QList<bool>, visible);
     form_->hide();
     page(TT_cad_funcionario::Anamnese);
-    session_.direitos = rights;
+    f_->session.direitos = rights;
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     auto* paginas = w<QTabWidget>("paginas");
@@ -601,7 +606,7 @@ void TestCadFuncionario::arrowKeysChooseTheDateShown()
     // shows the highlighted one, which is the one "&Excluir" deletes.
     for (const auto& [date, height] : {std::pair{QDate(2023, 1, 10), QStringLiteral("1,70")},
                                        std::pair{QDate(2024, 2, 20), QStringLiteral("1,72")}})
-        tdb_->db().exec(QStringLiteral("INSERT INTO FUNC_TABELA1 (T1_EMP, T1_COD, T1_DAT, T1_ALT) VALUES (?, ?, ?, ?)"),
+        f_->db().exec(QStringLiteral("INSERT INTO FUNC_TABELA1 (T1_EMP, T1_COD, T1_DAT, T1_ALT) VALUES (?, ?, ?, ?)"),
                         {kEmp, kCod, date, height});
     lookup(kCod);
     page(TT_cad_funcionario::DadosClinicos);
@@ -613,8 +618,9 @@ void TestCadFuncionario::arrowKeysChooseTheDateShown()
     QCOMPARE(grade->currentRow(), 0);
     QCOMPARE(w<TDataEdit>("dc_dat")->text(), QStringLiteral("10/01/2023"));
     QCOMPARE(w<QLineEdit>("dc_alt")->text(), QStringLiteral("1,70"));
+    f_->prompter.answer(true);
     click("Excluir");
-    QCOMPARE(prompter_.last(), QStringLiteral("Você confirma a EXCLUSÃO dos Dados Clínicos ,\r\nEm: 10/01/2023 ?"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Você confirma a EXCLUSÃO dos Dados Clínicos ,\r\nEm: 10/01/2023 ?"));
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA1 WHERE T1_DAT = ?"), {QDate(2023, 1, 10)}), 0);
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FUNC_TABELA1 WHERE T1_DAT = ?"), {QDate(2024, 2, 20)}), 1);
 }

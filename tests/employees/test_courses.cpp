@@ -5,6 +5,8 @@
 #include "employees/courses/dig_cursos1.h"
 #include "employees/courses/dig_cursos2.h"
 #include "tests/employees/employee_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -82,16 +84,14 @@ private Q_SLOTS:
 
 private:
     template <typename W, typename F>
-    W* w(F* form, const char* name) { return form->template findChild<W*>(QLatin1String(name)); }
+    W* w(F* form, const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return test::child<W>(form, name, file, line);
+    }
     void type(QWidget* field, const QString& text);
-    int rows(const QString& sql, const QVariantList& params = {}) { return tdb_->db().scalar(sql, params).toInt(); }
+    int rows(const QString& sql, const QVariantList& params = {}) { return f_->db().scalar(sql, params).toInt(); }
 
-    std::unique_ptr<TestDatabase> tdb_;
-    Session session_;
-    ScriptedPrompter prompter_;
-    FixedClock clock_{kToday};
-    std::unique_ptr<AppContext> ctx_;
-    std::unique_ptr<EntryFieldEnv::Scope> env_;
+    std::unique_ptr<FormFixture> f_;
 };
 
 void TestCourses::storeRules()
@@ -142,9 +142,9 @@ void TestCourses::storeRules()
 
 void TestCourses::init()
 {
-    tdb_ = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb_);
-    Database& db = tdb_->db();
+    f_ = std::make_unique<FormFixture>(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
+    QVERIFY(f_->ok());
+    Database& db = f_->db();
     addCompany(db, QStringLiteral("001"), QStringLiteral("VIAÇÃO CENTRAL"));
     addCondition(db, QStringLiteral("01"), QStringLiteral("ATIVO"));
     addJobTitle(db, QStringLiteral("001"), QStringLiteral("020"), QStringLiteral("MOTORISTA"));
@@ -155,19 +155,13 @@ void TestCourses::init()
     addEmployee(db, person(QStringLiteral("002"), QStringLiteral("000900"), QStringLiteral("RUI NORTE")));
     for (int seq : {1, 2, 5})
         addTaken(db, QStringLiteral("001"), QStringLiteral("000100"), seq, QStringLiteral("01"));
-    prompter_.clear();
-    session_ = Session();
-    session_.empresa = QStringLiteral("001");
-    session_.nome_empresa = QStringLiteral("VIAÇÃO CENTRAL");
-    ctx_.reset(new AppContext{session_, db, prompter_, clock_, {}, {}, {}, nullptr});
-    env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
+    f_->session.empresa = QStringLiteral("001");
+    f_->session.nome_empresa = QStringLiteral("VIAÇÃO CENTRAL");
 }
 
 void TestCourses::cleanup()
 {
-    env_.reset();
-    ctx_.reset();
-    tdb_.reset();
+    f_.reset();
 }
 
 void TestCourses::type(QWidget* field, const QString& text)
@@ -181,7 +175,7 @@ void TestCourses::type(QWidget* field, const QString& text)
 
 void TestCourses::catalogueChecksAndSorts()
 {
-    TT_cad_cursos form(*ctx_);
+    TT_cad_cursos form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* grade = w<QTableWidget>(&form, "grade");
@@ -202,7 +196,7 @@ void TestCourses::catalogueChecksAndSorts()
     QVERIFY(w<TIntEdit>(&form, "cho")->hasFocus());
     type(w<TIntEdit>(&form, "cho"), QStringLiteral("12"));
     form.IncluirClick();
-    QCOMPARE(prompter_.texts(), QStringList());
+    QCOMPARE(f_->prompter.texts(), QStringList());
     QCOMPARE(grade->rowCount(), 3);
     QCOMPARE(rows(QStringLiteral("SELECT C_CHO FROM FOLCURSOS WHERE C_COD = '03'")), 12);
     // Double-click recalls; deleting asks nothing.
@@ -211,20 +205,20 @@ void TestCourses::catalogueChecksAndSorts()
     QVERIFY(w<QPushButton>(&form, "Excluir")->isEnabled());
     // Changed by another clerk since it was recalled: asked first, and
     // "Não" shows it as stored now, deleting nothing.
-    tdb_->db().exec(QStringLiteral("UPDATE FOLCURSOS SET C_CHO = 40 WHERE C_DES = ?"), {QStringLiteral("DIREÇÃO DEFENSIVA")});
-    prompter_.answer(false, staleDeletionQuestion());
+    f_->db().exec(QStringLiteral("UPDATE FOLCURSOS SET C_CHO = 40 WHERE C_DES = ?"), {QStringLiteral("DIREÇÃO DEFENSIVA")});
+    f_->prompter.answer(false, staleDeletionQuestion());
     form.ExcluirClick();
     QCOMPARE(w<TIntEdit>(&form, "cho")->value(), 40);
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLCURSOS")), 3);
-    prompter_.clear();
+    f_->prompter.clear();
     form.ExcluirClick();
-    QCOMPARE(prompter_.texts(), QStringList());
+    QCOMPARE(f_->prompter.texts(), QStringList());
     QCOMPARE(grade->rowCount(), 2);
 }
 
 void TestCourses::layout1ProposesTheNextSequence()
 {
-    TT_dig_cursos1 form(*ctx_);
+    TT_dig_cursos1 form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QVERIFY(w<TTextEdit>(&form, "fun")->hasFocus());
@@ -237,25 +231,25 @@ void TestCourses::layout1ProposesTheNextSequence()
     QCOMPARE(seq->value(), 6);
     QVERIFY(w<QPushButton>(&form, "Incluir")->isEnabled());
     // The checks in order, each with its message.
-    prompter_.clear();
+    f_->prompter.clear();
     form.IncluirClick();
-    QCOMPARE(prompter_.last(), QStringLiteral("Indique o curso realizado"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Indique o curso realizado"));
     w<QComboBox>(&form, "cur")->setCurrentIndex(1);
     form.IncluirClick();
-    QCOMPARE(prompter_.last(), QStringLiteral("Indique a data de início do curso"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Indique a data de início do curso"));
     type(w<TDataEdit>(&form, "da1"), QStringLiteral("04032024"));
     form.IncluirClick();
-    QCOMPARE(prompter_.last(), QStringLiteral("Indique a data de término do curso"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Indique a data de término do curso"));
     type(w<TDataEdit>(&form, "da2"), QStringLiteral("05032024"));
     form.IncluirClick();
-    QCOMPARE(prompter_.last(), QStringLiteral("Indique a carga horária do curso"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Indique a carga horária do curso"));
     type(w<TIntEdit>(&form, "ch2"), QStringLiteral("8"));
     form.IncluirClick();
-    QCOMPARE(prompter_.last(), QStringLiteral("Indique o conceito do funcionário"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Indique o conceito do funcionário"));
     w<QComboBox>(&form, "con")->setCurrentIndex(2);
-    prompter_.answer(true);
+    f_->prompter.answer(true);
     form.IncluirClick();
-    QCOMPARE(prompter_.last(), QStringLiteral("Você Confirma a Inclusão ?"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Você Confirma a Inclusão ?"));
     QCOMPARE(rows(QStringLiteral("SELECT M_CON FROM FOLMOVCURSOS WHERE M_FUN = '000100' AND M_SEQ = 6")), 2);
     QCOMPARE(w<TTextEdit>(&form, "fun")->text(), QString());
     // An employee without courses starts at 1.
@@ -266,13 +260,13 @@ void TestCourses::layout1ProposesTheNextSequence()
 
 void TestCourses::layout1RecallsChecksAndRefusesDuplicates()
 {
-    TT_dig_cursos1 form(*ctx_);
+    TT_dig_cursos1 form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     type(w<TTextEdit>(&form, "fun"), QStringLiteral("100"));
     auto* seq = w<TIntEdit>(&form, "seq");
     type(seq, QStringLiteral("4"));
-    QCOMPARE(prompter_.last(), QStringLiteral("Curso não encontrado !"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Curso não encontrado !"));
     QCOMPARE(seq->value(), 0);
     // Double-click on the history row of sequence 5.
     form.gradeDblClick(2);
@@ -282,35 +276,36 @@ void TestCourses::layout1RecallsChecksAndRefusesDuplicates()
     QVERIFY(w<QPushButton>(&form, "Alterar")->isEnabled());
     w<QLineEdit>(&form, "ent")->setText(QStringLiteral("SEST SENAT"));
     form.AlterarClick();
-    QCOMPARE(tdb_->db().scalar(QStringLiteral("SELECT M_ENT FROM FOLMOVCURSOS WHERE M_FUN = '000100' AND M_SEQ = 5")).toString(),
+    QCOMPARE(f_->db().scalar(QStringLiteral("SELECT M_ENT FROM FOLMOVCURSOS WHERE M_FUN = '000100' AND M_SEQ = 5")).toString(),
              QStringLiteral("SEST SENAT"));
     // A sequence taken meanwhile: a clear message, nothing written.
     type(w<TTextEdit>(&form, "fun"), QStringLiteral("100"));
     type(seq, QStringLiteral("0"));
-    addTaken(tdb_->db(), QStringLiteral("001"), QStringLiteral("000100"), 6, QStringLiteral("02"));
+    addTaken(f_->db(), QStringLiteral("001"), QStringLiteral("000100"), 6, QStringLiteral("02"));
     w<QComboBox>(&form, "cur")->setCurrentIndex(0);
     type(w<TDataEdit>(&form, "da1"), QStringLiteral("01022024"));
     type(w<TDataEdit>(&form, "da2"), QStringLiteral("01022024"));
     type(w<TIntEdit>(&form, "ch2"), QStringLiteral("4"));
     w<QComboBox>(&form, "con")->setCurrentIndex(0);
-    prompter_.clear();
+    f_->prompter.clear();
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     form.IncluirClick();
-    QCOMPARE(prompter_.last(), CourseStore::duplicateSequenceText());
+    QCOMPARE(f_->prompter.last(), CourseStore::duplicateSequenceText());
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLMOVCURSOS WHERE M_FUN = '000100'")), 4);
     // Deleting asks first.
     form.gradeDblClick(0);
-    prompter_.answer(false);
+    f_->prompter.answer(false);
     form.ExcluirClick();
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLMOVCURSOS WHERE M_FUN = '000100'")), 4);
-    prompter_.answer(true);
+    f_->prompter.answer(true);
     form.ExcluirClick();
-    QCOMPARE(prompter_.last(), QStringLiteral("Você Confirma a Exclusão ?"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Você Confirma a Exclusão ?"));
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLMOVCURSOS WHERE M_FUN = '000100'")), 3);
 }
 
 void TestCourses::layout1ReloadsTheCatalogue()
 {
-    TT_dig_cursos1 form(*ctx_);
+    TT_dig_cursos1 form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(w<QComboBox>(&form, "cur")->count(), 2);
@@ -318,22 +313,22 @@ void TestCourses::layout1ReloadsTheCatalogue()
     QTimer::singleShot(0, this, [this] {
         auto* cat = qobject_cast<TT_cad_cursos*>(QApplication::activeModalWidget());
         QVERIFY(cat);
-        CourseStore(tdb_->db()).insertCourse({QStringLiteral("07"), QStringLiteral("LIBRAS"), 1, 20});
+        CourseStore(f_->db()).insertCourse({QStringLiteral("07"), QStringLiteral("LIBRAS"), 1, 20});
         cat->reject();
     });
     QTest::mouseClick(w<QToolButton>(&form, "novo_curso"), Qt::LeftButton);
-    QCOMPARE(session_.operacao.str(), QStringLiteral("A"));
+    QCOMPARE(f_->session.operacao.str(), QStringLiteral("A"));
     QCOMPARE(w<QComboBox>(&form, "cur")->count(), 3);
     QCOMPARE(w<QComboBox>(&form, "cur")->itemText(2), QStringLiteral("07 LIBRAS"));
 }
 
 void TestCourses::layout2ParticipantsGridAndSave()
 {
-    Database& db = tdb_->db();
+    Database& db = f_->db();
     for (int i = 0; i < 61; ++i)
         addEmployee(db, person(QStringLiteral("001"), QStringLiteral("%1").arg(500 + i, 6, 10, QLatin1Char('0')),
                                QStringLiteral("ALUNO %1").arg(i)));
-    TT_dig_cursos2 form(*ctx_);
+    TT_dig_cursos2 form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* alunos = w<QTableWidget>(&form, "alunos");
@@ -342,17 +337,17 @@ void TestCourses::layout2ParticipantsGridAndSave()
     type(fun, QStringLiteral("900"));   // another company's employee
     type(fun, QStringLiteral("100"));
     type(fun, QStringLiteral("100"));
-    QCOMPARE(prompter_.last(), QStringLiteral("Funcionário já incluido nesse curso."));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Funcionário já incluido nesse curso."));
     QCOMPARE(alunos->item(0, 0)->text(), QStringLiteral("002"));
     QCOMPARE(alunos->item(1, 2)->text(), QStringLiteral("JOSE DA SILVA"));
     // Removing the first participant closes the gap.
-    prompter_.answer(true);
+    f_->prompter.answer(true);
     form.alunosDblClick(0);
     QCOMPARE(alunos->item(0, 1)->text(), QStringLiteral("000100"));
     QVERIFY(!alunos->item(1, 1) || alunos->item(1, 1)->text().isEmpty());
     type(fun, QStringLiteral("900"));
     for (int i = 0; i < 61; ++i)
-        form.findChild<TTextEdit*>(QStringLiteral("fun"))->setText(QStringLiteral("%1").arg(500 + i, 6, 10, QLatin1Char('0'))),
+        child<TTextEdit>(&form, "fun")->setText(QStringLiteral("%1").arg(500 + i, 6, 10, QLatin1Char('0'))),
             form.funExit();
     QCOMPARE(alunos->rowCount(), 63);
     QCOMPARE(form.participantes().size(), 63);
@@ -361,11 +356,11 @@ void TestCourses::layout2ParticipantsGridAndSave()
     type(w<TDataEdit>(&form, "da1"), QStringLiteral("04032024"));
     type(w<TDataEdit>(&form, "da2"), QStringLiteral("05032024"));
     QVERIFY(w<QPushButton>(&form, "Incluir")->isEnabled());
-    prompter_.clear();
+    f_->prompter.clear();
     form.IncluirClick();
-    QCOMPARE(prompter_.last(), QStringLiteral("Indique a carga horária do curso"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Indique a carga horária do curso"));
     type(w<TIntEdit>(&form, "ch2"), QStringLiteral("8"));
-    prompter_.answer(true);
+    f_->prompter.answer(true);
     form.IncluirClick();
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLMOVCURSOS WHERE M_CUR = '02' AND M_DA1 = ?"), {QDate(2024, 3, 4)}), 63);
     QCOMPARE(rows(QStringLiteral("SELECT M_SEQ FROM FOLMOVCURSOS WHERE M_FUN = '000100' AND M_DA1 = ?"), {QDate(2024, 3, 4)}), 6);
@@ -375,7 +370,7 @@ void TestCourses::layout2ParticipantsGridAndSave()
 
 void TestCourses::layout2ReopensAndDeletesOnlyItsCompany()
 {
-    CourseStore(tdb_->db()).insertSession(
+    CourseStore(f_->db()).insertSession(
         [] {
             CourseTaken t;
             t.course = QStringLiteral("02");
@@ -387,7 +382,7 @@ void TestCourses::layout2ReopensAndDeletesOnlyItsCompany()
             return t;
         }(),
         {{QStringLiteral("001"), QStringLiteral("000200")}, {QStringLiteral("002"), QStringLiteral("000900")}});
-    TT_dig_cursos2 form(*ctx_);
+    TT_dig_cursos2 form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     w<QComboBox>(&form, "cur")->setCurrentIndex(0);   // "01 …": no session
@@ -400,7 +395,7 @@ void TestCourses::layout2ReopensAndDeletesOnlyItsCompany()
     QCOMPARE(w<QLineEdit>(&form, "ent")->text(), QStringLiteral("SENAC"));
     QCOMPARE(form.participantes().size(), 1);
     QCOMPARE(w<QTableWidget>(&form, "alunos")->item(0, 2)->text(), QStringLiteral("ANA SOUZA"));
-    prompter_.answer(true);
+    f_->prompter.answer(true);
     form.ExcluirClick();
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLMOVCURSOS WHERE M_CUR = '02'")), 1);
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLMOVCURSOS WHERE M_CUR = '02' AND M_EMP = '002'")), 1);

@@ -3,6 +3,8 @@
 #include "employees/employee_search_model.h"
 #include "employees/employee_search_store.h"
 #include "tests/employees/employee_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -82,31 +84,20 @@ private Q_SLOTS:
     void rowsComeInBatches();
 
 private:
-    std::unique_ptr<TestDatabase> tdb_;
-    Session session_;
-    ScriptedPrompter prompter_;
-    FixedClock clock_{QDate(2024, 3, 10)};
-    std::unique_ptr<AppContext> ctx_;
-    std::unique_ptr<EntryFieldEnv::Scope> env_;
+    std::unique_ptr<FormFixture> f_;
 };
 
 void TestEmployeeSearch::init()
 {
-    tdb_ = TestDatabase::create(QStringLiteral("sqlite"), TestDatabase::Schema::All);
-    QVERIFY(tdb_);
-    fillEmployees(tdb_->db());
-    prompter_.clear();
-    session_ = Session();
-    session_.empresa = QStringLiteral("001");
-    ctx_.reset(new AppContext{session_, tdb_->db(), prompter_, clock_, {}, {}, {}});
-    env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
+    f_ = std::make_unique<FormFixture>(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
+    QVERIFY(f_->ok());
+    fillEmployees(f_->db());
+    f_->session.empresa = QStringLiteral("001");
 }
 
 void TestEmployeeSearch::cleanup()
 {
-    env_.reset();
-    ctx_.reset();
-    tdb_.reset();
+    f_.reset();
 }
 
 void TestEmployeeSearch::queryRules_data()
@@ -194,10 +185,10 @@ void TestEmployeeSearch::queryRules()
 
 void TestEmployeeSearch::conditionLimit()
 {
-    TT_con_funcionarios dlg(*ctx_);
+    TT_con_funcionarios dlg(f_->ctx());
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    auto* list = dlg.findChild<QListWidget*>(QStringLiteral("condicao"));
+    auto* list = child<QListWidget>(&dlg, "condicao");
     QCOMPARE(list->count(), 8);
     QCOMPARE(list->item(1)->text(), QStringLiteral("02 - EM FÉRIAS"));
     auto click = [list](int i) {
@@ -208,27 +199,27 @@ void TestEmployeeSearch::conditionLimit()
     QCOMPARE(dlg.condicoes_escolhidas(),
              (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
                           QStringLiteral("07")}));
-    QVERIFY(prompter_.entries.isEmpty());
+    QVERIFY(f_->prompter.entries.isEmpty());
     click(7);
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Selecione no máximo 5 condições")});
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Selecione no máximo 5 condições")});
     QCOMPARE(dlg.condicoes_escolhidas(),
              (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04")}));
     for (int i = 0; i < list->count(); ++i)
         QCOMPARE(list->item(i)->isSelected(), i < 4);
     // The choice is not run by itself; "&Selecionar" runs it.
     QCOMPARE(dlg.modelo().rowCount(), 6);
-    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("Selecionar")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&dlg, "Selecionar"), Qt::LeftButton);
     QCOMPARE(dlg.modelo().rowCount(), 5);
 }
 
 void TestEmployeeSearch::rangesArePaddedAndSurnameDisablesThem()
 {
-    TT_con_funcionarios dlg(*ctx_);
+    TT_con_funcionarios dlg(f_->ctx());
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
-    auto* f1 = dlg.findChild<TTextEdit*>(QStringLiteral("f1"));
-    auto* f2 = dlg.findChild<TTextEdit*>(QStringLiteral("f2"));
-    auto* f3 = dlg.findChild<TTextEdit*>(QStringLiteral("f3"));
+    auto* f1 = child<TTextEdit>(&dlg, "f1");
+    auto* f2 = child<TTextEdit>(&dlg, "f2");
+    auto* f3 = child<TTextEdit>(&dlg, "f3");
     focusOn(f1);
     typeText(f1, QStringLiteral("1x03"));  // letters are not typed
     pressEnter(f1);
@@ -238,21 +229,21 @@ void TestEmployeeSearch::rangesArePaddedAndSurnameDisablesThem()
     pressEnter(f2);
     QCOMPARE(f2->text(), QStringLiteral("000104"));
     QVERIFY(f3->hasFocus());
-    QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("Selecionar")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&dlg, "Selecionar"), Qt::LeftButton);
     QCOMPARE(dlg.modelo().rowCount(), 2);
     QCOMPARE(dlg.modelo().row(0).code, QStringLiteral("000103"));
 
-    auto* sob1 = dlg.findChild<QLineEdit*>(QStringLiteral("sob1"));
+    auto* sob1 = child<QLineEdit>(&dlg, "sob1");
     focusOn(sob1);
     typeText(sob1, QStringLiteral("ILV"));
     for (const char* name : {"f1", "f2", "f3", "f5", "f7", "f8", "f9", "f10"}) {
-        auto* f = dlg.findChild<TTextEdit*>(QLatin1String(name));
+        auto* f = child<TTextEdit>(&dlg, name);
         QVERIFY2(!f->isEnabled(), name);
         QVERIFY2(f->text().isEmpty(), name);
         QCOMPARE(f->palette().color(QPalette::Base), f->palette().color(QPalette::Button));
     }
     // Any title click orders a surname search by company and name.
-    QHeaderView* titles = dlg.findChild<QTableView*>(QStringLiteral("grade"))->horizontalHeader();
+    QHeaderView* titles = child<QTableView>(&dlg, "grade")->horizontalHeader();
     QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, QPoint(titles->sectionViewportPosition(1) + 5, 5));
     QStringList names;
     for (int i = 0; i < dlg.modelo().rowCount(); ++i)
@@ -266,13 +257,13 @@ void TestEmployeeSearch::rangesArePaddedAndSurnameDisablesThem()
 
 void TestEmployeeSearch::consolidateAndTitleOrder()
 {
-    TT_con_funcionarios dlg(*ctx_);
+    TT_con_funcionarios dlg(f_->ctx());
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     EmployeeSearchModel& m = dlg.modelo();
     QCOMPARE(m.rowCount(), 6);  // company 001, job titles joined
     QCOMPARE(m.highlighted(), 0);
-    auto* consolidar = dlg.findChild<QCheckBox*>(QStringLiteral("consolidar"));
+    auto* consolidar = child<QCheckBox>(&dlg, "consolidar");
     focusOn(consolidar);
     QTest::keyClick(consolidar, Qt::Key_Space);
     QVERIFY(consolidar->isChecked());
@@ -283,7 +274,7 @@ void TestEmployeeSearch::consolidateAndTitleOrder()
                                 QStringLiteral("001/000104"), QStringLiteral("001/000105"), QStringLiteral("001/000106"),
                                 QStringLiteral("002/000201"), QStringLiteral("002/000202")}));
 
-    QHeaderView* titles = dlg.findChild<QTableView*>(QStringLiteral("grade"))->horizontalHeader();
+    QHeaderView* titles = child<QTableView>(&dlg, "grade")->horizontalHeader();
     QTest::mouseClick(titles->viewport(), Qt::LeftButton, {}, QPoint(titles->sectionViewportPosition(2) + 5, 5));
     rows.clear();
     for (int i = 0; i < m.rowCount(); ++i)
@@ -300,44 +291,44 @@ void TestEmployeeSearch::consolidateAndTitleOrder()
 
 void TestEmployeeSearch::handsTheChoiceBack()
 {
-    session_.operacao = QStringLiteral("B");
+    f_->session.operacao = QStringLiteral("B");
     {
-        TT_con_funcionarios dlg(*ctx_);
+        TT_con_funcionarios dlg(f_->ctx());
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        auto* grade = dlg.findChild<QTableView*>(QStringLiteral("grade"));
+        auto* grade = child<QTableView>(&dlg, "grade");
         const QRect cell = grade->visualRect(dlg.modelo().index(2, 2));
         QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QVERIFY(dlg.escolhido());
         QCOMPARE(dlg.escolhido()->code, QStringLiteral("000103"));
-        QCOMPARE(session_.operacao.str(), QStringLiteral("B"));
+        QCOMPARE(f_->session.operacao.str(), QStringLiteral("B"));
     }
     {
-        TT_con_funcionarios dlg(*ctx_);
+        TT_con_funcionarios dlg(f_->ctx());
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("Retorna")), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&dlg, "Retorna"), Qt::LeftButton);
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         QVERIFY(!dlg.escolhido());
     }
     {
         // Nothing found: the grid is empty and "&Ok" stays disabled.
-        TT_con_funcionarios dlg(*ctx_);
+        TT_con_funcionarios dlg(f_->ctx());
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        auto* sob1 = dlg.findChild<QLineEdit*>(QStringLiteral("sob1"));
+        auto* sob1 = child<QLineEdit>(&dlg, "sob1");
         sob1->setText(QStringLiteral("XYZ"));
-        QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("Selecionar")), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&dlg, "Selecionar"), Qt::LeftButton);
         QCOMPARE(dlg.modelo().rowCount(), 0);
-        QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("Ok"))->isEnabled());
+        QVERIFY(!child<QPushButton>(&dlg, "Ok")->isEnabled());
     }
 }
 
 void TestEmployeeSearch::rowsComeInBatches()
 {
-    Database& db = tdb_->db();
+    Database& db = f_->db();
     {
         Transaction t(db);
         for (int i = 0; i < 300; ++i) {
@@ -349,14 +340,14 @@ void TestEmployeeSearch::rowsComeInBatches()
         }
         t.commit();
     }
-    session_.empresa = QStringLiteral("004");
-    TT_con_funcionarios dlg(*ctx_);
+    f_->session.empresa = QStringLiteral("004");
+    TT_con_funcionarios dlg(f_->ctx());
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     EmployeeSearchModel& m = dlg.modelo();
     QVERIFY(m.rowCount() < 300);
     QVERIFY(m.canFetchMore());
-    auto* grade = dlg.findChild<QTableView*>(QStringLiteral("grade"));
+    auto* grade = child<QTableView>(&dlg, "grade");
     grade->scrollToBottom();
     QTRY_VERIFY(m.rowCount() > EmployeeSearchModel::kBatch);
     while (m.canFetchMore())

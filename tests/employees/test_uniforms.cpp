@@ -5,6 +5,10 @@
 #include "employees/uniforms/uniform_summary.h"
 #include "report/report_runner.h"
 #include "tests/employees/employee_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/requirements.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
@@ -68,14 +72,6 @@ void addWorkers(Database& db)
         addEmployee(db, e);
         db.exec(QStringLiteral("UPDATE FOLFUNCI SET FP_CAT = ? WHERE FP_COD = ?"), {QString::fromLatin1(w.category), e.code});
     }
-}
-
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace
@@ -144,30 +140,27 @@ void TestUniforms::countsWithFilters()
 
 void TestUniforms::reportAndForm()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addWorkers(tdb->db());
-    Session session;
-    session.empresa = QStringLiteral("001");
-    session.nome_empresa = QStringLiteral("VIAÇÃO CENTRAL");
-    ScriptedPrompter prompter;
-    FixedClock clock(QDate(2024, 3, 10));
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}, nullptr};
-    Tfol_medidas form(ctx);
+    RH_REQUIRE(pdfTools());
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
+    QVERIFY(f.ok());
+    addWorkers(f.db());
+    f.session.empresa = QStringLiteral("001");
+    f.session.nome_empresa = QStringLiteral("VIAÇÃO CENTRAL");
+    Tfol_medidas form(f.ctx());
     QCOMPARE(form.categoria(), 5);
     QCOMPARE(form.grupos(), (QList<int>{0, 1, 2, 3, 4}));
-    form.findChild<QCheckBox*>(QStringLiteral("grupo0"))->setChecked(false);
-    form.findChild<QCheckBox*>(QStringLiteral("grupo1"))->setChecked(false);
-    form.findChild<QCheckBox*>(QStringLiteral("grupo3"))->setChecked(false);
-    form.findChild<QCheckBox*>(QStringLiteral("grupo4"))->setChecked(false);
-    form.findChild<QListWidget*>(QStringLiteral("cor"))->setCurrentRow(2);
+    child<QCheckBox>(&form, "grupo0")->setChecked(false);
+    child<QCheckBox>(&form, "grupo1")->setChecked(false);
+    child<QCheckBox>(&form, "grupo3")->setChecked(false);
+    child<QCheckBox>(&form, "grupo4")->setChecked(false);
+    child<QListWidget>(&form, "cor")->setCurrentRow(2);
     QCOMPARE(form.grupos(), QList<int>{2});
-    QVERIFY(form.findChild<QListWidget*>(QStringLiteral("cor"))->styleSheet().contains(QColor(Qt::yellow).name()));
+    QVERIFY(child<QListWidget>(&form, "cor")->styleSheet().contains(QColor(Qt::yellow).name()));
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("medidas.pdf"));
-    Tqr_medidas1 qr(session, clock.today(), form.categoria());
-    qr.select(tdb->db(), QStringLiteral("001"), form.grupos());
+    Tqr_medidas1 qr(f.session, f.clock.today(), form.categoria());
+    qr.select(f.db(), QStringLiteral("001"), form.grupos());
     QString error;
     QVERIFY2(report::ReportRunner::writePdf(qr, pdf, &error), qPrintable(error));
     const QString text = pdfText(pdf);
@@ -182,13 +175,13 @@ void TestUniforms::reportAndForm()
     QCOMPARE(qr.item(QStringLiteral("total_sapato_fem")).text(), QStringLiteral("1"));
     QCOMPARE(qr.item(QStringLiteral("calca_tamanho")).text(), QStringLiteral("38\n \n42\n "));
     // The form's "&Imprimir": the same report, printed at once.
-    const auto capture = ReportCapture::install(ctx, dir.path());
-    form.findChild<QPushButton*>(QStringLiteral("Imprimir"))->click();
+    const auto capture = ReportCapture::install(f.ctx(), dir.path());
+    child<QPushButton>(&form, QStringLiteral("Imprimir"))->click();
     QCOMPARE(capture->runs, QList<bool>{false});
     QCOMPARE(capture->titles, QStringList{Tqr_medidas1::title()});
     QVERIFY(pdfText(capture->pdfs.last()).contains(QRegularExpression(QStringLiteral("CATEGORIA \\(cor\\): +Amarelo"))));
     // All categories: no category line.
-    Tqr_medidas1 all(session, clock.today(), 5);
+    Tqr_medidas1 all(f.session, f.clock.today(), 5);
     QVERIFY(!all.band(report::BandType::PageHeader)->find(QStringLiteral("categoria")));
 }
 

@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "report/t_visualizar.h"
 #include "reports/configurable/condition_parser.h"
+#include "tests/support/find_widget.h"
 #include "tests/support/fuzz.h"
 #include "tests/support/scripted_prompter.h"
 
@@ -28,6 +29,7 @@
 #endif
 
 using namespace rh;
+using rh::test::child;
 using rh::test::Fuzz;
 
 namespace {
@@ -305,7 +307,7 @@ void TestFuzz::listingViewer()
     Session session;
     test::ScriptedPrompter prompter;
     TT_Visualizar viewer(session, prompter);
-    auto* visual = viewer.findChild<QPlainTextEdit*>(QStringLiteral("Visual"));
+    auto* visual = child<QPlainTextEdit>(&viewer, QStringLiteral("Visual"));
     QVERIFY(visual);
     Fuzz::run("visualizador", 80, [&](QRandomGenerator& r) -> QString {
         const QByteArray bytes = listingBytes(r);

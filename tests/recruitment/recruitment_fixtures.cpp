@@ -11,12 +11,6 @@
 
 namespace rh::test {
 
-void addJobTitle(Database& db, const QString& empresa, const QString& codigo, const QString& descricao)
-{
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCA (F_EM, F_CO, F_DE, F_GR, F_VG) VALUES (?, ?, ?, 1, 0)"),
-            {empresa, codigo, descricao});
-}
-
 void addAppointment(Database& db, int numero, const QDate& dia, const QString& hora)
 {
     db.exec(QStringLiteral("INSERT INTO FOLAGENDA_CAND (AC_EMP, AC_DAT, AC_HOR, AC_NUM, AC_STA, AC_OBS) "
@@ -90,30 +84,6 @@ int countRows(Database& db, const QString& table, const QString& where, const QV
         params << value;
     }
     return db.scalar(sql, params).toInt();
-}
-
-QString writeCliConfig(Database& db, const QString& baseDir, const DbSettings& settings, const QString& nomeEmpresa)
-{
-    addCompany(db, QStringLiteral("001"), nomeEmpresa);
-    addUser(db, QStringLiteral("ADMIN"), QStringLiteral("Administrador"), QStringLiteral("00000ADMIN"));
-    setGeneralParams(db, QStringLiteral("1"), QStringLiteral("#27+#18"), QStringLiteral("#27+#15"), QString());
-    const QString ini = QDir(baseDir).filePath(QStringLiteral("rh.ini"));
-    QFile f(ini);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    QString text = QStringLiteral("[Mascaras]\r\nData_gravacao=\r\n[DataBase]\r\nProtocolo=%1\r\n").arg(settings.protocolo);
-    if (settings.protocolo.startsWith(QLatin1String("sqlite")))
-        text += QStringLiteral("Banco_de_Dados=%1\r\n").arg(QDir(baseDir).absoluteFilePath(settings.banco));
-    else
-        return {};
-    f.write(text.toUtf8());
-    return ini;
-}
-
-QString cliProgram()
-{
-    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-    return QFile::exists(cli) ? cli : QString();
 }
 
 }  // namespace rh::test

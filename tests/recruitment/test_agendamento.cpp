@@ -3,6 +3,8 @@
 #include "recruitment/appointment_store.h"
 #include "recruitment/candidate_store.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -76,17 +78,15 @@ private Q_SLOTS:
 
 private:
     template <typename W>
-    W* w(const char* name) { return form_->findChild<W*>(QLatin1String(name)); }
+    W* w(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return test::child<W>(form_.get(), name, file, line);
+    }
     void type(const char* field, const QString& text);
     QString caption() { return w<QPushButton>("Incluir")->text(); }
     QStringList grid();
 
-    std::unique_ptr<TestDatabase> tdb_;
-    Session session_;
-    ScriptedPrompter prompter_;
-    FixedClock clock_{QDate(2024, 3, 10)};
-    std::unique_ptr<AppContext> ctx_;
-    std::unique_ptr<EntryFieldEnv::Scope> env_;
+    std::unique_ptr<FormFixture> f_;
     std::unique_ptr<TT_agendamento> form_;
 };
 
@@ -144,17 +144,13 @@ void TestAgendamento::init()
 {
     if (QByteArray(QTest::currentTestFunction()) == "store")
         return;
-    prompter_.clear();
-    tdb_ = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb_);
-    addRegister(tdb_->db());
-    AppointmentStore(tdb_->db()).insert(kDay, "09:00", 3);
-    AppointmentStore(tdb_->db()).insert(kDay, "14:00", 5);
-    session_ = Session{};
-    session_.empresa = QStringLiteral("002");   // the schedule is company "001"'s whatever the login
-    ctx_ = std::make_unique<AppContext>(AppContext{session_, tdb_->db(), prompter_, clock_, {}, {}, {}});
-    env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
-    form_ = std::make_unique<TT_agendamento>(*ctx_);
+    f_ = std::make_unique<FormFixture>(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
+    QVERIFY(f_->ok());
+    addRegister(f_->db());
+    AppointmentStore(f_->db()).insert(kDay, "09:00", 3);
+    AppointmentStore(f_->db()).insert(kDay, "14:00", 5);
+    f_->session.empresa = QStringLiteral("002");   // the schedule is company "001"'s whatever the login
+    form_ = std::make_unique<TT_agendamento>(f_->ctx());
     form_->show();
     QApplication::processEvents();
 }
@@ -162,9 +158,7 @@ void TestAgendamento::init()
 void TestAgendamento::cleanup()
 {
     form_.reset();
-    env_.reset();
-    ctx_.reset();
-    tdb_.reset();
+    f_.reset();
 }
 
 // Types into the field (replacing its text) and presses Enter.
@@ -224,9 +218,9 @@ void TestAgendamento::buttonStates()
     QVERIFY(w<QPushButton>("Incluir")->hasFocus());
 
     // A refused time empties the field with a beep; nothing to book then.
-    const int beeps = prompter_.beeps;
+    const int beeps = f_->prompter.beeps;
     type("hor", "2500");
-    QCOMPARE(prompter_.beeps, beeps + 1);
+    QCOMPARE(f_->prompter.beeps, beeps + 1);
     QVERIFY(w<THoraEdit>("hor")->isEmptyTime());
     QVERIFY(w<THoraEdit>("hor")->hasFocus());
     pressEnter(w<THoraEdit>("hor"));
@@ -239,7 +233,7 @@ void TestAgendamento::buttonStates()
     QCOMPARE(w<QLineEdit>("nom")->text(), QString());
     QVERIFY(!w<QPushButton>("Incluir")->isEnabled());
     type("num", "77");
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Candidato não encontrado !")});
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Candidato não encontrado !")});
     QVERIFY(w<TIntEdit>("num")->hasFocus());
     QVERIFY(!w<QPushButton>("Incluir")->isEnabled());
     QCOMPARE(caption(), QStringLiteral("&Gravar"));
@@ -247,7 +241,7 @@ void TestAgendamento::buttonStates()
     // The number must be mended before the clerk can leave it.
     focusOn(w<TDataEdit>("dat"));
     QVERIFY(w<TIntEdit>("num")->hasFocus());
-    QCOMPARE(prompter_.texts().size(), 2);
+    QCOMPARE(f_->prompter.texts().size(), 2);
     type("num", "0");
 
     // Emptying the date closes the list.
@@ -263,9 +257,10 @@ void TestAgendamento::bookAndCancel()
     type("num", "1");
     QCOMPARE(caption(), QStringLiteral("&Incluir"));
     QVERIFY(w<QPushButton>("Incluir")->hasFocus());
+    f_->prompter.answer(true);
     pressEnter(w<QPushButton>("Incluir"));
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Você Confirma a Inclusão ?")});
-    QVERIFY(AppointmentStore(tdb_->db()).exists(kDay, "11:00", 1));
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Você Confirma a Inclusão ?")});
+    QVERIFY(AppointmentStore(f_->db()).exists(kDay, "11:00", 1));
     QCOMPARE(grid(), QStringList({"11:00|1|MARIA DA SILVA|MOTORISTA|A"}));
     QCOMPARE(w<TIntEdit>("num")->value(), 0);
     QCOMPARE(w<QLineEdit>("nom")->text(), QString());
@@ -276,20 +271,21 @@ void TestAgendamento::bookAndCancel()
     // Cancelling changes nothing but still resets the candidate.
     type("num", "1");
     QCOMPARE(caption(), QStringLiteral("&Excluir"));
-    prompter_.clear();
-    prompter_.answer(false);
+    f_->prompter.clear();
+    f_->prompter.answer(false);
     pressEnter(w<QPushButton>("Incluir"));
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Você Confirma a Exclusão ?")});
-    QVERIFY(AppointmentStore(tdb_->db()).exists(kDay, "11:00", 1));
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Você Confirma a Exclusão ?")});
+    QVERIFY(AppointmentStore(f_->db()).exists(kDay, "11:00", 1));
     QCOMPARE(w<TIntEdit>("num")->value(), 0);
     QCOMPARE(w<QLineEdit>("nom")->text(), QString());
     QVERIFY(!w<QPushButton>("Incluir")->isEnabled());
 
     type("num", "1");
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Exclusão ?"));
     pressEnter(w<QPushButton>("Incluir"));
-    QVERIFY(!AppointmentStore(tdb_->db()).exists(kDay, "11:00", 1));
+    QVERIFY(!AppointmentStore(f_->db()).exists(kDay, "11:00", 1));
     QCOMPARE(grid(), QStringList());
-    QCOMPARE(countRows(tdb_->db(), "FOLAGENDA_CAND"), 2);
+    QCOMPARE(countRows(f_->db(), "FOLAGENDA_CAND"), 2);
 }
 
 void TestAgendamento::twoCandidatesAtTheSameTime()
@@ -297,15 +293,17 @@ void TestAgendamento::twoCandidatesAtTheSameTime()
     type("dat", "12032024");
     type("hor", "0900");
     type("num", "1");
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     pressEnter(w<QPushButton>("Incluir"));
     QCOMPARE(grid(), QStringList({"09:00|1|MARIA DA SILVA|MOTORISTA|A", "09:00|3|ANTONIO AMARAL|COBRADOR|A"}));
     // The same candidate at another time of the same day.
     type("hor", "1400");
     type("num", "1");
     QCOMPARE(caption(), QStringLiteral("&Incluir"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     pressEnter(w<QPushButton>("Incluir"));
     QCOMPARE(grid(), QStringList({"14:00|1|MARIA DA SILVA|MOTORISTA|A", "14:00|5|MARCOS PAULO|MOTORISTA|A"}));
-    QCOMPARE(countRows(tdb_->db(), "FOLAGENDA_CAND", "AC_NUM = ?", 1), 2);
+    QCOMPARE(countRows(f_->db(), "FOLAGENDA_CAND", "AC_NUM = ?", 1), 2);
 }
 
 void TestAgendamento::doubleClickOnRow()
@@ -332,10 +330,10 @@ void TestAgendamento::doubleClickOnRow()
 
 void TestAgendamento::deletedCandidateLeavesTheList()
 {
-    CandidateStore(tdb_->db()).remove(5);
+    CandidateStore(f_->db()).remove(5);
     type("dat", "12032024");
     QCOMPARE(grid(), QStringList({"09:00|3|ANTONIO AMARAL|COBRADOR|A"}));
-    QCOMPARE(countRows(tdb_->db(), "FOLAGENDA_CAND"), 2);
+    QCOMPARE(countRows(f_->db(), "FOLAGENDA_CAND"), 2);
 }
 
 void TestAgendamento::bookedMeanwhileElsewhere()
@@ -346,10 +344,11 @@ void TestAgendamento::bookedMeanwhileElsewhere()
     QCOMPARE(caption(), QStringLiteral("&Incluir"));
     // Another workstation books the same appointment meanwhile: the row is
     // there once, as the clerk wanted it.
-    AppointmentStore(tdb_->db()).insert(kDay, "08:00", 5);
+    AppointmentStore(f_->db()).insert(kDay, "08:00", 5);
+    f_->prompter.answer(true);
     pressEnter(w<QPushButton>("Incluir"));
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Você Confirma a Inclusão ?")});
-    QCOMPARE(countRows(tdb_->db(), "FOLAGENDA_CAND", "AC_HOR = ?", QStringLiteral("08:00")), 1);
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Você Confirma a Inclusão ?")});
+    QCOMPARE(countRows(f_->db(), "FOLAGENDA_CAND", "AC_HOR = ?", QStringLiteral("08:00")), 1);
     QCOMPARE(grid(), QStringList({"08:00|5|MARCOS PAULO|MOTORISTA|A"}));
 }
 
@@ -358,14 +357,15 @@ void TestAgendamento::failedBookingSaysWhy()
     type("dat", "12032024");
     type("hor", "0800");
     type("num", "5");
-    tdb_->db().exec(QStringLiteral("CREATE TRIGGER sem_espaco BEFORE INSERT ON FOLAGENDA_CAND "
+    f_->db().exec(QStringLiteral("CREATE TRIGGER sem_espaco BEFORE INSERT ON FOLAGENDA_CAND "
                                    "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     pressEnter(w<QPushButton>("Incluir"));
-    QCOMPARE(prompter_.entries.size(), 2);
-    QCOMPARE(prompter_.entries.at(1).kind, QStringLiteral("error"));
-    QVERIFY2(prompter_.entries.at(1).text.contains(QStringLiteral("disco cheio")), qPrintable(prompter_.last()));
-    QCOMPARE(countRows(tdb_->db(), "FOLAGENDA_CAND"), 2);
-    QVERIFY(!tdb_->db().inTransaction());
+    QCOMPARE(f_->prompter.entries.size(), 2);
+    QCOMPARE(f_->prompter.entries.at(1).kind, QStringLiteral("error"));
+    QVERIFY2(f_->prompter.entries.at(1).text.contains(QStringLiteral("disco cheio")), qPrintable(f_->prompter.last()));
+    QCOMPARE(countRows(f_->db(), "FOLAGENDA_CAND"), 2);
+    QVERIFY(!f_->db().inTransaction());
     // The candidate fields are reset and the list still shows the day.
     QCOMPARE(w<TIntEdit>("num")->value(), 0);
     QCOMPARE(caption(), QStringLiteral("&Gravar"));

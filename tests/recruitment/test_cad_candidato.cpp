@@ -7,6 +7,8 @@
 #include "recruitment/image_source.h"
 #include "recruitment/photo_box.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -64,7 +66,6 @@ public:
 class TestCadCandidato : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
     void cleanup();
     void includeAndRecallByNumber_data() { TestDatabase::addBackendRows(); }
     void includeAndRecallByNumber();
@@ -90,49 +91,48 @@ private Q_SLOTS:
 
 private:
     template <typename W>
-    W* w(const char* name) { return form_->findChild<W*>(QLatin1String(name)); }
+    W* w(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return test::child<W>(form_.get(), name, file, line);
+    }
+    // A fresh fixture with the session every case starts from.
+    bool makeFixture(const QString& backend);
     void open(const QString& mode, const QString& backend = QStringLiteral("sqlite"));
     void typeInto(const char* name, const QString& text);
     int storedNumber(const QString& nome);
 
-    std::unique_ptr<TestDatabase> tdb_;
-    Session session_;
-    ScriptedPrompter prompter_;
-    FixedClock clock_{QDate(2024, 3, 10)};
-    std::unique_ptr<AppContext> ctx_;
-    std::unique_ptr<EntryFieldEnv::Scope> env_;
-    std::unique_ptr<Database> reader_;  // a second program's read-only connection
+    std::unique_ptr<FormFixture> f_;
+    std::unique_ptr<Database> reader_;        // a second program's read-only connection
+    std::unique_ptr<AppContext> readerCtx_;   // the form's context over it
     std::unique_ptr<TCad_candidato> form_;
     QTemporaryDir dir_;
 };
 
-void TestCadCandidato::init()
+bool TestCadCandidato::makeFixture(const QString& backend)
 {
-    prompter_.clear();
-    session_ = Session();
-    session_.usuario = QStringLiteral("ANA");
-    session_.empresa = QStringLiteral("001");
-    env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
+    f_ = std::make_unique<FormFixture>(backend, TestDatabase::Schema::All, QDate(2024, 3, 10));
+    f_->session.usuario = QStringLiteral("ANA");
+    f_->session.empresa = QStringLiteral("001");
+    return f_->ok();
 }
 
 void TestCadCandidato::cleanup()
 {
     form_.reset();
-    ctx_.reset();
+    readerCtx_.reset();
     reader_.reset();
-    env_.reset();
-    tdb_.reset();
+    f_.reset();
 }
 
 void TestCadCandidato::open(const QString& mode, const QString& backend)
 {
-    tdb_ = TestDatabase::create(backend);
-    QVERIFY(tdb_);
-    addJobTitle(tdb_->db(), QStringLiteral("001"), QStringLiteral("005"), QStringLiteral("MOTORISTA"));
-    addJobTitle(tdb_->db(), QStringLiteral("002"), QStringLiteral("009"), QStringLiteral("SÓ DA 002"));
-    session_.acesso_candidato = mode;
-    ctx_.reset(new AppContext{session_, tdb_->db(), prompter_, clock_, dir_.path(), dir_.filePath("rh"), {}});
-    form_ = std::make_unique<TCad_candidato>(*ctx_);
+    QVERIFY(makeFixture(backend));
+    addJobTitle(f_->db(), QStringLiteral("001"), QStringLiteral("005"), QStringLiteral("MOTORISTA"));
+    addJobTitle(f_->db(), QStringLiteral("002"), QStringLiteral("009"), QStringLiteral("SÓ DA 002"));
+    f_->session.acesso_candidato = mode;
+    f_->ctx().programDir = dir_.path();
+    f_->ctx().programPath = dir_.filePath("rh");
+    form_ = std::make_unique<TCad_candidato>(f_->ctx());
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
@@ -152,7 +152,7 @@ void TestCadCandidato::typeInto(const char* name, const QString& text)
 
 int TestCadCandidato::storedNumber(const QString& nome)
 {
-    return tdb_->db().scalar(QStringLiteral("SELECT C_NUM FROM FOLCANDI WHERE C_NOM = ?"), {nome}).toInt();
+    return f_->db().scalar(QStringLiteral("SELECT C_NUM FROM FOLCANDI WHERE C_NOM = ?"), {nome}).toInt();
 }
 
 void TestCadCandidato::includeAndRecallByNumber()
@@ -162,7 +162,7 @@ void TestCadCandidato::includeAndRecallByNumber()
     // An earlier candidate: the new one gets the highest number plus one.
     Candidate old = sampleCandidate(QStringLiteral("ANTIGO"));
     old.numero = 41;
-    CandidateStore(tdb_->db()).insert(old);
+    CandidateStore(f_->db()).insert(old);
 
     QTRY_VERIFY(w<TIntEdit>("numero")->hasFocus());
     QVERIFY(w<TTextEdit>("cedula")->isReadOnly());
@@ -192,14 +192,15 @@ void TestCadCandidato::includeAndRecallByNumber()
     w<HistoryEditor>("hist")->setPlainText(QStringLiteral("primeira linha\n\n   \nsegunda linha"));
     w<QRadioButton>("rest1")->click();
 
+    f_->prompter.answer(true);
     w<QPushButton>("Incluir")->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Você Confirma a Inclusão ?"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Você Confirma a Inclusão ?"));
     QVERIFY(w<QWidget>("painel_i")->isVisible());
     QCOMPARE(w<QLabel>("num_inc")->text(), QStringLiteral("42"));
     QVERIFY(!w<QWidget>("paginas")->isEnabled());
     QVERIFY(!w<QPushButton>("Sair")->isEnabled());
 
-    const auto stored = CandidateStore(tdb_->db()).findByNumber(42);
+    const auto stored = CandidateStore(f_->db()).findByNumber(42);
     QVERIFY(stored);
     QCOMPARE(stored->nom, QStringLiteral("JOÃO DA SILVA"));
     QCOMPARE(stored->car1, QStringLiteral("F"));
@@ -214,13 +215,13 @@ void TestCadCandidato::includeAndRecallByNumber()
     QCOMPARE(stored->exf, QStringLiteral("N"));
     QCOMPARE(stored->dat, QDate(2024, 3, 10));
     QVERIFY(stored->cada.isNull());
-    const auto history = CandidateDetailStore(tdb_->db()).history(42);
+    const auto history = CandidateDetailStore(f_->db()).history(42);
     QCOMPARE(history.size(), 2);
     QCOMPARE(history.at(1).seq, 2);
     QCOMPARE(history.at(1).texto, QStringLiteral("segunda linha"));
     QCOMPARE(history.at(0).usuario, QStringLiteral("ANA"));
     QCOMPARE(history.at(0).flag, QStringLiteral("S"));
-    QCOMPARE(countRows(tdb_->db(), QStringLiteral("CANIMAGE"), QStringLiteral("I_COD = ?"), QStringLiteral("00000042")), 1);
+    QCOMPARE(countRows(f_->db(), QStringLiteral("CANIMAGE"), QStringLiteral("I_COD = ?"), QStringLiteral("00000042")), 1);
 
     w<QPushButton>("Ok")->click();
     QVERIFY(!w<QWidget>("painel_i")->isVisible());
@@ -264,6 +265,7 @@ void TestCadCandidato::includeAndRecallByIdentity()
     QVERIFY(!w<QPushButton>("Alterar")->isEnabled());
     typeInto("nom", QStringLiteral("MARIA"));
     typeInto("fun", QStringLiteral("005"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     w<QPushButton>("Incluir")->click();
     QCOMPARE(w<QLabel>("num_inc")->text(), QStringLiteral("1"));
     w<QPushButton>("Ok")->click();
@@ -285,7 +287,7 @@ void TestCadCandidato::unknownNumberIsRefused()
     open(QStringLiteral("1"));
     w<TIntEdit>("numero")->clear();
     typeInto("numero", QStringLiteral("77"));
-    QCOMPARE(prompter_.last(), QStringLiteral("Candidato não encontrado !"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Candidato não encontrado !"));
     QCOMPARE(w<TIntEdit>("numero")->value(), 0);
     QTRY_VERIFY(w<TIntEdit>("numero")->hasFocus());
     QVERIFY(!w<QPushButton>("Incluir")->isEnabled());
@@ -313,10 +315,10 @@ void TestCadCandidato::requiredFields()
     w<QLineEdit>("fun")->setText(funcao);
     w<QLineEdit>("end1")->setText(QStringLiteral("RUA A"));
     w<QPushButton>("Incluir")->click();
-    QCOMPARE(prompter_.texts(), QStringList{message});
+    QCOMPARE(f_->prompter.texts(), QStringList{message});
     QTRY_VERIFY(w<QLineEdit>("nom")->hasFocus());
     QCOMPARE(w<QLineEdit>("end1")->text(), QStringLiteral("RUA A"));   // what was typed stays
-    QCOMPARE(countRows(tdb_->db(), QStringLiteral("FOLCANDI")), 0);
+    QCOMPARE(countRows(f_->db(), QStringLiteral("FOLCANDI")), 0);
 }
 
 void TestCadCandidato::cancellingTheInclusionClearsTheForm()
@@ -325,13 +327,13 @@ void TestCadCandidato::cancellingTheInclusionClearsTheForm()
     typeInto("numero", QString());
     typeInto("nom", QStringLiteral("PEDRO"));
     typeInto("fun", QStringLiteral("5"));
-    prompter_.answer(false);
+    f_->prompter.answer(false);
     w<QPushButton>("Incluir")->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Você Confirma a Inclusão ?"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Você Confirma a Inclusão ?"));
     QCOMPARE(w<QLineEdit>("nom")->text(), QString());
     QCOMPARE(w<QLineEdit>("fun")->text(), QString());
     QVERIFY(!w<QPushButton>("Incluir")->isEnabled());
-    QCOMPARE(countRows(tdb_->db(), QStringLiteral("FOLCANDI")), 0);
+    QCOMPARE(countRows(f_->db(), QStringLiteral("FOLCANDI")), 0);
 }
 
 void TestCadCandidato::alterationAsksNothingAndClears()
@@ -340,8 +342,8 @@ void TestCadCandidato::alterationAsksNothingAndClears()
     Candidate c = sampleCandidate();
     c.numero = 3;
     c.dat = QDate(2020, 1, 1);
-    CandidateStore(tdb_->db()).insert(c);
-    CandidatePhotoStore(tdb_->db()).write(3, CandidatePhoto::encodeJpeg(QImage(10, 10, QImage::Format_RGB888)));
+    CandidateStore(f_->db()).insert(c);
+    CandidatePhotoStore(f_->db()).write(3, CandidatePhoto::encodeJpeg(QImage(10, 10, QImage::Format_RGB888)));
     w<TIntEdit>("numero")->clear();
     typeInto("numero", QStringLiteral("3"));
     QVERIFY(!w<PhotoBox>("foto")->photo().isEmpty());
@@ -349,15 +351,15 @@ void TestCadCandidato::alterationAsksNothingAndClears()
     QVERIFY(w<QCheckBox>("exf")->isChecked());
     w<QLineEdit>("nom")->setText(QStringLiteral("JOSE DA SILVA FILHO"));
     w<QPushButton>("Alterar")->click();
-    QVERIFY(prompter_.entries.isEmpty());
+    QVERIFY(f_->prompter.entries.isEmpty());
     QCOMPARE(w<QLineEdit>("nom")->text(), QString());
     QCOMPARE(w<TIntEdit>("numero")->value(), 0);
     QVERIFY(w<PhotoBox>("foto")->photo().isEmpty());
     Candidate expected = c;
     expected.nom = QStringLiteral("JOSE DA SILVA FILHO");
     expected.dat = QDate(2024, 3, 10);
-    QCOMPARE(*CandidateStore(tdb_->db()).findByNumber(3), expected);
-    QVERIFY(!CandidatePhotoStore(tdb_->db()).read(3).isEmpty());
+    QCOMPARE(*CandidateStore(f_->db()).findByNumber(3), expected);
+    QVERIFY(!CandidatePhotoStore(f_->db()).read(3).isEmpty());
 }
 
 void TestCadCandidato::storedCodesOutsideTheLists()
@@ -369,14 +371,14 @@ void TestCadCandidato::storedCodesOutsideTheLists()
     c.car1 = QStringLiteral("X");
     c.car7 = 9;          // beyond the nine religions
     c.end5 = QStringLiteral("XX");
-    CandidateStore(tdb_->db()).insert(c);
+    CandidateStore(f_->db()).insert(c);
     typeInto("numero", QStringLiteral("5"));
     QVERIFY(w<QRadioButton>("sit4")->isChecked());
     QCOMPARE(w<QComboBox>("car1")->currentIndex(), -1);
     QCOMPARE(w<QComboBox>("car7")->currentIndex(), -1);
     QCOMPARE(w<QComboBox>("end5")->currentIndex(), -1);
     w<QPushButton>("Alterar")->click();
-    const auto back = CandidateStore(tdb_->db()).findByNumber(5);
+    const auto back = CandidateStore(f_->db()).findByNumber(5);
     QCOMPARE(back->sit, QStringLiteral("4"));
     QCOMPARE(back->car1, QString());
     QCOMPARE(back->car7, -1);
@@ -388,8 +390,8 @@ void TestCadCandidato::restrictedHistory()
     open(QStringLiteral("1"));
     Candidate c = sampleCandidate();
     c.numero = 8;
-    CandidateStore(tdb_->db()).insert(c);
-    CandidateDetailStore(tdb_->db()).writeHistory(8, {QStringLiteral("segredo de BETO")}, QStringLiteral("BETO"),
+    CandidateStore(f_->db()).insert(c);
+    CandidateDetailStore(f_->db()).writeHistory(8, {QStringLiteral("segredo de BETO")}, QStringLiteral("BETO"),
                                                   QStringLiteral("S"));
     typeInto("numero", QStringLiteral("8"));
     auto* hist = w<HistoryEditor>("hist");
@@ -401,24 +403,24 @@ void TestCadCandidato::restrictedHistory()
     // Ana's alteration leaves Beto's history as it was.
     hist->setPlainText(QStringLiteral("texto de ANA"));
     w<QPushButton>("Alterar")->click();
-    auto lines = CandidateDetailStore(tdb_->db()).history(8);
+    auto lines = CandidateDetailStore(f_->db()).history(8);
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines.first().texto, QStringLiteral("segredo de BETO"));
     QCOMPARE(lines.first().usuario, QStringLiteral("BETO"));
 
     // Beto sees it and may open it to everyone.
-    session_.usuario = QStringLiteral("BETO");
+    f_->session.usuario = QStringLiteral("BETO");
     typeInto("numero", QStringLiteral("8"));
     QCOMPARE(hist->toPlainText(), QStringLiteral("segredo de BETO"));
     QVERIFY(w<QRadioButton>("rest2")->isEnabled());
     w<QRadioButton>("rest2")->click();
     QCOMPARE(hist->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xE1));
     w<QPushButton>("Alterar")->click();
-    lines = CandidateDetailStore(tdb_->db()).history(8);
+    lines = CandidateDetailStore(f_->db()).history(8);
     QCOMPARE(lines.first().flag, QStringLiteral("N"));
 
     // Open again, Ana reads it.
-    session_.usuario = QStringLiteral("ANA");
+    f_->session.usuario = QStringLiteral("ANA");
     typeInto("numero", QStringLiteral("8"));
     QCOMPARE(hist->toPlainText(), QStringLiteral("segredo de BETO"));
     QVERIFY(w<QRadioButton>("rest2")->isChecked());
@@ -435,15 +437,15 @@ void TestCadCandidato::historyMenuColours()
     cur.setPosition(3, QTextCursor::KeepAnchor);
     hist->setTextCursor(cur);
     std::unique_ptr<QMenu> menu(hist->createAccessMenu());
-    auto* normal = menu->findChild<QAction*>(QStringLiteral("acesso_normal"));
-    auto* restrito = menu->findChild<QAction*>(QStringLiteral("acesso_restrito"));
+    auto* normal = child<QAction>(menu.get(), "acesso_normal");
+    auto* restrito = child<QAction>(menu.get(), "acesso_restrito");
     QCOMPARE(normal->text(), QStringLiteral("Área de acesso Normal"));
     QVERIFY(normal->isChecked());
     QVERIFY(!restrito->isChecked());
     restrito->trigger();
     QCOMPARE(hist->selectionColor(), QColor(Qt::red));
     menu.reset(hist->createAccessMenu());
-    QVERIFY(menu->findChild<QAction*>(QStringLiteral("acesso_restrito"))->isChecked());
+    QVERIFY(child<QAction>(menu.get(), "acesso_restrito")->isChecked());
     // Enter appends an empty line at the end.
     focusOn(hist);
     QTest::keyClick(hist, Qt::Key_Return);
@@ -455,18 +457,19 @@ void TestCadCandidato::deletionKeepsAppointments()
     open(QStringLiteral("1"));
     Candidate c = sampleCandidate();
     c.numero = 6;
-    CandidateStore(tdb_->db()).insert(c);
-    addAppointment(tdb_->db(), 6, QDate(2024, 3, 20), QStringLiteral("10:00"));
+    CandidateStore(f_->db()).insert(c);
+    addAppointment(f_->db(), 6, QDate(2024, 3, 20), QStringLiteral("10:00"));
     typeInto("numero", QStringLiteral("6"));
-    prompter_.answer(false);
+    f_->prompter.answer(false);
     w<QPushButton>("Excluir")->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Você Confirma a Exclusão ?"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Você Confirma a Exclusão ?"));
     QCOMPARE(w<QLineEdit>("nom")->text(), QString());   // cleared in both cases
-    QVERIFY(CandidateStore(tdb_->db()).findByNumber(6));
+    QVERIFY(CandidateStore(f_->db()).findByNumber(6));
     typeInto("numero", QStringLiteral("6"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Exclusão ?"));
     w<QPushButton>("Excluir")->click();
-    QVERIFY(!CandidateStore(tdb_->db()).findByNumber(6));
-    QCOMPARE(countRows(tdb_->db(), QStringLiteral("FOLAGENDA_CAND")), 1);
+    QVERIFY(!CandidateStore(f_->db()).findByNumber(6));
+    QCOMPARE(countRows(f_->db(), QStringLiteral("FOLAGENDA_CAND")), 1);
 }
 
 void TestCadCandidato::failedInclusionKeepsNothing_data()
@@ -482,29 +485,30 @@ void TestCadCandidato::failedInclusionKeepsNothing()
     open(QStringLiteral("1"));
     if (readOnly) {
         // The second program opens the file for reading only.
-        DbSettings s = tdb_->settings();
+        DbSettings s = f_->database().settings();
         s.readOnly = true;
         QString error;
-        reader_ = Database::open(s, tdb_->baseDir(), &error);
+        reader_ = Database::open(s, f_->database().baseDir(), &error);
         QVERIFY2(reader_, qPrintable(error));
         form_.reset();
-        ctx_.reset(new AppContext{session_, *reader_, prompter_, clock_, dir_.path(), dir_.filePath("rh"), {}});
-        form_ = std::make_unique<TCad_candidato>(*ctx_);
+        readerCtx_.reset(new AppContext{f_->session, *reader_, f_->prompter, f_->clock, dir_.path(), dir_.filePath("rh"), {}});
+        form_ = std::make_unique<TCad_candidato>(*readerCtx_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     } else {
-        QVERIFY(tdb_->db().execRaw(QStringLiteral("DROP TABLE CANIMAGE")));
+        QVERIFY(f_->db().execRaw(QStringLiteral("DROP TABLE CANIMAGE")));
     }
     typeInto("numero", QString());
     typeInto("nom", QStringLiteral("PEDRO"));
     typeInto("fun", QStringLiteral("5"));
     w<HistoryEditor>("hist")->setPlainText(QStringLiteral("uma linha"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     w<QPushButton>("Incluir")->click();
-    QVERIFY(prompter_.last().startsWith(QStringLiteral("Não foi possível incluir o candidato: ")));
+    QVERIFY(f_->prompter.last().startsWith(QStringLiteral("Não foi possível incluir o candidato: ")));
     // No number is shown for a candidate that was not saved.
     QCOMPARE(w<TIntEdit>("numero")->value(), 0);
-    QCOMPARE(countRows(tdb_->db(), QStringLiteral("FOLCANDI")), 0);
-    QCOMPARE(countRows(tdb_->db(), QStringLiteral("FOLHISCA")), 0);
+    QCOMPARE(countRows(f_->db(), QStringLiteral("FOLCANDI")), 0);
+    QCOMPARE(countRows(f_->db(), QStringLiteral("FOLHISCA")), 0);
     QVERIFY(!w<QWidget>("painel_i")->isVisible());
     QCOMPARE(w<QLineEdit>("nom")->text(), QStringLiteral("PEDRO"));
     QVERIFY(w<QPushButton>("Incluir")->isEnabled());
@@ -514,19 +518,19 @@ void TestCadCandidato::jobTitleLookup()
 {
     open(QStringLiteral("1"));
     typeInto("fun", QStringLiteral("9"));   // a job title of company 002 only
-    QCOMPARE(prompter_.last(), QStringLiteral("Função não encontrada"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Função não encontrada"));
     QCOMPARE(w<QLineEdit>("fun")->text(), QString());
     QCOMPARE(w<QLineEdit>("des_fun")->text(), QString());
     QTRY_VERIFY(w<QLineEdit>("fun")->hasFocus());
     typeText(w<QLineEdit>("fun"), QStringLiteral("05"));
     leave(w<QLineEdit>("fun"));
     QCOMPARE(w<QLineEdit>("des_fun")->text(), QStringLiteral("MOTORISTA"));
-    prompter_.clear();
+    f_->prompter.clear();
     w<QLineEdit>("fun")->clear();
     typeInto("fun", QString());
     QCOMPARE(w<QLineEdit>("fun")->text(), QString());
     QCOMPARE(w<QLineEdit>("des_fun")->text(), QString());
-    QVERIFY(prompter_.entries.isEmpty());
+    QVERIFY(f_->prompter.entries.isEmpty());
 }
 
 void TestCadCandidato::photoFromFileAndScanner()
@@ -550,12 +554,12 @@ void TestCadCandidato::photoFromFileAndScanner()
     // A file that is not a picture: an error, and the box stays empty.
     next = dir_.filePath(QStringLiteral("nada.jpg"));
     w<QPushButton>("busca_foto")->click();
-    QVERIFY(prompter_.last().startsWith(QStringLiteral("Não foi possível carregar a imagem")));
+    QVERIFY(f_->prompter.last().startsWith(QStringLiteral("Não foi possível carregar a imagem")));
     QVERIFY(w<PhotoBox>("foto")->photo().isEmpty());
 
     form_->setImageSource(std::make_unique<FakeSource>(std::nullopt));
     w<QPushButton>("scanner")->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Nenhum dispositivo encontrado"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Nenhum dispositivo encontrado"));
     QImage scanned(200, 100, QImage::Format_RGB888);
     scanned.fill(Qt::white);
     form_->setImageSource(std::make_unique<FakeSource>(scanned));
@@ -567,9 +571,10 @@ void TestCadCandidato::photoFromFileAndScanner()
     typeInto("numero", QString());
     typeInto("nom", QStringLiteral("COM FOTO"));
     typeInto("fun", QStringLiteral("5"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     w<QPushButton>("Incluir")->click();
     QImage stored;
-    QVERIFY(stored.loadFromData(CandidatePhotoStore(tdb_->db()).read(1), "JPEG"));
+    QVERIFY(stored.loadFromData(CandidatePhotoStore(f_->db()).read(1), "JPEG"));
     QCOMPARE(stored.size(), QSize(150, 75));
     QVERIFY(w<PhotoBox>("foto")->photo().isJpeg());
     w<QPushButton>("Ok")->click();
@@ -577,9 +582,10 @@ void TestCadCandidato::photoFromFileAndScanner()
     typeInto("numero", QString());
     typeInto("nom", QStringLiteral("SEM FOTO"));
     typeInto("fun", QStringLiteral("5"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     w<QPushButton>("Incluir")->click();
-    QCOMPARE(countRows(tdb_->db(), QStringLiteral("CANIMAGE"), QStringLiteral("I_COD = ?"), QStringLiteral("00000002")), 1);
-    QVERIFY(CandidatePhotoStore(tdb_->db()).read(2).isEmpty());
+    QCOMPARE(countRows(f_->db(), QStringLiteral("CANIMAGE"), QStringLiteral("I_COD = ?"), QStringLiteral("00000002")), 1);
+    QVERIFY(CandidatePhotoStore(f_->db()).read(2).isEmpty());
     w<QPushButton>("Ok")->click();
     QVERIFY(w<PhotoBox>("foto")->photo().isEmpty());
 }
@@ -589,7 +595,7 @@ void TestCadCandidato::viewMode()
     open(QStringLiteral("1"));
     Candidate c = sampleCandidate();
     c.numero = 12;
-    CandidateStore(tdb_->db()).insert(c);
+    CandidateStore(f_->db()).insert(c);
     form_->hide();
     bool checked = false;
     QTimer::singleShot(0, this, [&] {
@@ -616,12 +622,13 @@ void TestCadCandidato::viewMode()
 
 void TestCadCandidato::companySwitchClearsTheForm()
 {
-    tdb_ = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb_);
+    QVERIFY(makeFixture(QStringLiteral("sqlite")));
     FakeCompanies companies;
-    session_.acesso_candidato = QStringLiteral("1");
-    ctx_.reset(new AppContext{session_, tdb_->db(), prompter_, clock_, dir_.path(), dir_.filePath("rh"), {}, &companies});
-    form_ = std::make_unique<TCad_candidato>(*ctx_);
+    f_->session.acesso_candidato = QStringLiteral("1");
+    f_->ctx().programDir = dir_.path();
+    f_->ctx().programPath = dir_.filePath("rh");
+    f_->ctx().companies = &companies;
+    form_ = std::make_unique<TCad_candidato>(f_->ctx());
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     auto* combo = w<QComboBox>("todas_as_empresas");
@@ -674,13 +681,14 @@ void TestCadCandidato::keyboardOnlyInclusion()
     pressEnter(focused());
     QCOMPARE(focused(), w<QWidget>("sal"));
     typeText(focused(), QStringLiteral("2000"));
+    f_->prompter.answer(true, QStringLiteral("Você Confirma a Inclusão ?"));
     QTest::keyClick(focused(), Qt::Key_I, Qt::AltModifier);   // "&Incluir", an animated click
-    QTRY_COMPARE(prompter_.last(), QStringLiteral("Você Confirma a Inclusão ?"));
+    QTRY_COMPARE(f_->prompter.last(), QStringLiteral("Você Confirma a Inclusão ?"));
     QTRY_COMPARE(focused(), w<QWidget>("Ok"));
     pressEnter(focused());
     QCOMPARE(w<TIntEdit>("numero")->value(), 1);
     QVERIFY(w<QPushButton>("Alterar")->isEnabled());
-    const auto stored = CandidateStore(tdb_->db()).findByNumber(1);
+    const auto stored = CandidateStore(f_->db()).findByNumber(1);
     QVERIFY(stored);
     QCOMPARE(stored->nom, QStringLiteral("ANA PAULA"));
     QCOMPARE(stored->car1, QStringLiteral("F"));
@@ -697,7 +705,7 @@ void TestCadCandidato::tabBarAndPageStayInStep()
     open(QStringLiteral("1"));
     Candidate c = sampleCandidate(QStringLiteral("MARIA"));
     c.numero = 7;
-    CandidateStore(tdb_->db()).insert(c);
+    CandidateStore(f_->db()).insert(c);
     auto* pages = w<QTabWidget>("paginas");
     auto inStep = [pages] {
         for (int i = 0; i < pages->count(); ++i)
@@ -713,7 +721,7 @@ void TestCadCandidato::tabBarAndPageStayInStep()
     QCOMPARE(pages->currentIndex(), 5);
     QTest::mouseClick(w<QRadioButton>("sit1"), Qt::LeftButton);
     w<QPushButton>("Alterar")->animateClick();
-    QTRY_VERIFY(!w<QPushButton>("Alterar")->isEnabled() || prompter_.entries.size() > 0);
+    QTRY_VERIFY(!w<QPushButton>("Alterar")->isEnabled() || f_->prompter.entries.size() > 0);
     QVERIFY(inStep());
 
     // Ctrl+Tab and Ctrl+Shift+Tab.

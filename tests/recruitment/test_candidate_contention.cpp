@@ -8,11 +8,12 @@
 #include "recruitment/candidate_store.h"
 #include "tests/recruitment/recruitment_fixtures.h"
 #include "tests/support/clerks.h"
+#include "tests/support/requirements.h"
 #include "tests/support/test_database.h"
 
 #include <QSet>
 #include <QTest>
-#include <QThread>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -99,19 +100,30 @@ void TestCandidateContention::bookingMadeMeanwhileIsAlreadyBooked()
     Transaction booking(*a);
     QVERIFY(AppointmentStore(*a).insert(kDay, QStringLiteral("09:00"), 1));
 
+    // B waits on A: on SQLite for the write lock, which its program
+    // announces; on PostgreSQL for A's row of the same key, which only the
+    // server can tell (B hands over its server process first).
+    const bool postgres = backend == u"postgresql";
+    RecordingObserver observer;
+    std::promise<qint64> bPid;
     std::optional<bool> booked;
     QString error;
     std::thread b([&] {
         auto db = tdb->openAnother();
+        db->setObserver(&observer);
+        bPid.set_value(postgres ? db->scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong() : 0);
         try {
             booked = AppointmentStore(*db).insert(kDay, QStringLiteral("09:00"), 1);
         } catch (const DbError& e) {
             error = e.text();
         }
     });
-    QThread::msleep(300);   // B is now waiting on A
+    const qint64 pid = bPid.get_future().get();
+    auto admin = postgres ? tdb->openAnother() : nullptr;
+    const bool waiting = postgres ? waitUntilBlocked(*admin, pid) : observer.waitUntilWaiting();
     booking.commit();
     b.join();
+    QVERIFY(waiting);
 
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(booked.has_value());
@@ -196,10 +208,11 @@ void TestCandidateContention::waitForAnotherClerkIsSignalled()
             error = e.text();
         }
     });
-    QThread::msleep(300);
+    const bool waiting = observer.waitUntilWaiting();
     const QStringList whileWaiting = observer.events();
     saving.commit();
     b.join();
+    QVERIFY(waiting);
 
     QCOMPARE(whileWaiting, QStringList{QStringLiteral("waiting")});
 
@@ -210,8 +223,7 @@ void TestCandidateContention::waitForAnotherClerkIsSignalled()
 
 void TestCandidateContention::failedStatementLeavesNoPreparedStatement()
 {
-    if (!TestDatabase::backends().contains(QStringLiteral("postgresql")))
-        QSKIP("needs RH_TEST_PG");
+    RH_REQUIRE(postgresServer());
     auto tdb = TestDatabase::create(QStringLiteral("postgresql"));
     QVERIFY(tdb);
     Database& db = tdb->db();

@@ -8,6 +8,8 @@
 #include "recruitment/candidate_detail_store.h"
 #include "recruitment/candidate_store.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -43,38 +45,30 @@ private Q_SLOTS:
 
 private:
     template <typename W>
-    static W* w(QWidget* form, const char* name) { return form->findChild<W*>(QLatin1String(name)); }
+    static W* w(QWidget* form, const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return test::child<W>(form, name, file, line);
+    }
     void typeInto(QWidget* form, const char* name, const QString& text);
 
-    std::unique_ptr<TestDatabase> tdb_;
-    Session session_;
-    ScriptedPrompter prompter_;
-    FixedClock clock_{QDate(2024, 3, 10)};
-    std::unique_ptr<AppContext> ctx_;
-    std::unique_ptr<EntryFieldEnv::Scope> env_;
+    std::unique_ptr<FormFixture> f_;
 };
 
 void TestCandidateDetails::init()
 {
-    prompter_.clear();
-    session_ = Session();
-    session_.usuario = QStringLiteral("ANA");
-    session_.acesso_candidato = QStringLiteral("1");
-    env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
-    tdb_ = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb_);
-    ctx_.reset(new AppContext{session_, tdb_->db(), prompter_, clock_, QString(), QString(), {}});
-    addJobTitle(tdb_->db(), QStringLiteral("001"), QStringLiteral("005"), QStringLiteral("MOTORISTA"));
+    f_ = std::make_unique<FormFixture>(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
+    QVERIFY(f_->ok());
+    f_->session.usuario = QStringLiteral("ANA");
+    f_->session.acesso_candidato = QStringLiteral("1");
+    addJobTitle(f_->db(), QStringLiteral("001"), QStringLiteral("005"), QStringLiteral("MOTORISTA"));
     Candidate c = sampleCandidate(QStringLiteral("CARLOS"));
     c.numero = 15;
-    CandidateStore(tdb_->db()).insert(c);
+    CandidateStore(f_->db()).insert(c);
 }
 
 void TestCandidateDetails::cleanup()
 {
-    ctx_.reset();
-    env_.reset();
-    tdb_.reset();
+    f_.reset();
 }
 
 void TestCandidateDetails::typeInto(QWidget* form, const char* name, const QString& text)
@@ -90,8 +84,8 @@ void TestCandidateDetails::typeInto(QWidget* form, const char* name, const QStri
 
 void TestCandidateDetails::threeFormerJobsInARow()
 {
-    session_.operacao = QStringLiteral("I");
-    TT_cad_exppro form(*ctx_);
+    f_->session.operacao = QStringLiteral("I");
+    TT_cad_exppro form(f_->ctx());
     QSignalSpy changed(&form, &DetailSubForm::listChanged);
     form.prepare(15, QStringLiteral("CARLOS"));
     form.show();
@@ -117,13 +111,13 @@ void TestCandidateDetails::threeFormerJobsInARow()
         QCOMPARE(w<QLineEdit>(&form, "nom")->text(), QString());
         QCOMPARE(changed.size(), i);
     }
-    const auto jobs = CandidateDetailStore(tdb_->db()).experiences(15);
+    const auto jobs = CandidateDetailStore(f_->db()).experiences(15);
     QCOMPARE(jobs.size(), 3);
     QCOMPARE(jobs.at(0).adm, QDate(2010, 2, 1));
     QCOMPARE(jobs.at(0).dem, QDate(2024, 3, 15));
     QVERIFY(jobs.at(1).adm.isNull());
     QVERIFY(jobs.at(1).dem.isNull());
-    QVERIFY(tdb_->db().scalar(QStringLiteral("SELECT E_ADM FROM FOLEXPPR WHERE E_EMP = 'VIAÇÃO 2'")).isNull());
+    QVERIFY(f_->db().scalar(QStringLiteral("SELECT E_ADM FROM FOLEXPPR WHERE E_EMP = 'VIAÇÃO 2'")).isNull());
     w<QPushButton>(&form, "Voltar")->click();
     QVERIFY(!form.isVisible());
     QCOMPARE(changed.size(), 3);
@@ -131,8 +125,8 @@ void TestCandidateDetails::threeFormerJobsInARow()
 
 void TestCandidateDetails::followUpNotes()
 {
-    session_.operacao = QStringLiteral("I");
-    TT_cad_acompa form(*ctx_);
+    f_->session.operacao = QStringLiteral("I");
+    TT_cad_acompa form(f_->ctx());
     form.prepare(15, QStringLiteral("CARLOS"));
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -142,25 +136,25 @@ void TestCandidateDetails::followUpNotes()
     QCOMPARE(w<QLineEdit>(&form, "dat")->text(), QStringLiteral("10/03/2024"));
     typeInto(&form, "des", QStringLiteral("Entrevista marcada"));
     w<QPushButton>(&form, "Incluir")->click();
-    QCOMPARE(countRows(tdb_->db(), QStringLiteral("FOLACOMP")), 1);
+    QCOMPARE(countRows(f_->db(), QStringLiteral("FOLACOMP")), 1);
     // The same date again is refused, nothing written, the fields kept.
     typeInto(&form, "dat", QStringLiteral("10032024"));
     typeInto(&form, "des", QStringLiteral("Outra nota"));
     w<QPushButton>(&form, "Incluir")->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Já existe acompanhamento com esta data"));
-    QCOMPARE(countRows(tdb_->db(), QStringLiteral("FOLACOMP")), 1);
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Já existe acompanhamento com esta data"));
+    QCOMPARE(countRows(f_->db(), QStringLiteral("FOLACOMP")), 1);
     QCOMPARE(w<QLineEdit>(&form, "des")->text(), QStringLiteral("Outra nota"));
     // A click that finds the date empty still takes today's date.
-    clock_.set(QDateTime(QDate(2024, 3, 11), QTime(9, 0)));
+    f_->clock.set(QDateTime(QDate(2024, 3, 11), QTime(9, 0)));
     w<TDataEdit>(&form, "dat")->clear();
     w<QPushButton>(&form, "Incluir")->click();
-    const auto notes = CandidateDetailStore(tdb_->db()).followUps(15);
+    const auto notes = CandidateDetailStore(f_->db()).followUps(15);
     QCOMPARE(notes.size(), 2);
     QCOMPARE(notes.at(1).dat, QDate(2024, 3, 11));
     QCOMPARE(notes.at(1).des, QStringLiteral("Outra nota"));
 
     // Deleting shows the row read-only and removes that date only.
-    session_.operacao = QStringLiteral("E");
+    f_->session.operacao = QStringLiteral("E");
     form.hide();
     form.prepare(15, QStringLiteral("CARLOS"), notes.at(0));
     form.show();
@@ -171,18 +165,18 @@ void TestCandidateDetails::followUpNotes()
     QTRY_COMPARE(form.focusWidget(), w<QWidget>(&form, "Incluir"));
     w<QPushButton>(&form, "Incluir")->click();
     QVERIFY(!form.isVisible());
-    QCOMPARE(CandidateDetailStore(tdb_->db()).followUps(15).size(), 1);
+    QCOMPARE(CandidateDetailStore(f_->db()).followUps(15).size(), 1);
 }
 
 void TestCandidateDetails::deletingAPersonalReference()
 {
-    CandidateDetailStore store(tdb_->db());
+    CandidateDetailStore store(f_->db());
     store.insert(15, PersonalReference{QStringLiteral("JOANA"), QStringLiteral("RUA 1"), QStringLiteral("FISCAL"), QString()});
     store.insert(15, PersonalReference{QStringLiteral("JOANA"), QStringLiteral("RUA 2"), QString(), QString()});
     store.insert(15, PersonalReference{QString(), QString(), QString(), QString()});   // no name: allowed
     store.insert(16, PersonalReference{QStringLiteral("JOANA"), QString(), QString(), QString()});
-    session_.operacao = QStringLiteral("E");
-    TT_cad_refpes form(*ctx_);
+    f_->session.operacao = QStringLiteral("E");
+    TT_cad_refpes form(f_->ctx());
     form.prepare(15, QStringLiteral("CARLOS"), store.personalReferences(15).at(1));
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -201,7 +195,7 @@ void TestCandidateDetails::deletingAPersonalReference()
 
 void TestCandidateDetails::companyReferenceFromTheRegistrationForm()
 {
-    TCad_candidato form(*ctx_);
+    TCad_candidato form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     typeInto(&form, "numero", QStringLiteral("15"));
@@ -225,7 +219,7 @@ void TestCandidateDetails::companyReferenceFromTheRegistrationForm()
         w<QPushButton>(sub, "Voltar")->click();
     });
     w<QPushButton>(&form, "re_i")->click();
-    QCOMPARE(session_.operacao.str(), QStringLiteral("I"));
+    QCOMPARE(f_->session.operacao.str(), QStringLiteral("I"));
     QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("RITA"));
 
     // A double-click on a row opens it for deletion.
@@ -237,10 +231,10 @@ void TestCandidateDetails::companyReferenceFromTheRegistrationForm()
         w<QPushButton>(sub, "Incluir")->click();
     });
     Q_EMIT grid->activated(grid->currentIndex());
-    QCOMPARE(session_.operacao.str(), QStringLiteral("E"));
+    QCOMPARE(f_->session.operacao.str(), QStringLiteral("E"));
     QCOMPARE(grid->rowCount(), 1);
     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("RITA"));
-    QCOMPARE(CandidateDetailStore(tdb_->db()).companyReferences(15).size(), 1);
+    QCOMPARE(CandidateDetailStore(f_->db()).companyReferences(15).size(), 1);
 }
 
 QTEST_MAIN(TestCandidateDetails)

@@ -6,6 +6,9 @@
 #include "recruitment/candidate_store.h"
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/requirements.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -263,8 +266,7 @@ void TestCandidateList::listingOddValues()
 
 void TestCandidateList::bandedReport()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     addPeople(tdb->db());
@@ -294,72 +296,67 @@ void TestCandidateList::bandedReport()
 // openings; rh-cli writes the same listing bytes.
 void TestCandidateList::formAndCli()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    Database& db = tdb->db();
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
+    QVERIFY(f.ok());
+    Database& db = f.db();
     addPeople(db);
-    Session session = listSession();
-    session.pasta_relatorios = dir_.path();
-    ScriptedPrompter prompter;
-    FixedClock clock(kToday);
-    AppContext ctx{session, db, prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
-    Tfol_candidato form(ctx);
-    const auto capture = ReportCapture::install(ctx, dir_.path());
+    f.session = listSession();
+    f.session.pasta_relatorios = dir_.path();
+    Tfol_candidato form(f.ctx());
+    const auto capture = ReportCapture::install(f.ctx(), dir_.path());
     const QStringList& listings = capture->listings;
     form.show();
     QApplication::processEvents();
-    auto* fun1 = form.findChild<TTextEdit*>("fun1");
+    auto* fun1 = child<TTextEdit>(&form, "fun1");
     QVERIFY(fun1->hasFocus());
-    QCOMPARE(form.findChild<QComboBox*>("sexo")->currentText(), QStringLiteral("<todos>"));
-    QCOMPARE(form.findChild<QComboBox*>("inst")->currentText(), QStringLiteral("<todas>"));
-    QVERIFY(form.findChild<QRadioButton*>("o3")->isChecked());
+    QCOMPARE(child<QComboBox>(&form, "sexo")->currentText(), QStringLiteral("<todos>"));
+    QCOMPARE(child<QComboBox>(&form, "inst")->currentText(), QStringLiteral("<todas>"));
+    QVERIFY(child<QRadioButton>(&form, "o3")->isChecked());
     typeText(fun1, QStringLiteral("5"));
     pressEnter(fun1);
     QCOMPARE(fun1->text(), QStringLiteral("005"));
     QCOMPARE(form.filter().funcao, QStringLiteral("005"));
 
-    QTest::mouseClick(form.findChild<QPushButton*>("Visualizar"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&form, "Visualizar"), Qt::LeftButton);
     QCOMPARE(capture->runs, QList<bool>{true});
     QCOMPARE(capture->titles, QStringList{Tqr_candidatos::title()});
     QVERIFY(listings.isEmpty());
 
-    form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(1);
-    form.findChild<QRadioButton*>("o2")->setChecked(true);
-    QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(1);
+    child<QRadioButton>(&form, "o2")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>(&form, "Imprimir"), Qt::LeftButton);
     QCOMPARE(listings, QStringList{QDir(dir_.path()).filePath(QStringLiteral("RH_ADMIN.001"))});
     QCOMPARE(capture->listingRuns, QList<bool>{false});
     const QByteArray fromForm = readFile(listings.first());
     QVERIFY(fromForm.startsWith(pageHeader(1)));
     QVERIFY(fromForm.indexOf("MARCOS PAULO") > 0 && fromForm.indexOf("MARCOS PAULO") < fromForm.indexOf("MARIA DA SILVA"));
     QVERIFY(!fromForm.contains("ANTONIO"));
-    QVERIFY(prompter.texts().isEmpty());
-    QCOMPARE(prompter.progressLabels, (QStringList{report::OutputPhase::layOut(), report::OutputPhase::listing()}));
+    QVERIFY(f.prompter.texts().isEmpty());
+    QCOMPARE(f.prompter.progressLabels, (QStringList{report::OutputPhase::layOut(), report::OutputPhase::listing()}));
 
     // "Cancelar" on the first page of another listing: the file written
     // before stays as it was, nothing is shown or printed, no message.
-    form.findChild<QRadioButton*>("o1")->setChecked(true);
-    prompter.cancelAt(report::OutputPhase::listing());
-    QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
-    QCOMPARE(prompter.cancels, 1);
+    child<QRadioButton>(&form, "o1")->setChecked(true);
+    f.prompter.cancelAt(report::OutputPhase::listing());
+    QTest::mouseClick(child<QPushButton>(&form, "Imprimir"), Qt::LeftButton);
+    QCOMPARE(f.prompter.cancels, 1);
     QCOMPARE(listings.size(), 1);
     QCOMPARE(readFile(listings.first()), fromForm);
     // No temporary file of the cancelled run is left beside it.
     QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("*RH_ADMIN*")}, QDir::Files | QDir::Hidden),
              QStringList{"RH_ADMIN.001"});
-    QVERIFY(prompter.texts().isEmpty());
+    QVERIFY(f.prompter.texts().isEmpty());
 
     // Closed and opened again, it keeps the filters.
     form.hide();
     form.show();
     QApplication::processEvents();
     QCOMPARE(fun1->text(), QStringLiteral("005"));
-    QVERIFY(form.findChild<QRadioButton*>("o1")->isChecked());   // as chosen for the cancelled run
+    QVERIFY(child<QRadioButton>(&form, "o1")->isChecked());   // as chosen for the cancelled run
 
-    const QString cli = cliProgram();
-    if (cli.isEmpty())
-        QSKIP("rh-cli is not built beside the tests");
-    const QString ini = writeCliConfig(db, tdb->baseDir(), tdb->settings(), QStringLiteral("EXPRESSO NORTE S/A"));
+    RH_REQUIRE(rhCli());
+    const QString cli = rhCliPath();
+    const QString ini = prepareCliLogin(db, f.database().baseDir(), f.database().settings(), QStringLiteral("EXPRESSO NORTE S/A"));
     QVERIFY(!ini.isEmpty());
     const QString text = dir_.filePath(QStringLiteral("cli.txt"));
     const QString out = runProgram(cli, {"--config", ini, "--company", "1", "--user", "admin", "report", "candidatos",

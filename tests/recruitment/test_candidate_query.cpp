@@ -9,6 +9,8 @@
 #include "recruitment/con_indicador.h"
 #include "recruitment/indicator_store.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -103,7 +105,6 @@ private Q_SLOTS:
     void rowColumns_data() { TestDatabase::addBackendRows(); }
     void rowColumns();
 
-    void init();
     void cleanup();
     void openingResetsButKeepsSituationAndToggle();
     void keyboardOrder();
@@ -121,16 +122,14 @@ private Q_SLOTS:
 private:
     void setUp(const QString& backend);
     template <typename W>
-    W* w(const char* name) { return query_->findChild<W*>(QLatin1String(name)); }
+    W* w(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return test::child<W>(query_.get(), name, file, line);
+    }
     QStringList gridNames();
     void select();
 
-    std::unique_ptr<TestDatabase> tdb_;
-    Session session_;
-    ScriptedPrompter prompter_;
-    FixedClock clock_{QDate(2024, 3, 10)};
-    std::unique_ptr<AppContext> ctx_;
-    std::unique_ptr<EntryFieldEnv::Scope> env_;
+    std::unique_ptr<FormFixture> f_;
     std::unique_ptr<TT_con_candidato> query_;
 };
 
@@ -209,31 +208,21 @@ void TestCandidateQuery::rowColumns()
 
 // --- the form -------------------------------------------------------------
 
-void TestCandidateQuery::init()
-{
-    prompter_.clear();
-}
-
 void TestCandidateQuery::cleanup()
 {
     query_.reset();
-    env_.reset();
-    ctx_.reset();
-    tdb_.reset();
+    f_.reset();
 }
 
 void TestCandidateQuery::setUp(const QString& backend)
 {
-    tdb_ = TestDatabase::create(backend);
-    QVERIFY(tdb_);
-    addRegister(tdb_->db());
-    session_ = Session{};
-    session_.empresa = QStringLiteral("001");
-    session_.usuario = QStringLiteral("ANA");
-    session_.acesso_candidato = QStringLiteral("1");
-    ctx_ = std::make_unique<AppContext>(AppContext{session_, tdb_->db(), prompter_, clock_, {}, {}, {}});
-    env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
-    query_ = std::make_unique<TT_con_candidato>(*ctx_);
+    f_ = std::make_unique<FormFixture>(backend, TestDatabase::Schema::All, QDate(2024, 3, 10));
+    QVERIFY(f_->ok());
+    addRegister(f_->db());
+    f_->session.empresa = QStringLiteral("001");
+    f_->session.usuario = QStringLiteral("ANA");
+    f_->session.acesso_candidato = QStringLiteral("1");
+    query_ = std::make_unique<TT_con_candidato>(f_->ctx());
 }
 
 QStringList TestCandidateQuery::gridNames()
@@ -377,7 +366,7 @@ void TestCandidateQuery::emptyResultLeavesOkDisabled()
     QVERIFY(!w<QPushButton>("Ok")->isEnabled());
     query_->OkClick();   // nothing to hand over
     QVERIFY(query_->isVisible());
-    QVERIFY(prompter_.texts().isEmpty());
+    QVERIFY(f_->prompter.texts().isEmpty());
 }
 
 void TestCandidateQuery::jobTitleCheck()
@@ -398,8 +387,8 @@ void TestCandidateQuery::jobTitleCheck()
     fun1->selectAll();
     typeText(fun1, QStringLiteral("9"));
     pressEnter(fun1);
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Função não encontrada")});
-    QCOMPARE(prompter_.entries.last().kind, QStringLiteral("warning"));
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Função não encontrada")});
+    QCOMPARE(f_->prompter.entries.last().kind, QStringLiteral("warning"));
     QCOMPARE(fun1->text(), QString());
     QCOMPARE(w<QLineEdit>("des_fun")->text(), QString());
     QApplication::processEvents();
@@ -409,14 +398,14 @@ void TestCandidateQuery::jobTitleCheck()
     // runs no query.
     typeText(fun1, QStringLiteral("99"));
     query_->SelecionarClick();
-    QCOMPARE(prompter_.texts().size(), 2);
+    QCOMPARE(f_->prompter.texts().size(), 2);
     QCOMPARE(query_->model().rowCount(), 0);
 }
 
 void TestCandidateQuery::handsOverToRegistration()
 {
     setUp(QStringLiteral("sqlite"));
-    TCad_candidato reg(*ctx_);
+    TCad_candidato reg(f_->ctx());
     reg.show();
     QApplication::processEvents();
     bool done = false;
@@ -429,23 +418,23 @@ void TestCandidateQuery::handsOverToRegistration()
         QTest::mouseClick(w<QPushButton>("Ok"), Qt::LeftButton);
         done = true;
     });
-    session_.operacao = QStringLiteral("A");
+    f_->session.operacao = QStringLiteral("A");
     QCOMPARE(query_->openFor(reg), int(QDialog::Accepted));
     QVERIFY(done);
     QApplication::processEvents();
     QVERIFY(!query_->isVisible());
     QCOMPARE(query_->model().rowCount(), 0);
-    QCOMPARE(reg.findChild<TIntEdit*>("numero")->value(), 1);
-    QCOMPARE(reg.findChild<QLineEdit*>("cedula")->text(), QStringLiteral("RG1"));
-    QCOMPARE(reg.findChild<QLineEdit*>("nom")->text(), QStringLiteral("MARIA DA SILVA"));
-    QVERIFY(reg.findChild<QPushButton*>("Alterar")->isEnabled());
-    QCOMPARE(reg.focusWidget(), reg.findChild<QLineEdit*>("nom"));
+    QCOMPARE(child<TIntEdit>(&reg, "numero")->value(), 1);
+    QCOMPARE(child<QLineEdit>(&reg, "cedula")->text(), QStringLiteral("RG1"));
+    QCOMPARE(child<QLineEdit>(&reg, "nom")->text(), QStringLiteral("MARIA DA SILVA"));
+    QVERIFY(child<QPushButton>(&reg, "Alterar")->isEnabled());
+    QCOMPARE(reg.focusWidget(), child<QLineEdit>(&reg, "nom"));
 }
 
 void TestCandidateQuery::handsOverToScheduling()
 {
     setUp(QStringLiteral("sqlite"));
-    TT_agendamento ag(*ctx_, nullptr, query_.get());
+    TT_agendamento ag(f_->ctx(), nullptr, query_.get());
     ag.show();
     QApplication::processEvents();
     bool done = false;
@@ -460,21 +449,21 @@ void TestCandidateQuery::handsOverToScheduling()
         QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, cell.center());
         done = true;
     });
-    ag.findChild<QPushButton*>("consulta_candidato")->click();
+    child<QPushButton>(&ag, "consulta_candidato")->click();
     QVERIFY(done);
-    QCOMPARE(session_.operacao.str(), QStringLiteral("B"));
+    QCOMPARE(f_->session.operacao.str(), QStringLiteral("B"));
     QVERIFY(!query_->isVisible());
     QCOMPARE(query_->model().rowCount(), 0);
-    QCOMPARE(ag.findChild<TIntEdit*>("num")->value(), 8);
-    QCOMPARE(ag.findChild<QLineEdit*>("nom")->text(), QStringLiteral("BEATRIZ SOUZA"));
+    QCOMPARE(child<TIntEdit>(&ag, "num")->value(), 8);
+    QCOMPARE(child<QLineEdit>(&ag, "nom")->text(), QStringLiteral("BEATRIZ SOUZA"));
     // No date and time yet: nothing to book.
-    QVERIFY(!ag.findChild<QPushButton*>("Incluir")->isEnabled());
+    QVERIFY(!child<QPushButton>(&ag, "Incluir")->isEnabled());
 }
 
 void TestCandidateQuery::menuShowsRegistrationInViewMode()
 {
     setUp(QStringLiteral("sqlite"));
-    TCad_candidato reg(*ctx_);
+    TCad_candidato reg(f_->ctx());
     int created = 0;
     bool viewed = false, closed = false;
     QTimer::singleShot(0, this, [&] {
@@ -485,13 +474,13 @@ void TestCandidateQuery::menuShowsRegistrationInViewMode()
             CloseIfOpen closer{qobject_cast<QDialog*>(QApplication::activeModalWidget())};
             QCOMPARE(QApplication::activeModalWidget(), &reg);
             QVERIFY(reg.inViewMode());
-            QCOMPARE(reg.findChild<TIntEdit*>("numero")->value(), 2);
-            QCOMPARE(reg.findChild<QLineEdit*>("nom")->text(), QStringLiteral("JOSE MARTINS"));
-            QVERIFY(reg.findChild<QLineEdit*>("nom")->isReadOnly());
-            QVERIFY(!reg.findChild<QPushButton*>("Incluir")->isEnabled());
-            QVERIFY(!reg.findChild<QPushButton*>("Alterar")->isEnabled());
+            QCOMPARE(child<TIntEdit>(&reg, "numero")->value(), 2);
+            QCOMPARE(child<QLineEdit>(&reg, "nom")->text(), QStringLiteral("JOSE MARTINS"));
+            QVERIFY(child<QLineEdit>(&reg, "nom")->isReadOnly());
+            QVERIFY(!child<QPushButton>(&reg, "Incluir")->isEnabled());
+            QVERIFY(!child<QPushButton>(&reg, "Alterar")->isEnabled());
             viewed = true;
-            QTest::mouseClick(reg.findChild<QPushButton*>("Sair"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(&reg, "Sair"), Qt::LeftButton);
         });
         QTest::mouseClick(w<QPushButton>("Ok"), Qt::LeftButton);
         // The query waited for the registration form and kept its results.
@@ -502,7 +491,7 @@ void TestCandidateQuery::menuShowsRegistrationInViewMode()
         QTest::mouseClick(w<QPushButton>("Retorna"), Qt::LeftButton);
         closed = true;
     });
-    session_.operacao = QStringLiteral("Z");
+    f_->session.operacao = QStringLiteral("Z");
     query_->openFromMenu([&]() -> TCad_candidato& {
         ++created;
         return reg;
@@ -510,14 +499,14 @@ void TestCandidateQuery::menuShowsRegistrationInViewMode()
     QVERIFY(closed);
     QCOMPARE(created, 1);
     QVERIFY(!reg.inViewMode());
-    QCOMPARE(reg.findChild<TIntEdit*>("numero")->value(), 0);
+    QCOMPARE(child<TIntEdit>(&reg, "numero")->value(), 0);
     QCOMPARE(query_->model().rowCount(), 0);
 }
 
 void TestCandidateQuery::lookupsKeepServingTheCaller()
 {
     setUp(QStringLiteral("sqlite"));
-    TCad_candidato reg(*ctx_);
+    TCad_candidato reg(f_->ctx());
     reg.show();
     QApplication::processEvents();
     bool done = false;
@@ -527,10 +516,10 @@ void TestCandidateQuery::lookupsKeepServingTheCaller()
             CloseIfOpen closer{qobject_cast<QDialog*>(QApplication::activeModalWidget())};
             auto* lookup = qobject_cast<TT_con_funcao*>(QApplication::activeModalWidget());
             QVERIFY(lookup);
-            QCOMPARE(session_.operacao.str(), QStringLiteral("B"));
-            auto* grade = lookup->findChild<QTableWidget*>("grade");
+            QCOMPARE(f_->session.operacao.str(), QStringLiteral("B"));
+            auto* grade = child<QTableWidget>(lookup, "grade");
             grade->setCurrentCell(0, 0);   // by description: COBRADOR first
-            QTest::mouseClick(lookup->findChild<QPushButton*>("Ok"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(lookup, "Ok"), Qt::LeftButton);
         });
         w<QPushButton>("consulta_funcao")->click();
         QCOMPARE(w<TTextEdit>("fun1")->text(), QStringLiteral("007"));
@@ -540,9 +529,9 @@ void TestCandidateQuery::lookupsKeepServingTheCaller()
             CloseIfOpen closer{qobject_cast<QDialog*>(QApplication::activeModalWidget())};
             auto* lookup = qobject_cast<TT_con_indicador*>(QApplication::activeModalWidget());
             QVERIFY(lookup);
-            QCOMPARE(session_.operacao.str(), QStringLiteral("C"));
-            lookup->findChild<QTableWidget*>("grade")->setCurrentCell(0, 0);   // DEPUTADO LIMA
-            QTest::mouseClick(lookup->findChild<QPushButton*>("Ok"), Qt::LeftButton);
+            QCOMPARE(f_->session.operacao.str(), QStringLiteral("C"));
+            child<QTableWidget>(lookup, "grade")->setCurrentCell(0, 0);   // DEPUTADO LIMA
+            QTest::mouseClick(child<QPushButton>(lookup, "Ok"), Qt::LeftButton);
         });
         w<QPushButton>("consulta_indicador")->click();
         QCOMPARE(w<TTextEdit>("indic")->text(), QStringLiteral("DEPUTADO LIMA"));
@@ -552,11 +541,11 @@ void TestCandidateQuery::lookupsKeepServingTheCaller()
         QTest::mouseClick(w<QPushButton>("Ok"), Qt::LeftButton);
         done = true;
     });
-    session_.operacao = QStringLiteral("A");
+    f_->session.operacao = QStringLiteral("A");
     query_->openFor(reg);
     QVERIFY(done);
-    QCOMPARE(reg.findChild<TIntEdit*>("numero")->value(), 4);
-    QCOMPARE(reg.findChild<QLineEdit*>("nom")->text(), QStringLiteral("PEDRO ALVES"));
+    QCOMPARE(child<TIntEdit>(&reg, "numero")->value(), 4);
+    QCOMPARE(child<QLineEdit>(&reg, "nom")->text(), QStringLiteral("PEDRO ALVES"));
 }
 
 void TestCandidateQuery::viewWhileRowsAreStillBeingRead()
@@ -568,9 +557,9 @@ void TestCandidateQuery::viewWhileRowsAreStillBeingRead()
         Candidate c = sampleCandidate(QStringLiteral("CANDIDATO %1").arg(n));
         c.numero = n;
         c.fun = QStringLiteral("007");
-        CandidateStore(tdb_->db()).insert(c);
+        CandidateStore(f_->db()).insert(c);
     }
-    TCad_candidato reg(*ctx_);
+    TCad_candidato reg(f_->ctx());
     bool done = false;
     QTimer::singleShot(0, this, [&] {
         CloseIfOpen closer{qobject_cast<QDialog*>(QApplication::activeModalWidget())};
@@ -580,7 +569,7 @@ void TestCandidateQuery::viewWhileRowsAreStillBeingRead()
         w<QTableView>("grade")->setCurrentIndex(query_->model().index(4, 0));   // CANDIDATO 102
         QTimer::singleShot(0, this, [&] {
             CloseIfOpen closer{qobject_cast<QDialog*>(QApplication::activeModalWidget())};
-            QCOMPARE(reg.findChild<QLineEdit*>("nom")->text(), QStringLiteral("CANDIDATO 102"));
+            QCOMPARE(child<QLineEdit>(&reg, "nom")->text(), QStringLiteral("CANDIDATO 102"));
             reg.close();
         });
         query_->OkClick();
@@ -594,7 +583,7 @@ void TestCandidateQuery::viewWhileRowsAreStillBeingRead()
     });
     query_->openFromMenu([&]() -> TCad_candidato& { return reg; });
     QVERIFY(done);
-    QVERIFY(prompter_.texts().isEmpty());
+    QVERIFY(f_->prompter.texts().isEmpty());
 }
 
 QTEST_MAIN(TestCandidateQuery)

@@ -5,9 +5,12 @@
 #include "recruitment/qr_agendamento.h"
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/report_capture.h"
+#include "tests/support/requirements.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -96,8 +99,7 @@ private:
 
 void TestQrAgendamento::initTestCase()
 {
-    if (!hasPdfTools())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
 }
 
 QString TestQrAgendamento::render(Database& db, const QDate& dia, const QString& hora, const Session& s)
@@ -197,27 +199,23 @@ void TestQrAgendamento::pagesRepeatTheHeader()
 
 void TestQrAgendamento::reportForm()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addSchedule(tdb->db());
-    Session session = reportSession();
-    ScriptedPrompter prompter;
-    FixedClock clock(QDate(2024, 3, 10));
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
-    Tfol_agendamento form(ctx);
-    const auto capture = ReportCapture::install(ctx, dir_.path());
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
+    QVERIFY(f.ok());
+    addSchedule(f.db());
+    f.session = reportSession();
+    Tfol_agendamento form(f.ctx());
+    const auto capture = ReportCapture::install(f.ctx(), dir_.path());
     const QList<bool>& runs = capture->runs;
     form.show();
     QApplication::processEvents();
-    auto* dat = form.findChild<TDataEdit*>("dat");
-    auto* hor = form.findChild<THoraEdit*>("hor");
-    auto* visualizar = form.findChild<QPushButton*>("Visualizar");
-    auto* imprimir = form.findChild<QPushButton*>("Imprimir");
+    auto* dat = child<TDataEdit>(&form, "dat");
+    auto* hor = child<THoraEdit>(&form, "hor");
+    auto* visualizar = child<QPushButton>(&form, "Visualizar");
+    auto* imprimir = child<QPushButton>(&form, "Imprimir");
     QVERIFY(dat->hasFocus());
     QVERIFY(!visualizar->isEnabled() && !imprimir->isEnabled());
     // The print-type controls are shown, fixed on the graphic report.
-    auto* tipo = form.findChild<QComboBox*>("tipo_imp");
+    auto* tipo = child<QComboBox>(&form, "tipo_imp");
     QVERIFY(tipo && tipo->isVisible() && !tipo->isEnabled());
     QCOMPARE(tipo->currentText(), QStringLiteral("Impressão Gráfica"));
 
@@ -232,7 +230,7 @@ void TestQrAgendamento::reportForm()
     pressEnter(visualizar);
     QCOMPARE(runs, QList<bool>{true});
     // `pagi` followed the pages as they were laid out.
-    QCOMPARE(form.findChild<QLineEdit*>("pagi")->text(), QString::number(pdfPages(capture->pdfs.last())));
+    QCOMPARE(child<QLineEdit>(&form, "pagi")->text(), QString::number(pdfPages(capture->pdfs.last())));
     QString text = pdfText(capture->pdfs.last());
     QVERIFY(lineOf(text, "Agendamento para Teste/Entrevista em 12/03/2024") >= 0);
     QVERIFY(text.contains(QStringLiteral("ANTONIO AMARAL")));
@@ -251,12 +249,12 @@ void TestQrAgendamento::reportForm()
     typeText(hor, QStringLiteral("2500"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(runs, QList<bool>({true, false}));
-    QCOMPARE(prompter.texts(),
+    QCOMPARE(f.prompter.texts(),
              QStringList{QStringLiteral("Hora inválida: as horas vão de 00 a 23 e os minutos de 00 a 59.")});
     // The focus goes back once the click's own focus change has finished.
     QTRY_VERIFY(hor->hasFocus());
     QVERIFY(hor->isEmptyTime());
-    prompter.clear();
+    f.prompter.clear();
 
     // Emptying the date disables both buttons again.
     focusOn(dat);
@@ -264,28 +262,19 @@ void TestQrAgendamento::reportForm()
     QTest::keyClick(dat, Qt::Key_Backspace);
     pressEnter(dat);
     QVERIFY(!visualizar->isEnabled() && !imprimir->isEnabled());
-    QVERIFY(prompter.texts().isEmpty());
+    QVERIFY(f.prompter.texts().isEmpty());
 }
 
 void TestQrAgendamento::cliWritesTheSameReport()
 {
-    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-    if (!QFile::exists(cli))
-        QSKIP("rh-cli is not built beside the tests");
+    RH_REQUIRE(rhCli());
+    const QString cli = rhCliPath();
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();
     addSchedule(db);
-    addCompany(db, QStringLiteral("001"), QStringLiteral("VIAÇÃO CENTRAL"));
-    addUser(db, QStringLiteral("ADMIN"), QStringLiteral("Administrador"), QStringLiteral("00000ADMIN"));
-    setGeneralParams(db, QStringLiteral("1"), QString(), QString(), QString());
-    const QString ini = QDir(tdb->baseDir()).filePath(QStringLiteral("rh.ini"));
-    QFile f(ini);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("[Mascaras]\r\nData_gravacao=\r\n[DataBase]\r\nProtocolo=sqlite\r\nBanco_de_Dados=%1\r\n")
-                .arg(QDir(tdb->baseDir()).absoluteFilePath(tdb->settings().banco))
-                .toUtf8());
-    f.close();
+    const QString ini = prepareCliLogin(db, tdb->baseDir(), tdb->settings());
+    QVERIFY(!ini.isEmpty());
 
     const QString pdf = dir_.filePath(QStringLiteral("cli.pdf"));
     const QStringList env{QStringLiteral("RH_PASSWORD=admin")};

@@ -8,6 +8,9 @@
 #include "recruitment/record_card/record_card.h"
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/requirements.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -44,9 +47,9 @@ void addCompanyRow(Database& db, const char* code, const char* name, const char*
 // candidates: two of the same name, one with six dependants and a photo.
 void addCards(Database& db)
 {
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCA (F_EM, F_CO, F_DE, F_GR, F_VG) VALUES ('001', '010', 'AUX. ESCRITORIO', 1, 0)"));
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCA (F_EM, F_CO, F_DE, F_GR, F_VG) VALUES ('001', '020', 'MOTORISTA', 2, 0)"));
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCA (F_EM, F_CO, F_DE, F_GR, F_VG) VALUES ('001', '030', 'COBRADOR', 3, 0)"));
+    addJobTitle(db, QStringLiteral("001"), QStringLiteral("010"), QStringLiteral("AUX. ESCRITORIO"), 1);
+    addJobTitle(db, QStringLiteral("001"), QStringLiteral("020"), QStringLiteral("MOTORISTA"), 2);
+    addJobTitle(db, QStringLiteral("001"), QStringLiteral("030"), QStringLiteral("COBRADOR"), 3);
     addCompanyRow(db, "001", "EXPRESSO PARAISO DO SUL LTDA", "PARAISO", "0", "NITEROI");
     addCompanyRow(db, "002", "VIACAO ESTRELA LTDA", "ESTRELA", "830", "SAO GONCALO");
     addCompanyRow(db, "003", "AUTO ONIBUS CAMPO VERDE", "", "2200", "RIO DE JANEIRO");
@@ -197,8 +200,7 @@ void TestRecordCard::frontMarks()
 
 void TestRecordCard::layoutsAndPages()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();
@@ -247,42 +249,38 @@ void TestRecordCard::layoutsAndPages()
 
 void TestRecordCard::form()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addCards(tdb->db());
-    Session session = cardSession();
-    ScriptedPrompter prompter;
-    FixedClock clock(QDate(2025, 3, 10));
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
-    Tfol_ficha form(ctx);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2025, 3, 10));
+    QVERIFY(f.ok());
+    addCards(f.db());
+    f.session = cardSession();
+    Tfol_ficha form(f.ctx());
     QTemporaryDir out;
-    const auto capture = ReportCapture::install(ctx, out.path());
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
     const QStringList& docs = capture->titles;
     form.show();
     QApplication::processEvents();
-    auto* num = form.findChild<TIntEdit*>("num");
-    auto* nom = form.findChild<TTextEdit*>("nom");
-    auto* visualizar = form.findChild<QPushButton*>("Visualizar");
+    auto* num = child<TIntEdit>(&form, "num");
+    auto* nom = child<TTextEdit>(&form, "nom");
+    auto* visualizar = child<QPushButton>(&form, "Visualizar");
     QVERIFY(num->hasFocus() && num->isEnabled() && !nom->isEnabled());
-    QCOMPARE(form.findChild<QComboBox*>("lay")->currentText(), QStringLiteral("Layout 2 (frente e verso)"));
+    QCOMPARE(child<QComboBox>(&form, "lay")->currentText(), QStringLiteral("Layout 2 (frente e verso)"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts(), QStringList{"Indique o Numero de Identificação do Candidato"});
+    QCOMPARE(f.prompter.texts(), QStringList{"Indique o Numero de Identificação do Candidato"});
     // A number no candidate has: said, and no blank card.
     focusOn(num);
     typeText(num, QStringLiteral("99"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
     QVERIFY(docs.isEmpty());
     QTRY_VERIFY(num->hasFocus());
-    form.findChild<QRadioButton*>("o2")->click();
+    child<QRadioButton>(&form, "o2")->click();
     QVERIFY(!num->isEnabled() && nom->isEnabled());
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts().last(), QStringLiteral("Indique o nome do Candidato"));
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("Indique o nome do Candidato"));
     focusOn(nom);
     typeText(nom, QStringLiteral("joao da cost"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
     QVERIFY(docs.isEmpty());
     focusOn(nom);
     nom->clear();
@@ -290,20 +288,20 @@ void TestRecordCard::form()
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(docs, QStringList{"Ficha de Candidato"});
     QVERIFY2(capture->lastError.isEmpty(), qPrintable(capture->lastError));
-    QCOMPARE(prompter.texts().size(), 4);
+    QCOMPARE(f.prompter.texts().size(), 4);
 }
 
 void TestRecordCard::cli()
 {
-    const QString cli = cliProgram();
-    if (cli.isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("rh-cli or pdftotext is missing");
+    RH_REQUIRE(rhCli());
+    RH_REQUIRE(pdfTools());
+    const QString cli = rhCliPath();
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();
     addCards(db);
     db.exec(QStringLiteral("DELETE FROM CTBEMPR2 WHERE E_CO = '001'"));
-    const QString ini = writeCliConfig(db, tdb->baseDir(), tdb->settings(), QStringLiteral("EXPRESSO PARAISO DO SUL LTDA"));
+    const QString ini = prepareCliLogin(db, tdb->baseDir(), tdb->settings(), QStringLiteral("EXPRESSO PARAISO DO SUL LTDA"));
     const QString pdf = dir_.filePath(QStringLiteral("cli.pdf"));
     const QString out = runProgram(cli, {"--config", ini, "--company", "1", "--user", "admin", "report", "ficha",
                                          "--nome", "joao da costa", "--pdf", pdf},

@@ -5,7 +5,10 @@
 #include "recruitment/referral/referral.h"
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/requirements.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -34,18 +37,24 @@ const QDate kToday(2025, 3, 10);
 void addEmployee(Database& db, const char* empresa, const char* codigo, const char* nome, const char* condicao,
                  const QDate& admissao, const QDate& exame, const QDate& nascimento)
 {
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCI (FP_EMP, FP_COD, FP_NOM, FP_CON, FP_FUN, FP_NCT, FP_SCT, FP_D11, FP_D13, FP_D21) "
-                           "VALUES (?, ?, ?, ?, '005', '7654321', '00123', ?, ?, ?)"),
-            {QString::fromLatin1(empresa), QString::fromLatin1(codigo), QString::fromLatin1(nome),
-             QString::fromLatin1(condicao), dateParam(admissao), dateParam(nascimento), dateParam(exame)});
+    addPayrollRow(db, {{QStringLiteral("FP_EMP"), QString::fromLatin1(empresa)},
+                       {QStringLiteral("FP_COD"), QString::fromLatin1(codigo)},
+                       {QStringLiteral("FP_NOM"), QString::fromLatin1(nome)},
+                       {QStringLiteral("FP_CON"), QString::fromLatin1(condicao)},
+                       {QStringLiteral("FP_FUN"), QStringLiteral("005")},
+                       {QStringLiteral("FP_NCT"), QStringLiteral("7654321")},
+                       {QStringLiteral("FP_SCT"), QStringLiteral("00123")},
+                       {QStringLiteral("FP_D11"), dateParam(admissao)},
+                       {QStringLiteral("FP_D13"), dateParam(nascimento)},
+                       {QStringLiteral("FP_D21"), dateParam(exame)}});
 }
 
 // Employees of companies 001 and 002 (the job title code 005 exists in
 // both), one dismissed; two candidates.
 void addPeople(Database& db)
 {
-    db.exec(QStringLiteral("INSERT INTO FOLCONDI (C_CO, C_DE, C_AT) VALUES ('01', 'ATIVO', 0)"));
-    db.exec(QStringLiteral("INSERT INTO FOLCONDI (C_CO, C_DE, C_AT) VALUES ('02', 'DEMITIDO', 1)"));
+    addCondition(db, QStringLiteral("01"), QStringLiteral("ATIVO"), 0);
+    addCondition(db, QStringLiteral("02"), QStringLiteral("DEMITIDO"), 1);
     addJobTitle(db, "001", "005", "MOTORISTA");
     addJobTitle(db, "002", "005", "MOTORISTA II");
     addEmployee(db, "001", "000025", "ANA PEREIRA", "01", {2025, 2, 3}, {2025, 4, 1}, {1990, 12, 31});
@@ -171,8 +180,7 @@ void TestReferral::age()
 
 void TestReferral::letters()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();
@@ -244,28 +252,24 @@ void TestReferral::letters()
 
 void TestReferral::form()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    Database& db = tdb->db();
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
+    QVERIFY(f.ok());
+    Database& db = f.db();
     addPeople(db);
     setGeneralParams(db, QStringLiteral("1"), QString(), QString(), QString());
     db.exec(QStringLiteral("UPDATE FOLPARCA SET P_OBS1 = 'Horário: 13:00 as 16:00', P_OBS2 = 'Comparecer' WHERE P_EMP = '001'"));
-    Session session = referralSession();
-    ScriptedPrompter prompter;
-    FixedClock clock(kToday);
-    AppContext ctx{session, db, prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
-    Tfol_encaminha form(ctx);
+    f.session = referralSession();
+    Tfol_encaminha form(f.ctx());
     QTemporaryDir out;
-    const auto capture = ReportCapture::install(ctx, out.path());
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
     QList<int> letters;
     capture->inspect = [&](report::ReportDocument& doc) { letters << static_cast<Tqr_encaminha&>(doc).letterCount(); };
     form.show();
     QApplication::processEvents();
-    auto* consulta = form.findChild<TDataEdit*>("consulta");
-    auto* med = form.findChild<TTextEdit*>("med");
-    auto* obs1 = form.findChild<QLineEdit*>("obs1");
-    auto* visualizar = form.findChild<QPushButton*>("Visualizar");
+    auto* consulta = child<TDataEdit>(&form, "consulta");
+    auto* med = child<TTextEdit>(&form, "med");
+    auto* obs1 = child<QLineEdit>(&form, "obs1");
+    auto* visualizar = child<QPushButton>(&form, "Visualizar");
     QVERIFY(consulta->hasFocus());
     QCOMPARE(obs1->text(), QStringLiteral("Horário: 13:00 as 16:00"));
     QVERIFY(!visualizar->isEnabled());
@@ -274,44 +278,44 @@ void TestReferral::form()
     focusOn(med);
     typeText(med, QStringLiteral("9"));
     pressEnter(med);
-    QCOMPARE(prompter.texts(), QStringList{"Médico do Trabalho não encontrado."});
+    QCOMPARE(f.prompter.texts(), QStringList{"Médico do Trabalho não encontrado."});
     QVERIFY(med->text().isEmpty());
     QVERIFY(!visualizar->isEnabled());
     focusOn(med);
     typeText(med, QStringLiteral("1"));
     pressEnter(med);
     QCOMPARE(med->text(), QStringLiteral("000001"));
-    QCOMPARE(form.findChild<QLineEdit*>("des_med")->text(), QStringLiteral("HELENA BITENCOURT"));
+    QCOMPARE(child<QLineEdit>(&form, "des_med")->text(), QStringLiteral("HELENA BITENCOURT"));
     QVERIFY(visualizar->isEnabled());
 
     // "Admissional" needs the period.
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts().last(), QStringLiteral("Informe o período de admissão"));
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("Informe o período de admissão"));
     QVERIFY(letters.isEmpty());
-    form.findChild<TDataEdit*>("adm1")->setDate({2025, 2, 1});
-    form.findChild<TDataEdit*>("adm2")->setDate({2025, 2, 28});
+    child<TDataEdit>(&form, "adm1")->setDate({2025, 2, 1});
+    child<TDataEdit>(&form, "adm2")->setDate({2025, 2, 28});
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(letters, QList<int>{2});
 
     // "Demissional": a number gets its zeros before the look-up; an
     // employee of another company is not found.
-    form.findChild<QRadioButton*>("o3")->click();
-    QCOMPARE(form.findChild<QStackedWidget*>("paginas")->currentIndex(), 2);
-    QVERIFY(form.findChild<TDataEdit*>("adm1")->isEmptyDate());
+    child<QRadioButton>(&form, "o3")->click();
+    QCOMPARE(child<QStackedWidget>(&form, "paginas")->currentIndex(), 2);
+    QVERIFY(child<TDataEdit>(&form, "adm1")->isEmptyDate());
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts().last(), QStringLiteral("Informe pelo menos um funcionário"));
-    auto* dem1 = form.findChild<TTextEdit*>("dem1");
-    auto* dem2 = form.findChild<TTextEdit*>("dem2");
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("Informe pelo menos um funcionário"));
+    auto* dem1 = child<TTextEdit>(&form, "dem1");
+    auto* dem2 = child<TTextEdit>(&form, "dem2");
     focusOn(dem1);
     typeText(dem1, QStringLiteral("25"));
     pressEnter(dem1);
     QCOMPARE(dem1->text(), QStringLiteral("000025"));
-    QCOMPARE(form.findChild<QLineEdit*>("nom_dem1")->text(), QStringLiteral("ANA PEREIRA"));
+    QCOMPARE(child<QLineEdit>(&form, "nom_dem1")->text(), QStringLiteral("ANA PEREIRA"));
     typeText(dem2, QStringLiteral("50"));
     pressEnter(dem2);
-    QCOMPARE(prompter.texts().last(), QStringLiteral("Funcionário não encontrado !"));
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("Funcionário não encontrado !"));
     QVERIFY(dem2->text().isEmpty());
-    QVERIFY(form.findChild<QLineEdit*>("nom_dem2")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(&form, "nom_dem2")->text().isEmpty());
 
     // The remarks typed are stored and come back next time.
     obs1->setText(QStringLiteral("Jejum de 8 horas"));
@@ -320,17 +324,17 @@ void TestReferral::form()
     QCOMPARE(ReferralStore(db).remarks(), QStringList({"Jejum de 8 horas", "Comparecer"}));
 
     // "Avulsos" with "Candidato": candidate numbers.
-    form.findChild<QRadioButton*>("o6")->click();
-    auto* avu1 = form.findChild<TTextEdit*>("avu1");
+    child<QRadioButton>(&form, "o6")->click();
+    auto* avu1 = child<TTextEdit>(&form, "avu1");
     focusOn(avu1);
     typeText(avu1, QStringLiteral("8"));
     pressEnter(avu1);
-    QCOMPARE(prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
+    QCOMPARE(f.prompter.texts().last(), QStringLiteral("Candidato não encontrado !"));
     QVERIFY(avu1->text().isEmpty());
     focusOn(avu1);
     typeText(avu1, QStringLiteral("7"));
     pressEnter(avu1);
-    QCOMPARE(form.findChild<QLineEdit*>("nom_avu1")->text(), QStringLiteral("FABIO NUNES"));
+    QCOMPARE(child<QLineEdit>(&form, "nom_avu1")->text(), QStringLiteral("FABIO NUNES"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(letters, QList<int>({2, 1, 1}));
 
@@ -343,14 +347,14 @@ void TestReferral::form()
 
 void TestReferral::cliWritesTheSameLetters()
 {
-    const QString cli = cliProgram();
-    if (cli.isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("rh-cli or pdftotext is missing");
+    RH_REQUIRE(rhCli());
+    RH_REQUIRE(pdfTools());
+    const QString cli = rhCliPath();
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();
     addPeople(db);
-    const QString ini = writeCliConfig(db, tdb->baseDir(), tdb->settings(), referralSession().nome_empresa.str());
+    const QString ini = prepareCliLogin(db, tdb->baseDir(), tdb->settings(), referralSession().nome_empresa.str());
     db.exec(QStringLiteral("UPDATE FOLPARCA SET P_OBS1 = 'Linha um', P_OBS2 = 'Linha dois'"));
     const QString pdf = dir_.filePath(QStringLiteral("cli.pdf"));
     const QStringList env{QStringLiteral("RH_PASSWORD=admin")};

@@ -7,6 +7,7 @@
 #include "core/database.h"
 #include "core/sqlite_owner_lock.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/requirements.h"
 #include "tests/support/test_database.h"
 
 #include <QCoreApplication>
@@ -93,11 +94,11 @@ void TestTwoPrograms::concurrentInclusionsAllLand()
 
 void TestTwoPrograms::cliBesideAClerkOnlyReads()
 {
-    const QString cli = cliProgram();
-    QVERIFY(!cli.isEmpty());
+    RH_REQUIRE(rhCli());
+    const QString cli = rhCliPath();
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
-    const QString ini = writeCliConfig(tdb->db(), tdb->baseDir(), tdb->settings());
+    const QString ini = prepareCliLogin(tdb->db(), tdb->baseDir(), tdb->settings());
     const QString file = QDir(tdb->baseDir()).filePath(tdb->settings().banco);
     SqliteOwnerLock clerk(file);
     QCOMPARE(clerk.take(QStringLiteral("rh")), SqliteOwnerLock::Result::Taken);

@@ -55,6 +55,7 @@ int main(int argc, char** argv)
     rh::report::PageCollector pages;
     r->render(pages);
     rh::test::ScriptedPrompter prompter;
+    prompter.strict = false;  // no test runs here to fail
     rh::report::ReportPreview view(std::move(pages.pages), r->documentTitle(), prompter);
     view.showFullSize();
     if (closeAfter > 0)

@@ -11,6 +11,8 @@
 #include "report/standard_page_header.h"
 #include "report/text_metrics.h"
 #include "tests/report/sample_reports.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/requirements.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,8 @@
 
 using namespace rh;
 using namespace rh::report;
+using rh::test::pdfPages;
+using rh::test::pdfText;
 
 namespace {
 
@@ -35,33 +39,10 @@ Session sampleSession()
     return s;
 }
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QStringLiteral("<failed: %1 %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString& pdf, int page = 0)
-{
-    QStringList args{QStringLiteral("-layout")};
-    if (page > 0)
-        args << "-f" << QString::number(page) << "-l" << QString::number(page);
-    return run(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
-}
-
-int pdfPages(const QString& pdf)
-{
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
 // "W x H" of each page in points.
 QList<QSizeF> pdfPageSizes(const QString& pdf)
 {
-    const QString info = run("pdfinfo", {"-f", "1", "-l", "999", pdf});
+    const QString info = test::runProgram(QStringLiteral("pdfinfo"), {"-f", "1", "-l", "999", pdf});
     QList<QSizeF> out;
     const QRegularExpression re(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+)"));
     for (auto it = re.globalMatch(info); it.hasNext();) {
@@ -145,8 +126,7 @@ private:
 void TestBandedReport::initTestCase()
 {
     QVERIFY(dir_.isValid());
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(test::pdfTools());
 }
 
 void TestBandedReport::samplePdfReadsBack()

@@ -4,6 +4,7 @@
 #include "report/report_output.h"
 #include "report/report_runner.h"
 #include "report/t_visualizar.h"
+#include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/opened_files.h"
 #include "tests/support/scripted_prompter.h"
@@ -25,19 +26,7 @@
 #include <QToolButton>
 
 using namespace rh;
-
-namespace {
-
-template <typename T>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("missing widget %s", name);
-    return c;
-}
-
-}  // namespace
+using rh::test::child;
 
 class TestListingViewer : public QObject {
     Q_OBJECT

@@ -4,6 +4,9 @@
 #include "report/report_preview.h"
 #include "report/report_runner.h"
 #include "tests/report/sample_reports.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/requirements.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/opened_files.h"
 #include "tests/support/scripted_prompter.h"
@@ -21,6 +24,8 @@
 #include <QTest>
 
 using namespace rh;
+using rh::test::child;
+using rh::test::pdfPages;
 using namespace rh::report;
 
 namespace {
@@ -33,15 +38,6 @@ std::vector<Page> samplePages(int rows)
     PageCollector c;
     test::candidateList(s, QDate(2025, 3, 14), rows)->render(c);
     return std::move(c.pages);
-}
-
-int pdfPages(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdfinfo", {pdf});
-    p.waitForFinished();
-    const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 }  // namespace
@@ -88,7 +84,7 @@ void TestReportPreview::keyboardNavigation()
     QTest::keyClick(target, Qt::Key_Minus);
     QVERIFY(view.zoom() < larger);
     QVERIFY(view.zoom() < fit);
-    QCOMPARE(view.findChild<QLabel*>("pagina_atual")->text(),
+    QCOMPARE(child<QLabel>(&view, "pagina_atual")->text(),
              QStringLiteral("Página 1 de %1").arg(view.pageCount()));
 
     QTest::keyClick(target, Qt::Key_Escape);
@@ -98,6 +94,7 @@ void TestReportPreview::keyboardNavigation()
 
 void TestReportPreview::saveAndPrintFromKeyboard()
 {
+    RH_REQUIRE(test::pdfTools());
     QTemporaryDir dir;
     test::ScriptedPrompter prompter;
     ReportPreview view(samplePages(120), "Cadastro de Candidatos", prompter);
@@ -140,7 +137,7 @@ void TestReportPreview::savedPdfIsNamedAndOpensFromKeyboard()
     QVERIFY(desktop.paths.isEmpty());
     QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(view.savedPath(), pdf);
-    const QString notice = view.findChild<QStatusBar*>("barra_de_status")->currentMessage();
+    const QString notice = child<QStatusBar>(&view, "barra_de_status")->currentMessage();
     QVERIFY2(notice.startsWith(QStringLiteral("PDF gravado em ") + QDir::toNativeSeparators(pdf)), qPrintable(notice));
     QVERIFY(notice.contains(QStringLiteral("Ctrl+O")) && notice.contains(QStringLiteral("Ctrl+Shift+O")));
     QTest::keyClick(target, Qt::Key_O, Qt::ControlModifier);

@@ -9,6 +9,7 @@
 #include "shell/startup.h"
 #include "shell/status_bar_observer.h"
 #include "tests/support/fake_pg_server.h"
+#include "tests/support/requirements.h"
 #include "tests/support/test_database.h"
 
 #include <QApplication>
@@ -304,8 +305,7 @@ void TestConnections::serverRefusalReasons()
 
 void TestConnections::unknownDatabaseOnRealServer()
 {
-    if (qEnvironmentVariableIsEmpty("RH_TEST_PG"))
-        QSKIP("RH_TEST_PG not set");
+    RH_REQUIRE(test::postgresServer());
     DbSettings s = test::pgSettingsFromEnv();
     s.banco = QStringLiteral("rh_banco_que_nao_existe");
     QString error;
@@ -315,8 +315,7 @@ void TestConnections::unknownDatabaseOnRealServer()
 
 void TestConnections::statementTimeLimit()
 {
-    if (qEnvironmentVariableIsEmpty("RH_TEST_PG"))
-        QSKIP("RH_TEST_PG not set");
+    RH_REQUIRE(test::postgresServer());
     DbSettings s = test::pgSettingsFromEnv();
     s.statementTimeout = 1;
     auto db = Database::open(s, QString());
@@ -347,8 +346,7 @@ void TestConnections::statementTimeLimit()
 
 void TestConnections::droppedConnectionOutsideTransaction()
 {
-    if (qEnvironmentVariableIsEmpty("RH_TEST_PG"))
-        QSKIP("RH_TEST_PG not set");
+    RH_REQUIRE(test::postgresServer());
     const DbSettings s = test::pgSettingsFromEnv();
     auto db = Database::open(s, QString());
     auto admin = Database::open(s, QString());
@@ -381,8 +379,7 @@ void TestConnections::droppedConnectionOutsideTransaction()
 
 void TestConnections::droppedConnectionInsideTransaction()
 {
-    if (qEnvironmentVariableIsEmpty("RH_TEST_PG"))
-        QSKIP("RH_TEST_PG not set");
+    RH_REQUIRE(test::postgresServer());
     auto t = TestDatabase::create(QStringLiteral("postgresql"), TestDatabase::Schema::Base);
     QVERIFY(t);
     const QString table = t->pgSchema() + QStringLiteral(".CTBEMPR2");
@@ -529,9 +526,8 @@ void TestConnections::windowPaintsWhileAWriteWaits()
 
 void TestConnections::cliSaysWhyItCannotConnect()
 {
-    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-    if (!QFile::exists(cli))
-        QSKIP("rh-cli is not built beside the tests");
+    RH_REQUIRE(test::rhCli());
+    const QString cli = test::rhCliPath();
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("rh.db")), QByteArray("isto não é um banco de dados\r\n").repeated(20));
     const QString ini = dir.filePath(QStringLiteral("rh.ini"));

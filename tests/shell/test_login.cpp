@@ -1,5 +1,7 @@
 #include "core/database.h"
 #include "shell/menu_princ.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -33,26 +35,25 @@ private Q_SLOTS:
     void printerFileAndCompanySwitch();
 
 private:
-    QLineEdit* field(const char* name) { return window_->findChild<QLineEdit*>(QLatin1String(name)); }
-    QLabel* label(const char* name) { return window_->findChild<QLabel*>(QLatin1String(name)); }
+    QLineEdit* field(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return test::child<QLineEdit>(window_.get(), name, file, line);
+    }
+    QLabel* label(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE()) { return test::child<QLabel>(window_.get(), name, file, line); }
     void typeInto(const char* name, const QString& text);
     void login(const QString& company, const QString& user, const QString& password);
     bool enabled(const char* name) { return window_->menuAction(QLatin1String(name))->isEnabled(); }
 
-    std::unique_ptr<TestDatabase> tdb_;
-    std::unique_ptr<Session> session_;
-    std::unique_ptr<ScriptedPrompter> prompter_;
-    std::unique_ptr<FixedClock> clock_;
-    std::unique_ptr<AppContext> ctx_;
+    std::unique_ptr<FormFixture> f_;
     std::unique_ptr<TMenuPrinc> window_;
     QTemporaryDir dir_;
 };
 
 void TestLogin::init()
 {
-    tdb_ = TestDatabase::create(QStringLiteral("sqlite"), TestDatabase::Schema::Base);
-    QVERIFY(tdb_);
-    Database& db = tdb_->db();
+    f_ = std::make_unique<FormFixture>(QStringLiteral("sqlite"), TestDatabase::Schema::Base, QDate(2024, 3, 10));
+    QVERIFY(f_->ok());
+    Database& db = f_->db();
     addCompany(db, QStringLiteral("001"), QStringLiteral("VIAÇÃO CENTRAL LTDA"));
     addCompany(db, QStringLiteral("002"), QStringLiteral("EXPRESSO NORTE S/A"));
     setGeneralParams(db, QStringLiteral("1"), QStringLiteral("#27+#18"), QStringLiteral("#27+#15"), QStringLiteral("rel"));
@@ -61,13 +62,10 @@ void TestLogin::init()
     addUser(db, QStringLiteral("DOIS"), QStringLiteral("Duas tentativas"), QStringLiteral("000000ABC1"), QStringLiteral("S"), 2);
     addUser(db, QStringLiteral("TRES"), QStringLiteral("Bloqueado"), QStringLiteral("000000ABC1"), QStringLiteral("S"), 3);
     addUser(db, QStringLiteral("PRESO"), QStringLiteral("Não liberado"), QStringLiteral("000000ABC1"), QStringLiteral("N"));
-    session_ = std::make_unique<Session>();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    clock_ = std::make_unique<FixedClock>(QDate(2024, 3, 10));
-    AppConfig cfg;
-    cfg.rota = dir_.filePath(QStringLiteral("ROTA.TXT"));
-    ctx_.reset(new AppContext{*session_, db, *prompter_, *clock_, dir_.path(), dir_.filePath(QStringLiteral("rh")), cfg});
-    window_ = std::make_unique<TMenuPrinc>(*ctx_);
+    f_->ctx().programDir = dir_.path();
+    f_->ctx().programPath = dir_.filePath(QStringLiteral("rh"));
+    f_->ctx().config.rota = dir_.filePath(QStringLiteral("ROTA.TXT"));
+    window_ = std::make_unique<TMenuPrinc>(f_->ctx());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();
@@ -77,8 +75,7 @@ void TestLogin::init()
 void TestLogin::cleanup()
 {
     window_.reset();
-    ctx_.reset();
-    tdb_.reset();
+    f_.reset();
 }
 
 void TestLogin::typeInto(const char* name, const QString& text)
@@ -95,7 +92,7 @@ void TestLogin::login(const QString& company, const QString& user, const QString
     typeInto("cod_emp", company);
     typeInto("cod_usu", user);
     typeInto("senha2", password);
-    window_->findChild<QPushButton*>(QStringLiteral("Seguir"))->click();
+    child<QPushButton>(window_.get(), "Seguir")->click();
 }
 
 void TestLogin::companyCodeIsPaddedAndLookedUp()
@@ -104,21 +101,21 @@ void TestLogin::companyCodeIsPaddedAndLookedUp()
     typeInto("cod_emp", QStringLiteral("1"));
     QCOMPARE(field("cod_emp")->text(), QStringLiteral("001"));
     QCOMPARE(label("des_emp")->text(), QStringLiteral("VIAÇÃO CENTRAL LTDA"));
-    QCOMPARE(session_->empresa.str(), QStringLiteral("001"));
-    QCOMPARE(session_->nome_empresa.str().size(), 40);
-    QCOMPARE(session_->codigo_normal.bytes(), QByteArray("\x1b\x12"));
-    QCOMPARE(session_->pasta_relatorios, QStringLiteral("rel"));
+    QCOMPARE(f_->session.empresa.str(), QStringLiteral("001"));
+    QCOMPARE(f_->session.nome_empresa.str().size(), 40);
+    QCOMPARE(f_->session.codigo_normal.bytes(), QByteArray("\x1b\x12"));
+    QCOMPARE(f_->session.pasta_relatorios, QStringLiteral("rel"));
     QVERIFY(field("cod_usu")->hasFocus());
-    auto* list = window_->findChild<QComboBox*>(QStringLiteral("todas_as_empresas"));
+    auto* list = child<QComboBox>(window_.get(), "todas_as_empresas");
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->itemText(0), QStringLiteral("001 VIAÇÃO CENTRAL LTDA"));
 
     // An unknown company leaves the name empty and keeps the session's company.
     typeInto("cod_emp", QStringLiteral("9"));
     QCOMPARE(label("des_emp")->text(), QString());
-    QCOMPARE(session_->empresa.str(), QStringLiteral("001"));
-    window_->findChild<QPushButton*>(QStringLiteral("Seguir"))->click();
-    QCOMPARE(prompter_->last(), QStringLiteral("Atenção !  Empresa não Encontrada"));
+    QCOMPARE(f_->session.empresa.str(), QStringLiteral("001"));
+    child<QPushButton>(window_.get(), "Seguir")->click();
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Atenção !  Empresa não Encontrada"));
     QCOMPARE(field("cod_emp")->text(), QString());
 }
 
@@ -147,13 +144,13 @@ void TestLogin::loginOutcomes()
     QFETCH(QStringList, messages);
     QFETCH(bool, in);
     login(QStringLiteral("1"), user, password);
-    QCOMPARE(prompter_->texts(), messages);
+    QCOMPARE(f_->prompter.texts(), messages);
     QCOMPARE(window_->loggedIn(), in);
     QCOMPARE(window_->menuHeading(QStringLiteral("menu100"))->isEnabled(), in);
     if (in) {
-        QCOMPARE(session_->usuario.str(), user.toUpper());
+        QCOMPARE(f_->session.usuario.str(), user.toUpper());
         QCOMPARE(field("cod_usu")->text().size(), 10);
-        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("painel3"))->text(), field("cod_usu")->text());
+        QCOMPARE(child<QLabel>(window_.get(), "painel3")->text(), field("cod_usu")->text());
     } else if (messages.last().contains(QStringLiteral("senha não Confere"))) {
         QCOMPARE(field("senha2")->text(), QString());
         QVERIFY(field("senha2")->hasFocus());
@@ -183,7 +180,7 @@ void TestLogin::menuFollowsRights()
     QFETCH(QString, rights);
     QFETCH(QStringList, on);
     QFETCH(QStringList, off);
-    addUser(tdb_->db(), QStringLiteral("DIREITOS"), QStringLiteral("Direitos"), QStringLiteral("0000000001"),
+    addUser(f_->db(), QStringLiteral("DIREITOS"), QStringLiteral("Direitos"), QStringLiteral("0000000001"),
             QStringLiteral("S"), 0, rights);
     login(QStringLiteral("001"), QStringLiteral("DIREITOS"), QStringLiteral("1"));
     QVERIFY(window_->loggedIn());
@@ -206,39 +203,39 @@ void TestLogin::logOffDisablesEverything()
     for (const char* h : {"menu100", "menu200", "menu400", "menu500", "menu600", "menu101", "menu601"})
         QVERIFY2(!enabled(h), h);
     QVERIFY(enabled("Help1"));
-    QCOMPARE(session_->empresa.str(), QStringLiteral("   "));
-    QCOMPARE(session_->nome_empresa.str(), QString());
+    QCOMPARE(f_->session.empresa.str(), QStringLiteral("   "));
+    QCOMPARE(f_->session.nome_empresa.str(), QString());
     QCOMPARE(field("cod_emp")->text(), QString());
     QCOMPARE(label("des_usu")->text(), QString());
     QTRY_VERIFY(field("cod_emp")->hasFocus());
     // The user stays in the session until the next login.
-    QCOMPARE(session_->usuario.str(), QStringLiteral("ADMIN"));
+    QCOMPARE(f_->session.usuario.str(), QStringLiteral("ADMIN"));
 }
 
 void TestLogin::printerFileAndCompanySwitch()
 {
-    QFile rota(ctx_->config.rota);
+    QFile rota(f_->ctx().config.rota);
     QVERIFY(rota.open(QIODevice::WriteOnly));
     rota.write("/dev/lp9\r\n");
     rota.close();
     login(QStringLiteral("1"), QStringLiteral("ADMIN"), QStringLiteral("ADMIN"));
-    QCOMPARE(session_->impressora.str(), QStringLiteral("/dev/lp9"));
-    QCOMPARE(session_->codigo_normal.bytes(), QByteArray("\x1b\x12"));
+    QCOMPARE(f_->session.impressora.str(), QStringLiteral("/dev/lp9"));
+    QCOMPARE(f_->session.codigo_normal.bytes(), QByteArray("\x1b\x12"));
 
     QVERIFY(rota.open(QIODevice::WriteOnly | QIODevice::Truncate));
     rota.write("LPT2\r\n#27+\"E\"\r\n2A\r\n");
     rota.close();
     window_->menuAction(QStringLiteral("EfetuarLogOff1"))->trigger();
     login(QStringLiteral("1"), QStringLiteral("ADMIN"), QStringLiteral("ADMIN"));
-    QCOMPARE(session_->codigo_normal.bytes(), QByteArray("\x1b" "E"));
-    QCOMPARE(session_->codigo_condensado.bytes(), QByteArray("\x1b\x0f"));  // invalid line ignored
+    QCOMPARE(f_->session.codigo_normal.bytes(), QByteArray("\x1b" "E"));
+    QCOMPARE(f_->session.codigo_condensado.bytes(), QByteArray("\x1b\x0f"));  // invalid line ignored
 
     // A company switch takes the codes from the parameters again.
     window_->switchCompany(QStringLiteral("002"));
-    QCOMPARE(session_->empresa.str(), QStringLiteral("002"));
-    QCOMPARE(session_->nome_empresa.str().trimmed(), QStringLiteral("EXPRESSO NORTE S/A"));
-    QCOMPARE(session_->codigo_normal.bytes(), QByteArray("\x1b\x12"));
-    QCOMPARE(session_->usuario.str(), QStringLiteral("ADMIN"));
+    QCOMPARE(f_->session.empresa.str(), QStringLiteral("002"));
+    QCOMPARE(f_->session.nome_empresa.str().trimmed(), QStringLiteral("EXPRESSO NORTE S/A"));
+    QCOMPARE(f_->session.codigo_normal.bytes(), QByteArray("\x1b\x12"));
+    QCOMPARE(f_->session.usuario.str(), QStringLiteral("ADMIN"));
 }
 
 QTEST_MAIN(TestLogin)

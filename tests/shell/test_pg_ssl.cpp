@@ -1,6 +1,7 @@
 #include "core/config.h"
 #include "core/database.h"
 #include "shell/startup.h"
+#include "tests/support/requirements.h"
 #include "tests/support/test_database.h"
 
 #include <QDir>
@@ -75,11 +76,9 @@ private:
 
 void TestPgSsl::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("RH_TEST_PG"))
-        QSKIP("RH_TEST_PG not set");
+    RH_REQUIRE(test::postgresServer());
 #ifdef Q_OS_UNIX
-    if (geteuid() != 0)
-        QSKIP("starting a PostgreSQL server of the test's own needs root (runuser -u postgres)");
+    RH_REQUIRE(test::rootUser(QStringLiteral("to start a PostgreSQL server of the test's own (runuser -u postgres)")));
 #else
     QSKIP("Unix only");
 #endif

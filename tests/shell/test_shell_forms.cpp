@@ -5,6 +5,8 @@
 #include "shell/parametros.h"
 #include "shell/troca_senha.h"
 #include "shell/updater.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -45,39 +47,28 @@ private Q_SLOTS:
     void schemaScriptEditedMaximisedIsKept();
 
 private:
-    template <typename W>
-    W* child(QWidget* form, const char* name) { return form->findChild<W*>(QLatin1String(name)); }
     void type(QWidget* form, const char* name, const QString& text);
     QString storedPassword(const QString& user);
 
-    std::unique_ptr<TestDatabase> tdb_;
-    Session session_;
-    ScriptedPrompter prompter_;
-    FixedClock clock_{QDate(2024, 3, 10)};
-    std::unique_ptr<AppContext> ctx_;
-    std::unique_ptr<EntryFieldEnv::Scope> env_;
+    std::unique_ptr<FormFixture> f_;
     QTemporaryDir dir_;
 };
 
 void TestShellForms::init()
 {
-    tdb_ = TestDatabase::create(QStringLiteral("sqlite"), TestDatabase::Schema::All);
-    QVERIFY(tdb_);
-    Database& db = tdb_->db();
+    f_ = std::make_unique<FormFixture>(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
+    QVERIFY(f_->ok());
+    Database& db = f_->db();
     addCompany(db, QStringLiteral("001"), QStringLiteral("VIAÇÃO CENTRAL"));
     addUser(db, QStringLiteral("ANA"), QStringLiteral("Ana Souza"), QStringLiteral("000000SOL1"));
     addUser(db, QStringLiteral("PRESO"), QStringLiteral("Preso"), QStringLiteral("0000000001"), QStringLiteral("N"));
-    prompter_.clear();
-    session_ = Session();
-    ctx_.reset(new AppContext{session_, db, prompter_, clock_, dir_.path(), dir_.filePath(QStringLiteral("rh")), {}});
-    env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
+    f_->ctx().programDir = dir_.path();
+    f_->ctx().programPath = dir_.filePath(QStringLiteral("rh"));
 }
 
 void TestShellForms::cleanup()
 {
-    env_.reset();
-    ctx_.reset();
-    tdb_.reset();
+    f_.reset();
 }
 
 void TestShellForms::type(QWidget* form, const char* name, const QString& text)
@@ -92,7 +83,7 @@ void TestShellForms::type(QWidget* form, const char* name, const QString& text)
 
 QString TestShellForms::storedPassword(const QString& user)
 {
-    return tdb_->db().scalar(QStringLiteral("SELECT U_SEN FROM USUARIOS WHERE U_COD = ?"),
+    return f_->db().scalar(QStringLiteral("SELECT U_SEN FROM USUARIOS WHERE U_COD = ?"),
                              {user.leftJustified(10)}).toString();
 }
 
@@ -117,7 +108,7 @@ void TestShellForms::passwordChange()
     QFETCH(QString, new2);
     QFETCH(QString, message);
     QFETCH(QString, stored);
-    TT_troca_senha form(*ctx_);
+    TT_troca_senha form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(form.windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
@@ -133,20 +124,20 @@ void TestShellForms::passwordChange()
         type(&form, "sen2", new2);
     }
     trocar->click();
-    QCOMPARE(prompter_.last(), message);
+    QCOMPARE(f_->prompter.last(), message);
     QCOMPARE(storedPassword(QStringLiteral("ANA")), stored);
 }
 
 void TestShellForms::passwordChangeUnknownAndBlockedUsers()
 {
-    TT_troca_senha form(*ctx_);
+    TT_troca_senha form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     type(&form, "usu", QStringLiteral("NINGUEM"));
     QVERIFY(!child<QPushButton>(&form, "Trocar")->isEnabled());
-    QVERIFY(prompter_.entries.isEmpty());
+    QVERIFY(f_->prompter.entries.isEmpty());
     type(&form, "usu", QStringLiteral("PRESO"));
-    QCOMPARE(prompter_.last(), QStringLiteral("Atenção !  Usuário não encontra-se liberado para acesso"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Atenção !  Usuário não encontra-se liberado para acesso"));
     QVERIFY(!child<QPushButton>(&form, "Trocar")->isEnabled());
 }
 
@@ -165,10 +156,10 @@ void TestShellForms::parametersLoadAndSave()
     QFETCH(QString, storedAce);
     QFETCH(QString, checked);
     QFETCH(QString, savedAce);
-    setGeneralParams(tdb_->db(), storedAce, QStringLiteral("#27+#18"), QStringLiteral("#27+#15"), QStringLiteral("/tmp"));
-    tdb_->db().exec(QStringLiteral("UPDATE FOLPARCA SET P_OBS2 = ?"), {QStringLiteral("É obrigatório comparecer na data marcada.")});
-    session_.pasta_relatorios = QStringLiteral("/antes");
-    Tc_parametros form(*ctx_);
+    setGeneralParams(f_->db(), storedAce, QStringLiteral("#27+#18"), QStringLiteral("#27+#15"), QStringLiteral("/tmp"));
+    f_->db().exec(QStringLiteral("UPDATE FOLPARCA SET P_OBS2 = ?"), {QStringLiteral("É obrigatório comparecer na data marcada.")});
+    f_->session.pasta_relatorios = QStringLiteral("/antes");
+    Tc_parametros form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QVERIFY(child<QRadioButton>(&form, qPrintable(checked))->isChecked());
@@ -177,32 +168,32 @@ void TestShellForms::parametersLoadAndSave()
     child<QLineEdit>(&form, "normal")->clear();
     type(&form, "local", QStringLiteral("/srv/listagens"));
     child<QPushButton>(&form, "Alterar")->click();
-    QVERIFY(prompter_.entries.isEmpty());
-    auto r = tdb_->db().first(QStringLiteral("SELECT P_ACE, P_NOR, P_LOC FROM FOLPARCA WHERE P_EMP = ?"), {QStringLiteral("001")});
+    QVERIFY(f_->prompter.entries.isEmpty());
+    auto r = f_->db().first(QStringLiteral("SELECT P_ACE, P_NOR, P_LOC FROM FOLPARCA WHERE P_EMP = ?"), {QStringLiteral("001")});
     QVERIFY(r);
     QCOMPARE(r->value(0).toString(), savedAce);
     QCOMPARE(r->value(1).toString(), QString());
     QCOMPARE(r->value(2).toString(), QStringLiteral("/srv/listagens"));
-    QCOMPARE(session_.acesso_candidato.str(), savedAce);
+    QCOMPARE(f_->session.acesso_candidato.str(), savedAce);
     // The folder reaches the session only at the next company lookup.
-    QCOMPARE(session_.pasta_relatorios, QStringLiteral("/antes"));
+    QCOMPARE(f_->session.pasta_relatorios, QStringLiteral("/antes"));
 }
 
 void TestShellForms::parametersRefuseBadCodes()
 {
-    setGeneralParams(tdb_->db(), QStringLiteral("1"), QString(), QString(), QString());
-    Tc_parametros form(*ctx_);
+    setGeneralParams(f_->db(), QStringLiteral("1"), QString(), QString(), QString());
+    Tc_parametros form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     type(&form, "normal", QStringLiteral("#2A"));
-    QCOMPARE(prompter_.last(), QStringLiteral("Expressão Normal fora do Padrão"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Expressão Normal fora do Padrão"));
     QTRY_VERIFY(child<QLineEdit>(&form, "normal")->hasFocus());
     child<QLineEdit>(&form, "normal")->setText(QStringLiteral("#27"));
     child<QLineEdit>(&form, "conden")->setText(QStringLiteral("E"));
-    prompter_.clear();
+    f_->prompter.clear();
     child<QPushButton>(&form, "Alterar")->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Expressão Condensado fora do Padrão"));
-    QCOMPARE(tdb_->db().scalar(QStringLiteral("SELECT P_CON FROM FOLPARCA")).toString(), QString());
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Expressão Condensado fora do Padrão"));
+    QCOMPARE(f_->db().scalar(QStringLiteral("SELECT P_CON FROM FOLPARCA")).toString(), QString());
 }
 
 void TestShellForms::helpBooksAndContext()
@@ -257,12 +248,12 @@ void TestShellForms::schemaScriptEditedMaximisedIsKept()
     // Double-click on "AÇÃO" shows the script over the form; "Verificar
     // agora" stays reachable, and Esc goes back to the counters keeping
     // the edits instead of closing the form.
-    Tcheck_tables form(*ctx_);
+    Tcheck_tables form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseDClick(form.findChild<QLabel*>(QStringLiteral("acao")), Qt::LeftButton);
-    auto* script = form.findChild<QPlainTextEdit*>(QStringLiteral("oracle"));
-    auto* verificar = form.findChild<QPushButton*>(QStringLiteral("Verificar"));
+    QTest::mouseDClick(child<QLabel>(&form, "acao"), Qt::LeftButton);
+    auto* script = child<QPlainTextEdit>(&form, "oracle");
+    auto* verificar = child<QPushButton>(&form, "Verificar");
     QTRY_VERIFY(script->isVisible());
     QVERIFY(verificar->isVisible());
     script->setPlainText(QStringLiteral("-- editado"));
@@ -277,10 +268,10 @@ void TestShellForms::schemaScriptEditedMaximisedIsKept()
 void TestShellForms::updater()
 {
     QTemporaryDir dir;
-    QVERIFY(!VersionUpdater::launch(dir.path(), dir.filePath(QStringLiteral("rh")), prompter_, QStringLiteral("Sistema de RH")));
-    QCOMPARE(prompter_.last(), QStringLiteral("O aplicativo de atualização não foi encontrado, por favor entre em contato "
+    QVERIFY(!VersionUpdater::launch(dir.path(), dir.filePath(QStringLiteral("rh")), f_->prompter, QStringLiteral("Sistema de RH")));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("O aplicativo de atualização não foi encontrado, por favor entre em contato "
                                               "com o administrador do sistema."));
-    QCOMPARE(prompter_.titles.last(), QStringLiteral("Sistema de RH"));
+    QCOMPARE(f_->prompter.titles.last(), QStringLiteral("Sistema de RH"));
 #ifndef Q_OS_WIN
     // A stand-in updater records the argument it was given.
     const QString out = dir.filePath(QStringLiteral("args.txt"));
@@ -290,14 +281,14 @@ void TestShellForms::updater()
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString program = dir.filePath(QStringLiteral("pasta com espaço/rh; rm -rf x"));
-    prompter_.clear();
-    QVERIFY(VersionUpdater::launch(dir.path(), program, prompter_, QStringLiteral("Sistema de RH")));
+    f_->prompter.clear();
+    QVERIFY(VersionUpdater::launch(dir.path(), program, f_->prompter, QStringLiteral("Sistema de RH")));
     auto written = [&out] {
         QFile r(out);
         return r.open(QIODevice::ReadOnly) ? QString::fromUtf8(r.readAll()) : QString();
     };
     QTRY_COMPARE(written(), program + u'|');
-    QVERIFY(prompter_.entries.isEmpty());
+    QVERIFY(f_->prompter.entries.isEmpty());
 #endif
 }
 

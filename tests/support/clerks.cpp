@@ -3,7 +3,9 @@
 #include "core/database.h"
 #include "tests/support/test_database.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
+#include <chrono>
 #include <latch>
 #include <thread>
 #include <vector>
@@ -57,14 +59,42 @@ QStringList runClerks(TestDatabase& tdb, int count, const std::function<void(int
 
 void RecordingObserver::notice(const QString& text)
 {
-    std::lock_guard lock(mutex_);
-    events_ << QStringLiteral("notice: ") + text;
+    {
+        std::lock_guard lock(mutex_);
+        events_ << QStringLiteral("notice: ") + text;
+    }
+    changed_.notify_all();
 }
 
 void RecordingObserver::waiting(bool waiting)
 {
-    std::lock_guard lock(mutex_);
-    events_ << (waiting ? QStringLiteral("waiting") : QStringLiteral("done"));
+    {
+        std::lock_guard lock(mutex_);
+        events_ << (waiting ? QStringLiteral("waiting") : QStringLiteral("done"));
+    }
+    changed_.notify_all();
+}
+
+bool RecordingObserver::waitUntilWaiting(int timeoutMs) const
+{
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                             [this] { return events_.contains(QStringLiteral("waiting")); });
+}
+
+bool waitUntilBlocked(Database& admin, qint64 pid, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (admin.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ? AND wait_event_type = 'Lock'"),
+                         {pid})
+                .toInt()
+            > 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (clock.elapsed() < timeoutMs);
+    return false;
 }
 
 QStringList RecordingObserver::events() const

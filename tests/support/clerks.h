@@ -2,6 +2,7 @@
 #include "core/db_observer.h"
 
 #include <QStringList>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 
@@ -24,16 +25,28 @@ QStringList runClerks(TestDatabase& tdb, int count, const std::function<void(int
 // (PostgreSQL's pg_prepared_statements; 0 on the other databases).
 int preparedStatements(Database& db);
 
-// Records what a connection's observer hears, from whichever thread.
+// Records what a connection's observer hears, from whichever thread:
+// "notice: …", "waiting" and "done".
 class RecordingObserver : public DbObserver {
 public:
     void notice(const QString& text) override;
     void waiting(bool waiting) override;
     QStringList events() const;
+    // Blocks until the connection announces that it waits on another
+    // clerk's lock; false when `timeoutMs` pass first. A contention test
+    // lets the other clerk go on only once this is true.
+    bool waitUntilWaiting(int timeoutMs = 30000) const;
 
 private:
     mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
     QStringList events_;
 };
+
+// Blocks until the PostgreSQL backend `pid` waits on a lock (as the server
+// reports it to `admin`, another connection); false when `timeoutMs` pass
+// first. For waits the program does not announce (a second insertion of a
+// key not yet committed).
+bool waitUntilBlocked(Database& admin, qint64 pid, int timeoutMs = 30000);
 
 }  // namespace rh::test

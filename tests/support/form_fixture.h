@@ -2,6 +2,7 @@
 #include "core/app_context.h"
 #include "core/clock.h"
 #include "core/session.h"
+#include "tests/support/find_widget.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "ui/entry_field_env.h"
@@ -53,23 +54,4 @@ private:
     EntryFieldEnv::Scope env_;
 };
 
-// The descendant of `root` named `name` of type W. A missing name, or a
-// widget of another type, fails the running test with both names and
-// gives nullptr.
-QObject* findNamed(const QObject* root, const char* name, const QMetaObject& type, const char* typeName,
-                   const char* file, int line);
-template <typename W>
-W* findWidget(const QObject* root, const char* name, const char* file = __builtin_FILE(),
-              int line = __builtin_LINE())
-{
-    return static_cast<W*>(findNamed(root, name, W::staticMetaObject, W::staticMetaObject.className(), file, line));
-}
-
 }  // namespace rh::test
-
-// Declares `var` as the widget of `Type` named `name` under `root`; a wrong
-// name or type fails the test and returns from the test function.
-#define RH_FIND(var, Type, root, name)                                                    \
-    Type* var = ::rh::test::findWidget<Type>((root), (name), __FILE__, __LINE__);         \
-    if (!var)                                                                              \
-    return

@@ -1,26 +1,39 @@
 #include "tests/support/job_title_fixture.h"
 
 #include "core/database.h"
+#include "tests/support/fixtures.h"
 
 namespace rh::test {
 
 void addStaffMember(Database& db, const StaffMember& e)
 {
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCI (FP_EMP, FP_COD, FP_NOM, FP_FUN, FP_CON, FP_CAT, FP_CCU, FP_D11, FP_D13, "
-                           "FP_D21, FP_C11, FP_SAT, FP_DIR) VALUES (?, ?, ?, ?, '01', '01', '2010000', ?, ?, ?, 1, 2500, 0)"),
-            {e.company, e.code, e.name, e.job, dateParam(QDate(2020, 3, 1)), dateParam(QDate(1990, 5, 17)),
-             dateParam(QDate(2025, 3, 1))});
-    db.exec(QStringLiteral("INSERT INTO FREFUNCI (F_EMP, F_COD, F_NOM, F_APE, F_CON, F_FUN, F_CCU) "
-                           "VALUES (?, ?, ?, ?, '01', ?, '2010000')"),
-            {e.company, e.code, e.name, e.name.section(u' ', 0, 0), e.job});
+    addPayrollRow(db, {{QStringLiteral("FP_EMP"), e.company},
+                       {QStringLiteral("FP_COD"), e.code},
+                       {QStringLiteral("FP_NOM"), e.name},
+                       {QStringLiteral("FP_FUN"), e.job},
+                       {QStringLiteral("FP_CON"), QStringLiteral("01")},
+                       {QStringLiteral("FP_CAT"), QStringLiteral("01")},
+                       {QStringLiteral("FP_CCU"), QStringLiteral("2010000")},
+                       {QStringLiteral("FP_D11"), QDate(2020, 3, 1)},
+                       {QStringLiteral("FP_D13"), QDate(1990, 5, 17)},
+                       {QStringLiteral("FP_D21"), QDate(2025, 3, 1)},
+                       {QStringLiteral("FP_C11"), 1},
+                       {QStringLiteral("FP_SAT"), 2500},
+                       {QStringLiteral("FP_DIR"), 0}});
+    addAttendanceRow(db, {{QStringLiteral("F_EMP"), e.company},
+                          {QStringLiteral("F_COD"), e.code},
+                          {QStringLiteral("F_NOM"), e.name},
+                          {QStringLiteral("F_APE"), e.name.section(u' ', 0, 0)},
+                          {QStringLiteral("F_CON"), QStringLiteral("01")},
+                          {QStringLiteral("F_FUN"), e.job},
+                          {QStringLiteral("F_CCU"), QStringLiteral("2010000")}});
 }
 
 QList<StaffMember> addSharedJobCode(Database& db)
 {
-    db.exec(QStringLiteral("INSERT INTO FOLCONDI (C_CO, C_DE, C_AT) VALUES ('01', 'ATIVO', 0)"));
-    const QString insertTitle = QStringLiteral("INSERT INTO FOLFUNCA (F_EM, F_CO, F_DE, F_GR, F_VG) VALUES (?, '020', ?, ?, 0)");
-    db.exec(insertTitle, {QStringLiteral("001"), QStringLiteral("MOTORISTA URBANO"), 2});
-    db.exec(insertTitle, {QStringLiteral("002"), QStringLiteral("MOTORISTA RODOVIARIO"), 1});
+    addCondition(db, QStringLiteral("01"), QStringLiteral("ATIVO"));
+    addJobTitle(db, QStringLiteral("001"), QStringLiteral("020"), QStringLiteral("MOTORISTA URBANO"), 2);
+    addJobTitle(db, QStringLiteral("002"), QStringLiteral("020"), QStringLiteral("MOTORISTA RODOVIARIO"), 1);
     const QList<StaffMember> staff{
         {QStringLiteral("001"), QStringLiteral("000101"), QStringLiteral("ANA SOUZA"), QStringLiteral("020"),
          QStringLiteral("MOTORISTA URBANO")},

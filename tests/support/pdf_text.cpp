@@ -6,12 +6,6 @@
 
 namespace rh::test {
 
-bool hasPdfTools()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-           && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
-}
-
 QString runProgram(const QString& program, const QStringList& args, const QStringList& env)
 {
     QProcess p;

@@ -5,8 +5,7 @@
 namespace rh::test {
 
 // Reading a PDF back as text through poppler's tools (pdftotext, pdfinfo).
-// Tests that use them skip in initTestCase when hasPdfTools() is false.
-bool hasPdfTools();
+// Tests that use them state RH_REQUIRE(pdfTools()) (requirements.h).
 // The text of one page (1-based), or of every page for 0, laid out as on
 // the page ("-layout"); "<failed: …>" when the tool fails.
 QString pdfText(const QString& pdf, int page = 0);

@@ -7,14 +7,14 @@
 
 namespace rh::test {
 
-// Records every message and answers questions from a script (OK/Yes when
-// the script is empty, unless `defaultAnswer` says otherwise).
+// Records every message and answers questions from a script.
 //
-// Strict mode (`strict = true`, what FormFixture sets): a question or
-// confirmation with no scripted answer left fails the running test and is
-// answered no; an answer scripted with its expected text fails the test
-// when the question asked is another; verifyDone() fails it when scripted
-// answers (or a scripted "Cancelar") were never asked for.
+// Strict (the default): a question or confirmation with no scripted answer
+// left fails the running test and is answered no; an answer scripted with
+// its expected text fails the test when the question asked is another;
+// verifyDone() fails it when scripted answers (or a scripted "Cancelar")
+// were never asked for. Programs outside a test run (the screenshot tools)
+// turn `strict` off: then an unscripted question gets `defaultAnswer`.
 //
 // Progress windows are recorded too: the title of each in
 // `progressTitles`, and the phases shown (labels without their counts, a
@@ -55,11 +55,14 @@ public:
     int unusedAnswers() const { return int(answers_.size()); }
     QStringList texts() const;
     QString last() const { return entries.isEmpty() ? QString() : entries.last().text; }
+    // Forgets what was said (entries, titles, beeps, progress windows and
+    // cancels); scripted answers not yet asked for stay, so that a strict
+    // test still sees them unused.
     void clear()
     {
         entries.clear();
+        titles.clear();
         beeps = 0;
-        answers_.clear();
         progressTitles.clear();
         progressLabels.clear();
         cancelAt_.clear();
@@ -73,7 +76,7 @@ public:
     QStringList progressLabels;
     int cancels = 0;   // "Cancelar" pressed
     bool defaultAnswer = true;
-    bool strict = false;
+    bool strict = true;
 
 private:
     struct Answer { bool yes; QString expected; bool cancel; };

@@ -1,6 +1,7 @@
 #include "tests/support/test_database.h"
 
 #include "schema/schema.h"
+#include "tests/support/requirements.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,7 +39,9 @@ DbSettings pgSettingsFromEnv()
 QStringList TestDatabase::backends()
 {
     QStringList b{QStringLiteral("sqlite")};
-    if (!qEnvironmentVariableIsEmpty("RH_TEST_PG"))
+    // In CI a missing server makes the PostgreSQL rows fail, not vanish.
+    const Requirement server = postgresServer();
+    if (server.present || missingFails(server))
         b << QStringLiteral("postgresql");
     return b;
 }
@@ -63,6 +66,10 @@ std::unique_ptr<TestDatabase> TestDatabase::create(const QString& backend, Schem
         f.close();
         t->db_ = Database::open(t->settings_, t->dir_.path(), &error);
     } else {
+        if (const Requirement server = postgresServer(); !server.present) {
+            qWarning("cannot open postgresql test database: %s", qPrintable(missingMessage(server)));
+            return nullptr;
+        }
         t->settings_ = pgSettingsFromEnv();
         t->db_ = Database::open(t->settings_, t->dir_.path(), &error);
         if (t->db_) {

@@ -14,11 +14,12 @@ class TestDatabase {
 public:
     enum class Schema { None, Base, All };
 
-    // "sqlite", plus "postgresql" when RH_TEST_PG is set.
+    // "sqlite", plus "postgresql" when RH_TEST_PG is set, or in CI (where
+    // a missing server must fail the PostgreSQL rows).
     static QStringList backends();
     // Adds a "backend" column and one row per backend to a _data() table.
     static void addBackendRows();
-    // Opens a new database; fails the calling test (QFAIL) on error.
+    // Opens a new database; nullptr (the reason logged) on error.
     static std::unique_ptr<TestDatabase> create(const QString& backend, Schema schema = Schema::All);
 
     ~TestDatabase();

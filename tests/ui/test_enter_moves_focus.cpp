@@ -1,4 +1,5 @@
 #include "core/clock.h"
+#include "tests/support/find_widget.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/typing.h"
 #include "ui/data_edit.h"
@@ -74,7 +75,10 @@ struct EntryDialog {
         return w;
     }
 
-    QWidget* widget(const QString& name) { return dialog.findChild<QWidget*>(name); }
+    QWidget* widget(const QString& name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return test::child<QWidget>(&dialog, name, file, line);
+    }
     QString focusName() const
     {
         QWidget* f = QApplication::focusWidget();
@@ -95,6 +99,7 @@ private Q_SLOTS:
     void initTestCase() { env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_); }
     void cleanupTestCase() { env_.reset(); }
     void init() { prompter_.clear(); }
+    void cleanup() { prompter_.verifyDone(); }
 
     void enterPerWidget_data();
     void enterPerWidget();

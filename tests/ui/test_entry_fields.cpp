@@ -120,6 +120,7 @@ private Q_SLOTS:
     void initTestCase() { env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_); }
     void cleanupTestCase() { env_.reset(); }
     void init() { prompter_.clear(); }
+    void cleanup() { prompter_.verifyDone(); }
 
     void textLeaving_data();
     void textLeaving();

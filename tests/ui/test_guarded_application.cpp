@@ -43,13 +43,13 @@ private:
 void TestGuardedApplication::init()
 {
     prompter_.clear();
-    prompter_.titles.clear();
     app()->setPrompter(&prompter_);
 }
 
 void TestGuardedApplication::cleanup()
 {
     app()->setPrompter(nullptr);
+    prompter_.verifyDone();
 }
 
 void TestGuardedApplication::escapedErrorsAreShown_data()

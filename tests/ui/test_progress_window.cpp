@@ -1,4 +1,5 @@
 #include "ui/progress_window.h"
+#include "tests/support/find_widget.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 using namespace rh;
+using rh::test::child;
 
 namespace {
 
@@ -74,10 +76,10 @@ void TestProgressWindow::longRunShowsCountsAndStaysResponsive()
     QVERIFY(shown);
     QCOMPARE(shown->windowTitle(), QStringLiteral("Relatório de Provisão"));
     QVERIFY(shown->isModal());
-    const QString label = shown->findChild<QLabel*>(QStringLiteral("etapa"))->text();
+    const QString label = child<QLabel>(shown, QStringLiteral("etapa"))->text();
     QVERIFY2(label.startsWith(QStringLiteral("Lendo os funcionários... ")) && label.endsWith(QStringLiteral(" de 100000")),
              qPrintable(label));
-    auto* bar = shown->findChild<QProgressBar*>(QStringLiteral("barra"));
+    auto* bar = child<QProgressBar>(shown, QStringLiteral("barra"));
     QCOMPARE(bar->maximum(), 100000);
     QVERIFY(bar->value() > 0);
     QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
@@ -103,7 +105,7 @@ void TestProgressWindow::cancelEndsTheRunForGood()
         QDialog* shown = shownWindow();
         QVERIFY(shown);
         if (how == 0)
-            QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("Cancelar")), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(shown, QStringLiteral("Cancelar")), Qt::LeftButton);
         else if (how == 1)
             QTest::keyClick(shown, Qt::Key_Escape);
         else

@@ -1,6 +1,7 @@
 #include "tests/employees/history/history_fixtures.h"
 
 #include "core/database.h"
+#include "tests/support/fixtures.h"
 
 namespace rh::test {
 
@@ -75,8 +76,12 @@ void addAccumulatorTitles(Database& db, const QString& company, int count)
 void addAttendanceEmployee(Database& db, const QString& company, const QString& code, const QString& name,
                            const QString& nickname, const QString& job)
 {
-    db.exec(QStringLiteral("INSERT INTO FREFUNCI (F_EMP, F_COD, F_NOM, F_APE, F_CON, F_FUN) VALUES (?, ?, ?, ?, '01', ?)"),
-            {company, code, name, nickname, job});
+    addAttendanceRow(db, {{QStringLiteral("F_EMP"), company},
+                          {QStringLiteral("F_COD"), code},
+                          {QStringLiteral("F_NOM"), name},
+                          {QStringLiteral("F_APE"), nickname},
+                          {QStringLiteral("F_CON"), QStringLiteral("01")},
+                          {QStringLiteral("F_FUN"), job}});
 }
 
 }  // namespace rh::test

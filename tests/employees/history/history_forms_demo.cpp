@@ -15,6 +15,7 @@
 #include "employees/history/con_hist.h"
 #include "employees/history/rec_historico.h"
 #include "employees/uniforms/fol_medidas.h"
+#include "tests/support/find_widget.h"
 #include "ui/entry_field_env.h"
 #include "ui/int_edit.h"
 #include "ui/message_box_prompter.h"
@@ -55,21 +56,21 @@ int main(int argc, char** argv)
         auto* f = new TT_con_hist(ctx);
         form.reset(f);
         f->show();
-        f->findChild<TTextEdit*>(QStringLiteral("fun"))->setText(args.value(3));
+        rh::test::widgetOrExit<TTextEdit>(f, QStringLiteral("fun"))->setText(args.value(3));
         f->consulta();
-        f->findChild<QTabWidget*>(QStringLiteral("tabela"))->setCurrentIndex(args.value(4).toInt());
+        rh::test::widgetOrExit<QTabWidget>(f, QStringLiteral("tabela"))->setCurrentIndex(args.value(4).toInt());
     } else if (mode == u"rec") {
         auto* f = new Trec_historico(ctx);
         form.reset(f);
         f->show();
-        f->findChild<TTextEdit*>(QStringLiteral("fun"))->setText(args.value(3));
+        rh::test::widgetOrExit<TTextEdit>(f, QStringLiteral("fun"))->setText(args.value(3));
         f->funExit();
     } else if (mode == u"cursos1") {
         auto* f = new TT_dig_cursos1(ctx);
         form.reset(f);
         f->show();
-        f->findChild<TTextEdit*>(QStringLiteral("fun"))->setText(args.value(3));
-        f->findChild<TIntEdit*>(QStringLiteral("seq"))->setValue(args.value(4).toInt());
+        rh::test::widgetOrExit<TTextEdit>(f, QStringLiteral("fun"))->setText(args.value(3));
+        rh::test::widgetOrExit<TIntEdit>(f, QStringLiteral("seq"))->setValue(args.value(4).toInt());
         f->seqExit();
     } else if (mode == u"cursos2") {
         form = std::make_unique<TT_dig_cursos2>(ctx);
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
         auto* f = new Tfol_medidas(ctx);
         form.reset(f);
         f->show();
-        f->findChild<QListWidget*>(QStringLiteral("cor"))->setCurrentRow(args.value(3).toInt());
+        rh::test::widgetOrExit<QListWidget>(f, QStringLiteral("cor"))->setCurrentRow(args.value(3).toInt());
     }
     const QString grab = qEnvironmentVariable("RH_DEMO_GRAB");
     if (!grab.isEmpty()) {

@@ -7,6 +7,10 @@
 #include "report/report_runner.h"
 #include "tests/employees/employee_fixtures.h"
 #include "tests/employees/history/history_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/requirements.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
@@ -43,14 +47,6 @@ EmployeeRow person(const QString& company, const QString& code, const QString& n
 }
 
 const QDate kToday(2024, 3, 10);
-
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void addPeople(Database& db)
 {
@@ -250,6 +246,7 @@ void TestHistoryDocument::consolidationAndOrders()
 
 void TestHistoryDocument::printedDocument()
 {
+    RH_REQUIRE(pdfTools());
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     addPeople(tdb->db());
@@ -291,26 +288,22 @@ void TestHistoryDocument::printedDocument()
 
 void TestHistoryDocument::form()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addPeople(tdb->db());
-    Session s = session();
-    ScriptedPrompter prompter;
-    FixedClock clock(kToday);
-    EntryFieldEnv::Scope env(&prompter, &clock);
-    AppContext ctx{s, tdb->db(), prompter, clock, {}, {}, {}, nullptr};
-    Trec_historico form(ctx);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
+    QVERIFY(f.ok());
+    addPeople(f.db());
+    f.session = session();
+    Trec_historico form(f.ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* fun = form.findChild<TTextEdit*>(QStringLiteral("fun"));
+    auto* fun = child<TTextEdit>(&form, "fun");
     QVERIFY(fun->hasFocus());
-    QVERIFY(!form.findChild<QPushButton*>(QStringLiteral("Visualizar"))->isEnabled());
+    QVERIFY(!child<QPushButton>(&form, "Visualizar")->isEnabled());
     typeText(fun, QStringLiteral("200"));
     pressEnter(fun);
-    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("des_fun1"))->text(), QStringLiteral("ANA COBRADORA"));
-    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("des_fun2"))->text(), QStringLiteral("COBRADOR"));
+    QCOMPARE(child<QLabel>(&form, "des_fun1")->text(), QStringLiteral("ANA COBRADORA"));
+    QCOMPARE(child<QLabel>(&form, "des_fun2")->text(), QStringLiteral("COBRADOR"));
     QCOMPARE(form.grupo_funcionario(), 3);
-    QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Visualizar"))->isEnabled());
+    QVERIFY(child<QPushButton>(&form, "Visualizar")->isEnabled());
     // A cleared box disables its period; an entered empty period takes today.
     form.caixa(HistorySection::Damages)->setFocus();
     QTest::keyClick(form.caixa(HistorySection::Damages), Qt::Key_Space);
@@ -326,30 +319,30 @@ void TestHistoryDocument::form()
     QVERIFY(r.period(HistorySection::Courses).from.isNull());
     // "&Visualizar": the document of the employee, through the report output.
     QTemporaryDir out;
-    const auto capture = ReportCapture::install(ctx, out.path());
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Visualizar")), Qt::LeftButton);
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    QTest::mouseClick(child<QPushButton>(&form, QStringLiteral("Visualizar")), Qt::LeftButton);
     QCOMPARE(capture->runs, QList<bool>{true});
     QCOMPARE(capture->titles, QStringList{HistoryDocument::title()});
     QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("ANA COBRADORA")));
     // One progress window from the sections read to the pages laid out.
-    QCOMPARE(prompter.progressTitles, QStringList{HistoryDocument::title()});
-    QCOMPARE(prompter.progressLabels, (QStringList{HistoryDocument::readingPhase(), report::OutputPhase::layOut()}));
+    QCOMPARE(f.prompter.progressTitles, QStringList{HistoryDocument::title()});
+    QCOMPARE(f.prompter.progressLabels, (QStringList{HistoryDocument::readingPhase(), report::OutputPhase::layOut()}));
     // "Cancelar" while the sections are read: no document; while the pages
     // are laid out: no PDF. No message either way.
-    prompter.cancelAt(HistoryDocument::readingPhase());
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Visualizar")), Qt::LeftButton);
+    f.prompter.cancelAt(HistoryDocument::readingPhase());
+    QTest::mouseClick(child<QPushButton>(&form, QStringLiteral("Visualizar")), Qt::LeftButton);
     QCOMPARE(capture->runs.size(), 1);
-    prompter.cancelAt(report::OutputPhase::layOut());
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Visualizar")), Qt::LeftButton);
+    f.prompter.cancelAt(report::OutputPhase::layOut());
+    QTest::mouseClick(child<QPushButton>(&form, QStringLiteral("Visualizar")), Qt::LeftButton);
     QCOMPARE(capture->runs.size(), 2);
     QVERIFY(capture->lastError.isEmpty());
     QVERIFY(!QFile::exists(capture->pdfs.last()));
-    QCOMPARE(prompter.cancels, 2);
-    QVERIFY(prompter.texts().isEmpty());
+    QCOMPARE(f.prompter.cancels, 2);
+    QVERIFY(f.prompter.texts().isEmpty());
     typeText(fun, QString());
     fun->clear();
     fun->exitField();
-    QVERIFY(!form.findChild<QPushButton*>(QStringLiteral("Imprimir"))->isEnabled());
+    QVERIFY(!child<QPushButton>(&form, "Imprimir")->isEnabled());
 }
 
 QTEST_MAIN(TestHistoryDocument)

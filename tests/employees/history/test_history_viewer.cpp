@@ -3,6 +3,8 @@
 #include "employees/history/history_store.h"
 #include "tests/employees/employee_fixtures.h"
 #include "tests/employees/history/history_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -102,18 +104,16 @@ private Q_SLOTS:
 
 private:
     template <typename W>
-    W* w(const QString& name) { return form_->findChild<W*>(name); }
+    W* w(const QString& name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return test::child<W>(form_.get(), name, file, line);
+    }
     QString f(const char* name) { return w<QLineEdit>(QLatin1String(name))->text(); }
     void lookup(const QString& code);
     void nav(const char* button);
 
-    std::unique_ptr<TestDatabase> tdb_;
-    Session session_;
-    ScriptedPrompter prompter_;
-    FixedClock clock_{kToday};
+    std::unique_ptr<FormFixture> f_;
     std::unique_ptr<FakeCompanies> companies_;
-    std::unique_ptr<AppContext> ctx_;
-    std::unique_ptr<EntryFieldEnv::Scope> env_;
     std::unique_ptr<TT_con_hist> form_;
 };
 
@@ -155,17 +155,14 @@ void TestHistoryViewer::storeReadsEveryTable()
 
 void TestHistoryViewer::init()
 {
-    tdb_ = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb_);
-    addPeople(tdb_->db());
-    prompter_.clear();
-    session_ = Session();
-    session_.empresa = QStringLiteral("001");
-    session_.nome_empresa = QStringLiteral("VIAÇÃO CENTRAL");
-    companies_ = std::make_unique<FakeCompanies>(session_);
-    ctx_.reset(new AppContext{session_, tdb_->db(), prompter_, clock_, {}, {}, {}, companies_.get()});
-    env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
-    form_ = std::make_unique<TT_con_hist>(*ctx_);
+    f_ = std::make_unique<FormFixture>(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
+    QVERIFY(f_->ok());
+    addPeople(f_->db());
+    f_->session.empresa = QStringLiteral("001");
+    f_->session.nome_empresa = QStringLiteral("VIAÇÃO CENTRAL");
+    companies_ = std::make_unique<FakeCompanies>(f_->session);
+    f_->ctx().companies = companies_.get();
+    form_ = std::make_unique<TT_con_hist>(f_->ctx());
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
@@ -173,10 +170,8 @@ void TestHistoryViewer::init()
 void TestHistoryViewer::cleanup()
 {
     form_.reset();
-    env_.reset();
-    ctx_.reset();
     companies_.reset();
-    tdb_.reset();
+    f_.reset();
 }
 
 void TestHistoryViewer::lookup(const QString& code)
@@ -197,7 +192,7 @@ void TestHistoryViewer::lookupFillsEveryPage()
 {
     QVERIFY(w<TTextEdit>(QStringLiteral("fun"))->hasFocus());
     lookup(QStringLiteral("100"));
-    QCOMPARE(prompter_.texts(), QStringList());
+    QCOMPARE(f_->prompter.texts(), QStringList());
     QCOMPARE(w<QLabel>(QStringLiteral("fun1"))->text(), QStringLiteral("JOSE DA SILVA"));
     QCOMPARE(w<QLabel>(QStringLiteral("fun2"))->text(), QStringLiteral("MOTORISTA"));
     QCOMPARE(w<QLabel>(QStringLiteral("adm"))->text(), QStringLiteral("05/04/2010"));
@@ -315,14 +310,15 @@ void TestHistoryViewer::rosterOnlyForDriversAndConductors()
 
 void TestHistoryViewer::otherCompanyAfterConfirmation()
 {
-    prompter_.answer(false);
+    f_->prompter.answer(false);
     lookup(QStringLiteral("000400"));
-    QCOMPARE(prompter_.last(), QStringLiteral("Funcionário pertence a empresa 002 Confirme !"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Funcionário pertence a empresa 002 Confirme !"));
     QCOMPARE(w<TTextEdit>(QStringLiteral("fun"))->text(), QString());
-    QCOMPARE(session_.empresa.str(), QStringLiteral("001"));
-    prompter_.clear();
+    QCOMPARE(f_->session.empresa.str(), QStringLiteral("001"));
+    f_->prompter.clear();
+    f_->prompter.answer(true, QStringLiteral("Funcionário pertence a empresa 002 Confirme !"));
     lookup(QStringLiteral("000400"));
-    QCOMPARE(session_.empresa.str(), QStringLiteral("002"));
+    QCOMPARE(f_->session.empresa.str(), QStringLiteral("002"));
     QCOMPARE(w<QComboBox>(QStringLiteral("todas_as_empresas"))->currentText().left(3), QStringLiteral("002"));
     QCOMPARE(f("ac_qtd"), QStringLiteral("2"));
     QCOMPARE(f("oc_qtd"), QStringLiteral("2"));
@@ -340,7 +336,7 @@ void TestHistoryViewer::unknownCodeAndClearing()
     QCOMPARE(w<QTableWidget>(QStringLiteral("grade_frequencia"))->rowCount(), 0);
     QVERIFY(w<TTextEdit>(QStringLiteral("fun"))->hasFocus());
     lookup(QStringLiteral("999999"));
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Funcionário não encontrado")});
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Funcionário não encontrado")});
     QCOMPARE(w<TTextEdit>(QStringLiteral("fun"))->text(), QString());
 }
 

@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     session.empresa = QStringLiteral("001");
     session.nome_empresa = QStringLiteral("EXPRESSO PARAÍSO DO SUL LTDA");
     rh::test::ScriptedPrompter prompter;
+    prompter.strict = false;  // no test runs here to fail
     rh::FixedClock clock(QDate(2024, 12, 10));
     rh::AppContext ctx{session, t->db(), prompter, clock, {}, {}, {}, nullptr};
     rh::EntryFieldEnv::Scope env(&prompter, &clock);

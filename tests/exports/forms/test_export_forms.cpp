@@ -10,7 +10,10 @@
 #include "exports/selection/export_controls.h"
 #include "exports/spreadsheet/fol_exporta_func.h"
 #include "export_fixture.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/requirements.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -33,39 +36,30 @@ using namespace rh::test;
 class TestExportForms : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<TestDatabase> tdb_;
-    Session session_;
-    ScriptedPrompter prompter_;
-    FixedClock clock_{QDate(2024, 12, 10)};
-    std::unique_ptr<AppContext> ctx_;
-    std::unique_ptr<EntryFieldEnv::Scope> env_;
+    std::unique_ptr<FormFixture> f_;
     QTemporaryDir dir_;
 
     template <typename W>
-    static W* w(QWidget* form, const char* name)
+    static W* w(QWidget* form, const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
     {
-        return form->findChild<W*>(QLatin1String(name));
+        return test::child<W>(form, name, file, line);
     }
 
 private Q_SLOTS:
     void init()
     {
-        tdb_ = TestDatabase::create(QStringLiteral("sqlite"));
-        QVERIFY(tdb_);
-        buildExportFixture(tdb_->db());
-        prompter_.clear();
-        session_ = Session();
-        session_.empresa = QStringLiteral("001");
-        session_.nome_empresa = QStringLiteral("EXPRESSO");
-        ctx_.reset(new AppContext{session_, tdb_->db(), prompter_, clock_, {}, {}, {}, nullptr});
-        env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
+        f_ = std::make_unique<FormFixture>(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 12, 10));
+        QVERIFY(f_->ok());
+        buildExportFixture(f_->db());
+        f_->session.empresa = QStringLiteral("001");
+        f_->session.nome_empresa = QStringLiteral("EXPRESSO");
         for (const QString& f : QDir(dir_.path()).entryList(QDir::Files))
             QFile::remove(dir_.filePath(f));
     }
 
     void spreadsheetForm()
     {
-        Tfol_exporta_func form(*ctx_);
+        Tfol_exporta_func form(f_->ctx());
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -107,7 +101,7 @@ private Q_SLOTS:
         focusOn(f7);
         typeText(f7, QStringLiteral("C"));
         w<QPushButton>(&form, "visualizar")->click();
-        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Arquivo EXP_FUNC.XLS gerado com sucesso !")});
+        QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Arquivo EXP_FUNC.XLS gerado com sucesso !")});
         QVERIFY(QFileInfo::exists(dir_.filePath(QStringLiteral("EXP_FUNC.XLS"))));
         QProgressBar* status = w<QProgressBar>(&form, "status");
         QCOMPARE(status->value(), status->maximum());
@@ -120,7 +114,7 @@ private Q_SLOTS:
 
     void spreadsheetFolderThatCannotBeWritten()
     {
-        Tfol_exporta_func form(*ctx_);
+        Tfol_exporta_func form(f_->ctx());
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.controls().setFolder(dir_.path());
@@ -130,14 +124,14 @@ private Q_SLOTS:
         QTRY_COMPARE(QDir(form.controls().folder()), QDir(sub));
         QDir(sub).removeRecursively();
         w<QPushButton>(&form, "visualizar")->click();
-        QCOMPARE(prompter_.entries.size(), 1);
-        QCOMPARE(prompter_.entries.first().kind, QStringLiteral("warning"));
-        QVERIFY(prompter_.last().startsWith(QStringLiteral("Não foi possível gravar o arquivo EXP_FUNC.XLS na pasta ")));
+        QCOMPARE(f_->prompter.entries.size(), 1);
+        QCOMPARE(f_->prompter.entries.first().kind, QStringLiteral("warning"));
+        QVERIFY(f_->prompter.last().startsWith(QStringLiteral("Não foi possível gravar o arquivo EXP_FUNC.XLS na pasta ")));
     }
 
     void peopleNetForm()
     {
-        Tfol_people form(*ctx_);
+        Tfol_people form(f_->ctx());
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.controls().setFolder(dir_.path());
@@ -157,7 +151,7 @@ private Q_SLOTS:
         for (const char* box : {"a2", "a3", "a4"})
             w<QCheckBox>(&form, box)->setChecked(false);
         w<QPushButton>(&form, "visualizar")->click();
-        QCOMPARE(prompter_.texts(),
+        QCOMPARE(f_->prompter.texts(),
                  QStringList{QString::fromUtf8("Arquivo gerado com sucesso !\nNome do Arquivo: EMPRESAS.TXT\n\n"
                                                "Movimento Gerado:\nEmpresas\nFuncionários\nHistórico de Funcionários")});
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files, QDir::Name),
@@ -172,11 +166,11 @@ private Q_SLOTS:
         // All boxes unchecked: nothing written, the message still whole.
         for (const QString& f : QDir(dir_.path()).entryList(QDir::Files))
             QFile::remove(dir_.filePath(f));
-        prompter_.clear();
+        f_->prompter.clear();
         for (const char* box : {"a1", "a2", "a3", "a4", "a5", "a6"})
             w<QCheckBox>(&form, box)->setChecked(false);
         w<QPushButton>(&form, "visualizar")->click();
-        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral(
+        QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral(
                                         "Arquivo gerado com sucesso !\nNome do Arquivo: EMPRESAS.TXT\n\nMovimento Gerado:")});
         QVERIFY(QDir(dir_.path()).entryList(QDir::Files).isEmpty());
     }
@@ -184,30 +178,24 @@ private Q_SLOTS:
     // rh-cli writes the very bytes the forms write, with the same choices.
     void cliWritesTheSameFiles()
     {
-        const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-        if (!QFile::exists(cli))
-            QSKIP("rh-cli is not built beside the tests");
-        Database& db = tdb_->db();
+        RH_REQUIRE(rhCli());
+        const QString cli = rhCliPath();
+        Database& db = f_->db();
         addUser(db, QStringLiteral("ADMIN"), QStringLiteral("Administrador"), QStringLiteral("00000ADMIN"));
         setGeneralParams(db, QStringLiteral("1"), QString(), QString(), QString());
-        const QString ini = QDir(tdb_->baseDir()).filePath(QStringLiteral("rh.ini"));
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("[Mascaras]\r\nData_gravacao=\r\n[DataBase]\r\nProtocolo=sqlite\r\nBanco_de_Dados=%1\r\n")
-                    .arg(QDir(tdb_->baseDir()).absoluteFilePath(tdb_->settings().banco))
-                    .toUtf8());
-        f.close();
+        const QString ini = writeCliConfig(f_->database().baseDir(), f_->database().settings());
+        QVERIFY(!ini.isEmpty());
 
         QTemporaryDir formDir, cliDir;
         {
-            Tfol_exporta_func form(*ctx_);
+            Tfol_exporta_func form(f_->ctx());
             form.show();
             QVERIFY(QTest::qWaitForWindowActive(&form));
             form.controls().setFolder(formDir.path());
             w<QRadioButton>(&form, "o2")->click();
             w<QRadioButton>(&form, "c3")->click();
             w<QPushButton>(&form, "visualizar")->click();
-            Tfol_people people(*ctx_);
+            Tfol_people people(f_->ctx());
             people.show();
             QVERIFY(QTest::qWaitForWindowActive(&people));
             people.controls().setFolder(formDir.path());
@@ -218,7 +206,7 @@ private Q_SLOTS:
             w<QCheckBox>(&people, "a2")->setChecked(false);
             w<QPushButton>(&people, "visualizar")->click();
         }
-        QCOMPARE(prompter_.entries.size(), 2);
+        QCOMPARE(f_->prompter.entries.size(), 2);
 
         auto run = [&](const QStringList& args) {
             QProcess p;

@@ -6,6 +6,7 @@
 #include "exports/selection/export_file.h"
 #include "exports/spreadsheet/spreadsheet_export.h"
 #include "export_fixture.h"
+#include "tests/support/requirements.h"
 #include "tests/support/test_database.h"
 #include "xls_reader.h"
 
@@ -96,6 +97,7 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() { RH_REQUIRE(rh::test::pythonModule(QStringLiteral("xlrd"), QStringLiteral("python3-xlrd"))); }
     void selection_data()
     {
         QTest::addColumn<QString>("backend");

@@ -3,6 +3,7 @@
 // several records, full sheets and files large enough to need the extra
 // allocation sectors of the compound document.
 #include "exports/workbook/biff8_workbook.h"
+#include "tests/support/requirements.h"
 #include "xls_reader.h"
 
 #include <QBuffer>
@@ -30,6 +31,7 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() { RH_REQUIRE(rh::test::pythonModule(QStringLiteral("xlrd"), QStringLiteral("python3-xlrd"))); }
     void textsBlanksFontsAndWidths()
     {
         Biff8Workbook wb(8);

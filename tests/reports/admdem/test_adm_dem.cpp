@@ -5,6 +5,9 @@
 #include "reports/admdem/fol_adm_dem.h"
 #include "reports/admdem/qr_adm_dem.h"
 #include "tests/reports/support/report_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/requirements.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -44,8 +47,8 @@ QDate d(const char* text)
 // reason without just cause, no reason and an unknown reason.
 void addMay(Database& db)
 {
-    addJob(db, "001", "020", "MOTORISTA", 2);
-    addJob(db, "002", "777", "SO DA EMPRESA 2", 0);
+    addJobTitle(db, "001", "020", "MOTORISTA", 2);
+    addJobTitle(db, "002", "777", "SO DA EMPRESA 2", 0);
     addReason(db, "01", "DISPENSA SEM JUSTA CAUSA", "N");
     addReason(db, "02", "DISPENSA POR JUSTA CAUSA - FALTA GRAVE", "S");
     auto add = [&db](const char* code, const char* name, const char* job, const char* adm, const char* dem = nullptr,
@@ -245,7 +248,7 @@ void TestAdmDem::pageBreaks()
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();
-    addJob(db, "001", "020", "MOTORISTA", 2);
+    addJobTitle(db, "001", "020", "MOTORISTA", 2);
     for (int i = 1; i <= 120; ++i) {
         PayrollEmployee e;
         e.code = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
@@ -279,8 +282,7 @@ void TestAdmDem::pageBreaks()
 
 void TestAdmDem::report()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     addMay(tdb->db());
@@ -312,26 +314,22 @@ void TestAdmDem::report()
 
 void TestAdmDem::form()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addMay(tdb->db());
-    Session session = listingSession(dir_.path());
-    ScriptedPrompter prompter;
-    FixedClock clock(kToday);
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
-    Tfol_adm_dem form(ctx);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
+    QVERIFY(f.ok());
+    addMay(f.db());
+    f.session = listingSession(dir_.path());
+    Tfol_adm_dem form(f.ctx());
     QTemporaryDir out;
-    const auto capture = ReportCapture::install(ctx, out.path());
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
     const QStringList& listings = capture->listings;
     form.show();
     QApplication::processEvents();
-    auto* com1 = form.findChild<TDataEdit*>("com1");
-    auto* com2 = form.findChild<TDataEdit*>("com2");
-    auto* visualizar = form.findChild<QPushButton*>("Visualizar");
-    auto* imprimir = form.findChild<QPushButton*>("Imprimir");
-    auto* o5 = form.findChild<QRadioButton*>("o5");
-    auto* mot1 = form.findChild<QCheckBox*>("mot1");
+    auto* com1 = child<TDataEdit>(&form, "com1");
+    auto* com2 = child<TDataEdit>(&form, "com2");
+    auto* visualizar = child<QPushButton>(&form, "Visualizar");
+    auto* imprimir = child<QPushButton>(&form, "Imprimir");
+    auto* o5 = child<QRadioButton>(&form, "o5");
+    auto* mot1 = child<QCheckBox>(&form, "mot1");
     QVERIFY(com1->hasFocus());
     // A picture of the form for a look by eye (RH_GRAB_DIR=folder).
     if (qEnvironmentVariableIsSet("RH_GRAB_DIR"))
@@ -349,30 +347,30 @@ void TestAdmDem::form()
     QVERIFY(visualizar->isEnabled() && imprimir->isEnabled());
 
     // Dismissals: the just-cause boxes appear and the fifth order follows.
-    form.findChild<QRadioButton*>("tipo2")->click();
+    child<QRadioButton>(&form, "tipo2")->click();
     QVERIFY(mot1->isVisible());
     QCOMPARE(o5->text(), QStringLiteral("Data Demissão"));
-    form.findChild<QCheckBox*>("mot2")->click();
+    child<QCheckBox>(&form, "mot2")->click();
 
     // An order enables its fields only; the cost centre fills on the left.
-    auto* f1 = form.findChild<TTextEdit*>("f1");
-    auto* f3 = form.findChild<TTextEdit*>("f3");
-    auto* f7 = form.findChild<TTextEdit*>("f7");
+    auto* f1 = child<TTextEdit>(&form, "f1");
+    auto* f3 = child<TTextEdit>(&form, "f3");
+    auto* f7 = child<TTextEdit>(&form, "f7");
     QVERIFY(f1->isEnabled() && !f3->isEnabled() && !f7->isEnabled());
-    form.findChild<QRadioButton*>("o1")->click();
+    child<QRadioButton>(&form, "o1")->click();
     QVERIFY(!f1->isEnabled() && f3->isEnabled());
     focusOn(f3);
     typeText(f3, QStringLiteral("201"));
     pressEnter(f3);
     QCOMPARE(f3->text(), QStringLiteral("0000201"));
-    form.findChild<QRadioButton*>("o4")->click();
+    child<QRadioButton>(&form, "o4")->click();
     QVERIFY(f3->text().isEmpty() && !f3->isEnabled() && f7->isEnabled());
 
     // Text print: the listing of the form's choices, then the viewer.
-    form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(1);
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(1);
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(listings.size(), 1);
-    QCOMPARE(listings.first(), AdmDemListing::fileName(session));
+    QCOMPARE(listings.first(), AdmDemListing::fileName(f.session));
     QCOMPARE(capture->listingRuns, QList<bool>{true});
     const QByteArray formBytes = readFile(listings.first());
     QCOMPARE(listedCodes(formBytes), (QStringList{"000106", "000107", "000108"}));
@@ -380,23 +378,22 @@ void TestAdmDem::form()
     QVERIFY(o.demitidos && o.semJustaCausa && !o.comJustaCausa);
     QCOMPARE(o.order, reports::EmployeeOrder::Nome);
     // Graphic print: the report, printed at once.
-    form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(0);
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(0);
     QTest::mouseClick(imprimir, Qt::LeftButton);
     QCOMPARE(capture->runs, QList<bool>{false});
     QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("Fim de Relatório")));
-    QVERIFY(prompter.texts().isEmpty());
+    QVERIFY(f.prompter.texts().isEmpty());
 }
 
 void TestAdmDem::cliWritesTheSameListing()
 {
-    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-    if (!QFile::exists(cli))
-        QSKIP("rh-cli is not built beside the tests");
+    RH_REQUIRE(rhCli());
+    const QString cli = rhCliPath();
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();
     addMay(db);
-    const QString ini = cliConfig(db, tdb->baseDir(), tdb->settings().banco);
+    const QString ini = prepareCliLogin(db, tdb->baseDir(), tdb->settings());
     QVERIFY(!ini.isEmpty());
     const QString text = dir_.filePath(QStringLiteral("cli.608"));
     const QString out = runProgram(cli, {"--config", ini, "--company", "1", "--user", "admin", "report", "admdem",
@@ -452,40 +449,35 @@ void TestAdmDem::reversedRangesRefused()
     QFETCH(QString, message);
     QFETCH(QString, focus);
     QFETCH(QStringList, cli);
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addMay(tdb->db());
-    Session session = listingSession(dir_.path());
-    ScriptedPrompter prompter;
-    FixedClock clock(kToday);
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
-    Tfol_adm_dem form(ctx);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
+    QVERIFY(f.ok());
+    addMay(f.db());
+    f.session = listingSession(dir_.path());
+    Tfol_adm_dem form(f.ctx());
     QTemporaryDir out;
-    const auto capture = ReportCapture::install(ctx, out.path());
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
     form.show();
     QApplication::processEvents();
-    auto* com1 = form.findChild<TDataEdit*>("com1");
-    auto* com2 = form.findChild<TDataEdit*>("com2");
+    auto* com1 = child<TDataEdit>(&form, "com1");
+    auto* com2 = child<TDataEdit>(&form, "com2");
     typeText(com1, QStringLiteral("01052004"));
     pressEnter(com1);
     typeText(com2, dateTo);
     pressEnter(com2);
     if (!order.isEmpty())
-        form.findChild<QRadioButton*>(order)->click();
+        child<QRadioButton>(&form, order)->click();
     for (int i = 0; i + 1 < fields.size(); i += 2)
-        form.findChild<TTextEdit*>(fields.at(i))->setText(fields.at(i + 1));
-    QTest::mouseClick(form.findChild<QPushButton*>("Visualizar"), Qt::LeftButton);
+        child<TTextEdit>(&form, fields.at(i))->setText(fields.at(i + 1));
+    QTest::mouseClick(child<QPushButton>(&form, "Visualizar"), Qt::LeftButton);
     QVERIFY(capture->runs.isEmpty() && capture->listings.isEmpty());
-    QCOMPARE(prompter.texts(), QStringList{message});
+    QCOMPARE(f.prompter.texts(), QStringList{message});
     QVERIFY(form.focusWidget());
     QCOMPARE(form.focusWidget()->objectName(), focus);
 
     // rh-cli refuses the same range with status 2, before anything is read.
-    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-    if (!QFile::exists(program))
-        QSKIP("rh-cli is not built beside the tests");
-    const QString ini = cliConfig(tdb->db(), tdb->baseDir(), tdb->settings().banco);
+    RH_REQUIRE(rhCli());
+    const QString program = rhCliPath();
+    const QString ini = prepareCliLogin(f.db(), f.database().baseDir(), f.database().settings());
     QProcess p;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("RH_PASSWORD"), QStringLiteral("admin"));

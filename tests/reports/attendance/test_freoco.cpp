@@ -5,6 +5,9 @@
 #include "reports/attendance/freoco_listing.h"
 #include "reports/attendance/qr_freoco.h"
 #include "tests/reports/support/report_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/requirements.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -40,10 +43,10 @@ const QDateTime kNow(QDate(2004, 4, 1), QTime(8, 30, 5));
 // every one has 02 on 29 February, before the period.
 void addMarch(Database& db)
 {
-    addJob(db, "001", "020", "MOTORISTA", 2);
-    addJob(db, "001", "031", "COBRADOR RODOVIARIO", 3);
-    addConditionRow(db, "01", 0);
-    addConditionRow(db, "07", 1);
+    addJobTitle(db, "001", "020", "MOTORISTA", 2);
+    addJobTitle(db, "001", "031", "COBRADOR RODOVIARIO", 3);
+    addCondition(db, "01", "CONDICAO 01", 0);
+    addCondition(db, "07", "CONDICAO 07", 1);
     addOccurrence(db, "01", "PRESENCA NORMAL");
     addOccurrence(db, "02", "FALTA INJUSTIFICADA");
     addOccurrence(db, "07", "ATESTADO MEDICO");
@@ -228,8 +231,8 @@ void TestFreoco::pageBreaks()
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();
-    addJob(db, "001", "020", "MOTORISTA", 2);
-    addConditionRow(db, "01", 0);
+    addJobTitle(db, "001", "020", "MOTORISTA", 2);
+    addCondition(db, "01", "CONDICAO 01", 0);
     for (int i = 1; i <= 60; ++i) {
         PayrollEmployee e;
         e.code = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
@@ -270,8 +273,7 @@ void TestFreoco::period()
 
 void TestFreoco::reportGrid()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     addMarch(tdb->db());
@@ -304,31 +306,28 @@ void TestFreoco::reportGrid()
 
 void TestFreoco::form()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addMarch(tdb->db());
-    Session session = listingSession(dir_.path());
-    ScriptedPrompter prompter;
-    FixedClock clock(kNow);
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
-    Tfre_freoco form(ctx);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kNow.date());
+    QVERIFY(f.ok());
+    f.clock.set(kNow);
+    addMarch(f.db());
+    f.session = listingSession(dir_.path());
+    Tfre_freoco form(f.ctx());
     QTemporaryDir out;
-    const auto capture = ReportCapture::install(ctx, out.path());
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
     const QStringList& listings = capture->listings;
     QString operacao;
     form.setLookup([&] {
-        operacao = session.operacao;
+        operacao = f.session.operacao;
         return QStringLiteral("07");
     });
     form.show();
     QApplication::processEvents();
-    auto* datai = form.findChild<TDataEdit*>("datai");
-    auto* dataf = form.findChild<TDataEdit*>("dataf");
-    auto* titulo = form.findChild<QLineEdit*>("titulo");
-    auto* oco1 = form.findChild<TTextEdit*>("oco1");
-    auto* oco2 = form.findChild<TTextEdit*>("oco2");
-    auto* visualizar = form.findChild<QPushButton*>("Visualizar");
+    auto* datai = child<TDataEdit>(&form, "datai");
+    auto* dataf = child<TDataEdit>(&form, "dataf");
+    auto* titulo = child<QLineEdit>(&form, "titulo");
+    auto* oco1 = child<TTextEdit>(&form, "oco1");
+    auto* oco2 = child<TTextEdit>(&form, "oco2");
+    auto* visualizar = child<QPushButton>(&form, "Visualizar");
     QVERIFY(datai->hasFocus());
     // A picture of the form for a look by eye (RH_GRAB_DIR=folder).
     if (qEnvironmentVariableIsSet("RH_GRAB_DIR"))
@@ -340,7 +339,7 @@ void TestFreoco::form()
     pressEnter(datai);
     typeText(dataf, QStringLiteral("01042004"));
     pressEnter(dataf);
-    QCOMPARE(prompter.last(), QStringLiteral("Intervalo de datas não poderá ser superior a 31 dias"));
+    QCOMPARE(f.prompter.last(), QStringLiteral("Intervalo de datas não poderá ser superior a 31 dias"));
     QApplication::processEvents();
     QVERIFY(dataf->isEmptyDate());
     QVERIFY(datai->hasFocus());
@@ -355,14 +354,14 @@ void TestFreoco::form()
     focusOn(oco1);
     typeText(oco1, QStringLiteral("99"));
     pressEnter(oco1);
-    QCOMPARE(prompter.last(), QStringLiteral("Atenção !  Ocorrência não encontrada !"));
+    QCOMPARE(f.prompter.last(), QStringLiteral("Atenção !  Ocorrência não encontrada !"));
     QApplication::processEvents();
     QVERIFY(oco1->text().isEmpty());
     QVERIFY(oco1->hasFocus());
     typeText(oco1, QStringLiteral("2"));
     pressEnter(oco1);
     QCOMPARE(oco1->text(), QStringLiteral("02"));
-    QCOMPARE(form.findChild<QLabel*>("des_oco1")->text(), QStringLiteral("FALTA INJUSTIFICADA"));
+    QCOMPARE(child<QLabel>(&form, "des_oco1")->text(), QStringLiteral("FALTA INJUSTIFICADA"));
     QVERIFY(visualizar->isEnabled());
     titulo->setText(QStringLiteral("MEU TITULO"));
 
@@ -372,25 +371,25 @@ void TestFreoco::form()
     QTest::keyClick(oco2, Qt::Key_F2);
     QCOMPARE(operacao, QStringLiteral("B"));
     QCOMPARE(oco2->text(), QStringLiteral("07"));
-    QCOMPARE(form.findChild<QLabel*>("des_oco2")->text(), QStringLiteral("ATESTADO MEDICO"));
+    QCOMPARE(child<QLabel>(&form, "des_oco2")->text(), QStringLiteral("ATESTADO MEDICO"));
     QCOMPARE(titulo->text(), QStringLiteral("MEU TITULO"));
 
     // The order's range fields only; the cost centre fills on the right.
-    auto* c1 = form.findChild<TTextEdit*>("c1");
-    auto* r1 = form.findChild<TTextEdit*>("r1");
+    auto* c1 = child<TTextEdit>(&form, "c1");
+    auto* r1 = child<TTextEdit>(&form, "r1");
     QVERIFY(r1->isEnabled() && !c1->isEnabled());
-    form.findChild<QRadioButton*>("o1")->click();
+    child<QRadioButton>(&form, "o1")->click();
     QVERIFY(c1->isEnabled() && !r1->isEnabled());
     focusOn(c1);
     typeText(c1, QStringLiteral("2"));
     pressEnter(c1);
     QCOMPARE(c1->text(), QStringLiteral("2000000"));
-    form.findChild<QRadioButton*>("o3")->click();
+    child<QRadioButton>(&form, "o3")->click();
     QVERIFY(c1->text().isEmpty());
 
-    form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(1);
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(1);
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(listings, QStringList{FreocoListing::fileName(session)});
+    QCOMPARE(listings, QStringList{FreocoListing::fileName(f.session)});
     const QByteArray bytes = readFile(listings.first());
     QVERIFY(bytes.contains("OCORRENCIA: 02   07"));
     QVERIFY(bytes.contains(QByteArray("TOTAL GERAL" + spaces(115) + "   40")));
@@ -398,8 +397,8 @@ void TestFreoco::form()
     QCOMPARE(o.codigos, (QStringList{"02", "07", "", "", ""}));
     QCOMPARE(o.titulo, QStringLiteral("MEU TITULO"));
     // The graphic kind: the report, printed at once.
-    form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(0);
-    QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(0);
+    QTest::mouseClick(child<QPushButton>(&form, "Imprimir"), Qt::LeftButton);
     QCOMPARE(capture->runs, QList<bool>{false});
     QCOMPARE(capture->titles, QStringList{Tqr_freoco::title()});
     QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("MEU TITULO")));
@@ -407,14 +406,13 @@ void TestFreoco::form()
 
 void TestFreoco::cliWritesTheSameListing()
 {
-    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-    if (!QFile::exists(cli))
-        QSKIP("rh-cli is not built beside the tests");
+    RH_REQUIRE(rhCli());
+    const QString cli = rhCliPath();
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     Database& db = tdb->db();
     addMarch(db);
-    const QString ini = cliConfig(db, tdb->baseDir(), tdb->settings().banco);
+    const QString ini = prepareCliLogin(db, tdb->baseDir(), tdb->settings());
     const QString text = dir_.filePath(QStringLiteral("cli.193"));
     const QString out = runProgram(cli, {"--config", ini, "--company", "1", "--user", "admin", "report", "freoco",
                                          "--from", "01/03/2004", "--to", "31/03/2004", "--codes", "2,7", "--order",
@@ -456,13 +454,12 @@ void TestFreoco::cliChecksCodesAsTheFields()
 {
     QFETCH(QString, codes);
     QFETCH(QString, message);
-    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-    if (!QFile::exists(cli))
-        QSKIP("rh-cli is not built beside the tests");
+    RH_REQUIRE(rhCli());
+    const QString cli = rhCliPath();
     auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
     QVERIFY(tdb);
     addMarch(tdb->db());
-    const QString ini = cliConfig(tdb->db(), tdb->baseDir(), tdb->settings().banco);
+    const QString ini = prepareCliLogin(tdb->db(), tdb->baseDir(), tdb->settings());
     const QString text = dir_.filePath(QStringLiteral("recusado.193"));
     const QString out = runProgram(cli, {"--config", ini, "--company", "1", "--user", "admin", "report", "freoco",
                                          "--from", "01/03/2004", "--to", "31/03/2004", "--codes", codes, "--text", text},

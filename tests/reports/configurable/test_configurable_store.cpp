@@ -43,11 +43,17 @@ struct Emp {
 
 void addEmp(Database& db, const Emp& e)
 {
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCI (FP_EMP, FP_COD, FP_NOM, FP_FUN, FP_CON, FP_CCU, FP_CAT, FP_SAT, FP_C13, "
-                           "FP_SANGUE, FP_DDE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {QString::fromLatin1(e.emp), QString::fromLatin1(e.cod), QString::fromLatin1(e.nom), QString::fromLatin1(e.fun),
-             QString::fromLatin1(e.con), QString::fromLatin1(e.ccu), QString::fromLatin1(e.cat),
-             QString::fromLatin1(e.sat).toDouble(), textOrNull(QString::fromLatin1(e.c13)), e.sangue, dateParam(e.dde)});
+    test::addPayrollRow(db, {{QStringLiteral("FP_EMP"), QString::fromLatin1(e.emp)},
+                             {QStringLiteral("FP_COD"), QString::fromLatin1(e.cod)},
+                             {QStringLiteral("FP_NOM"), QString::fromLatin1(e.nom)},
+                             {QStringLiteral("FP_FUN"), QString::fromLatin1(e.fun)},
+                             {QStringLiteral("FP_CON"), QString::fromLatin1(e.con)},
+                             {QStringLiteral("FP_CCU"), QString::fromLatin1(e.ccu)},
+                             {QStringLiteral("FP_CAT"), QString::fromLatin1(e.cat)},
+                             {QStringLiteral("FP_SAT"), QString::fromLatin1(e.sat).toDouble()},
+                             {QStringLiteral("FP_C13"), textOrNull(QString::fromLatin1(e.c13))},
+                             {QStringLiteral("FP_SANGUE"), e.sangue},
+                             {QStringLiteral("FP_DDE"), dateParam(e.dde)}});
 }
 
 void addVacation(Database& db, const char* emp, const char* cod, QDate aq1, QDate go1, int days)

@@ -11,6 +11,8 @@
 #include "reports/configurable/model_request.h"
 #include "reports/configurable/model_store.h"
 #include "tests/employees/employee_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -33,7 +35,9 @@
 #include <QtTest>
 
 using namespace rh;
+using rh::test::child;
 using namespace rh::configurable;
+using rh::test::FormFixture;
 using rh::test::TestDatabase;
 
 class TestFolFuncionario : public QObject {
@@ -61,12 +65,9 @@ private Q_SLOTS:
 
 private:
     template <typename T>
-    T* w(Tfol_funcionario& f, const char* name)
+    T* w(Tfol_funcionario& f, const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
     {
-        T* found = f.findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
+        return test::child<T>(&f, name, file, line);
     }
     void checkAttribute(Tfol_funcionario& f, const QString& column);
     void twoModels();
@@ -78,43 +79,39 @@ private:
         QTest::qWait(200);
     }
 
-    std::unique_ptr<TestDatabase> tdb_;
-    Session session_;
-    test::ScriptedPrompter prompter_;
-    FixedClock clock_{QDate(2025, 6, 30)};
-    std::unique_ptr<AppContext> ctx_;
-    std::unique_ptr<EntryFieldEnv::Scope> env_;
+    std::unique_ptr<FormFixture> f_;
     QTemporaryDir dir_;
 };
 
 void TestFolFuncionario::init()
 {
-    tdb_ = TestDatabase::create(QStringLiteral("sqlite"));
-    Database& db = tdb_->db();
+    f_ = std::make_unique<FormFixture>(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2025, 6, 30));
+    QVERIFY(f_->ok());
+    Database& db = f_->db();
     test::addCondition(db, QStringLiteral("01"), QStringLiteral("ATIVO"), 0);
     test::addCondition(db, QStringLiteral("02"), QStringLiteral("DEMITIDO"), 1);
     test::addJobTitle(db, QStringLiteral("001"), QStringLiteral("020"), QStringLiteral("MOTORISTA"));
     db.exec(QStringLiteral("INSERT INTO FOLCCUST (C_CO, C_DE) VALUES ('2010000', 'TRAFEGO')"));
     for (int i = 1; i <= 3; ++i)
-        db.exec(QStringLiteral("INSERT INTO FOLFUNCI (FP_EMP, FP_COD, FP_NOM, FP_FUN, FP_CON, FP_CCU, FP_CAT, FP_SAT, FP_D23) "
-                               "VALUES ('001', ?, ?, '020', ?, '2010000', '01', 1500, ?)"),
-                {QStringLiteral("00000%1").arg(i), QStringLiteral("NOME %1").arg(i), i == 3 ? QStringLiteral("02") : QStringLiteral("01"),
-                 QDate(2025, 5 + i, 1)});
-    session_ = Session();
-    session_.empresa = QStringLiteral("001");
-    session_.nome_empresa = QStringLiteral("EMPRESA TESTE");
-    session_.usuario = QStringLiteral("CLERK");
-    session_.pasta_relatorios = dir_.path();
-    prompter_.clear();
-    ctx_ = std::make_unique<AppContext>(AppContext{session_, db, prompter_, clock_, {}, {}, {}});
-    env_ = std::make_unique<EntryFieldEnv::Scope>(&prompter_, &clock_);
+        test::addPayrollRow(db, {{QStringLiteral("FP_EMP"), QStringLiteral("001")},
+                                 {QStringLiteral("FP_COD"), QStringLiteral("00000%1").arg(i)},
+                                 {QStringLiteral("FP_NOM"), QStringLiteral("NOME %1").arg(i)},
+                                 {QStringLiteral("FP_FUN"), QStringLiteral("020")},
+                                 {QStringLiteral("FP_CON"), i == 3 ? QStringLiteral("02") : QStringLiteral("01")},
+                                 {QStringLiteral("FP_CCU"), QStringLiteral("2010000")},
+                                 {QStringLiteral("FP_CAT"), QStringLiteral("01")},
+                                 {QStringLiteral("FP_SAT"), 1500},
+                                 {QStringLiteral("FP_D23"), QDate(2025, 5 + i, 1)}});
+    f_->session.empresa = QStringLiteral("001");
+    f_->session.nome_empresa = QStringLiteral("EMPRESA TESTE");
+    f_->session.usuario = QStringLiteral("CLERK");
+    f_->session.pasta_relatorios = dir_.path();
+    f_->prompter.clear();
 }
 
 void TestFolFuncionario::cleanup()
 {
-    env_.reset();
-    ctx_.reset();
-    tdb_.reset();
+    f_.reset();
 }
 
 void TestFolFuncionario::checkAttribute(Tfol_funcionario& f, const QString& column)
@@ -124,7 +121,7 @@ void TestFolFuncionario::checkAttribute(Tfol_funcionario& f, const QString& colu
 
 void TestFolFuncionario::emptyTableDisablesOutput()
 {
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     f.show();
     QVERIFY(!w<QPushButton>(f, "Visualizar")->isEnabled());
     QVERIFY(!w<QPushButton>(f, "Imprimir")->isEnabled());
@@ -141,16 +138,16 @@ void TestFolFuncionario::emptyTableDisablesOutput()
     // Without a model, nothing is selected to change or delete.
     w<QPushButton>(f, "Alterar")->setEnabled(true);
     w<QPushButton>(f, "Alterar")->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Nenhum relatório selecionado !"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Nenhum relatório selecionado !"));
 }
 
 void TestFolFuncionario::composeKeepAndRecall()
 {
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     f.setNamePrompt([](const QString&) { return std::nullopt; });   // the clerk cancels
     f.show();
     w<QPushButton>(f, "Incluir")->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Nenhum atributo selecionado !"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Nenhum atributo selecionado !"));
     checkAttribute(f, QStringLiteral("FP_COD"));
     checkAttribute(f, QStringLiteral("FP_NOM"));
     checkAttribute(f, QStringLiteral("FP_SAT"));
@@ -183,16 +180,16 @@ void TestFolFuncionario::composeKeepAndRecall()
     QVERIFY(w<QLineEdit>(f, "f7")->isEnabled());
     QVERIFY(!w<QLineEdit>(f, "f1")->isEnabled());
 
-    prompter_.answer(true);
+    f_->prompter.answer(true);
     w<QPushButton>(f, "Incluir")->click();
-    QCOMPARE(prompter_.texts().last(), QStringLiteral("Você Confirma a Inclusão ?"));
-    const auto stored = ModelStore(tdb_->db()).load(1);
+    QCOMPARE(f_->prompter.texts().last(), QStringLiteral("Você Confirma a Inclusão ?"));
+    const auto stored = ModelStore(f_->db()).load(1);
     QVERIFY(stored);
     QCOMPARE(stored->name, QStringLiteral("RELATÓRIO Nº 1"));
     QCOMPARE(stored->fields.at(1).caption, QStringLiteral("Registro"));
     QCOMPARE(stored->outputKind, 2);
     QCOMPARE(stored->order, 4);
-    QCOMPARE(tdb_->db().scalar(QStringLiteral("SELECT CR_TX2 FROM FOLRELAT_CRITERIOS WHERE CR_SEQ = 2")).toString(),
+    QCOMPARE(f_->db().scalar(QStringLiteral("SELECT CR_TX2 FROM FOLRELAT_CRITERIOS WHERE CR_SEQ = 2")).toString(),
              QStringLiteral("FP_NOM>=\"NOME 2\"\""));
     QCOMPARE(w<QTabWidget>(f, "paginas")->currentIndex(), 0);
     QVERIFY(w<QPushButton>(f, "Visualizar")->isEnabled());
@@ -205,8 +202,8 @@ void TestFolFuncionario::composeKeepAndRecall()
     other.fields.removeLast();
     other.shown.clear();
     other.hidden.clear();
-    ModelStore(tdb_->db()).insert(other);
-    prompter_.answer(true);
+    ModelStore(f_->db()).insert(other);
+    f_->prompter.answer(true);
     w<QPushButton>(f, "Alterar")->click();
     QCOMPARE(w<QListWidget>(f, "m1")->count(), 2);
     QCOMPARE(w<QListWidget>(f, "m1")->currentRow(), 1);
@@ -220,33 +217,33 @@ void TestFolFuncionario::composeKeepAndRecall()
     QCOMPARE(f.attributeLines().size(), 2);
     QVERIFY(f.expression().isEmpty());
     QVERIFY(!w<QComboBox>(f, "crit0")->isEnabled());
-    prompter_.answer(true);
+    f_->prompter.answer(true);
     w<QPushButton>(f, "Excluir")->click();
-    QCOMPARE(ModelStore(tdb_->db()).list().size(), 1);
-    QVERIFY(ModelStore(tdb_->db()).load(1));
-    QCOMPARE(ModelStore(tdb_->db()).list().size(), 1);
+    QCOMPARE(ModelStore(f_->db()).list().size(), 1);
+    QVERIFY(ModelStore(f_->db()).load(1));
+    QCOMPARE(ModelStore(f_->db()).list().size(), 1);
 }
 
 void TestFolFuncionario::expressionMessages()
 {
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     f.show();
     auto* attach = w<QPushButton>(f, "bot_criterios");
     attach->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Expressão condicional incompleta"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Expressão condicional incompleta"));
     w<QComboBox>(f, "crit1")->setCurrentIndex(attributeIndex(QStringLiteral("FP_D23")));
     QVERIFY(!w<QWidget>(f, "v_data")->isHidden());
     QVERIFY(w<QWidget>(f, "v_livre")->isHidden());
     w<QComboBox>(f, "crit2")->setCurrentText(QStringLiteral("<="));
     attach->click();
-    QCOMPARE(prompter_.last(), TDataEdit::refusedMessage());
+    QCOMPARE(f_->prompter.last(), TDataEdit::refusedMessage());
     QVERIFY(f.expression().isEmpty());
     w<TDataEdit>(f, "v_data")->setDate(QDate(2025, 7, 1));
     attach->click();
     QCOMPARE(f.expression().size(), 2);
     w<QComboBox>(f, "crit0")->setCurrentText(QStringLiteral("SE"));
     attach->click();
-    QCOMPARE(prompter_.last(), QStringLiteral("Indique a expressão corretamente !"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Indique a expressão corretamente !"));
     w<QComboBox>(f, "crit0")->setCurrentText(QStringLiteral("OU"));
     w<QComboBox>(f, "crit1")->setCurrentIndex(attributeIndex(QStringLiteral("FP_SAT")));
     QCOMPARE(w<TCurrencyEdit>(f, "v_val")->displayFormat(), QStringLiteral(",0.00;(,0.00)"));
@@ -256,12 +253,12 @@ void TestFolFuncionario::expressionMessages()
     QCOMPARE(f.expression().hidden().at(3), QStringLiteral("FP_SAT>1000"));
     // Grouping starts and ends on conditions.
     auto* list = w<QListWidget>(f, "crit100");
-    auto* agrupar = list->findChild<QAction*>(QStringLiteral("agrupar"));
+    auto* agrupar = child<QAction>(list, "agrupar");
     for (int i : {0, 1, 2})
         list->item(i)->setSelected(true);
     QVERIFY(agrupar->isEnabled());
     agrupar->trigger();
-    QCOMPARE(prompter_.last(), QStringLiteral("Seleção deverá iniciar em Expressão condicional"));
+    QCOMPARE(f_->prompter.last(), QStringLiteral("Seleção deverá iniciar em Expressão condicional"));
     list->clearSelection();
     for (int i : {1, 2, 3})
         list->item(i)->setSelected(true);
@@ -284,15 +281,15 @@ void TestFolFuncionario::textRunHasTheModelsBytes()
                QStringLiteral("Nº de Registro       =  '000003'")};
     m.hidden = {QStringLiteral("WHERE"), QStringLiteral("FP_D23<='30/06/2025'"), QStringLiteral("OR"),
                 QStringLiteral("FP_COD='000003'")};
-    ModelStore(tdb_->db()).insert(m);
-    Tfol_funcionario f(*ctx_);
+    ModelStore(f_->db()).insert(m);
+    Tfol_funcionario f(f_->ctx());
     QTemporaryDir out;
-    const auto capture = test::ReportCapture::install(*ctx_, out.path());
+    const auto capture = test::ReportCapture::install(f_->ctx(), out.path());
     f.show();
     w<QComboBox>(f, "tipo_imp")->setCurrentIndex(1);
     w<QCheckBox>(f, "apresentar")->setChecked(true);
     w<QPushButton>(f, "Visualizar")->click();
-    QVERIFY2(capture->listings.size() == 1, qPrintable(prompter_.texts().join(u'|')));
+    QVERIFY2(capture->listings.size() == 1, qPrintable(f_->prompter.texts().join(u'|')));
     QCOMPARE(capture->listingRuns, QList<bool>{true});
     QFile file(capture->listings.first());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -303,10 +300,10 @@ void TestFolFuncionario::textRunHasTheModelsBytes()
     // The grouping of alternatives shows on the form.
     QCOMPARE(f.expression().hidden().at(1), QStringLiteral("(FP_D23<='30/06/2025'"));
     // A run of the stored model (as rh-cli makes it) writes the same bytes.
-    ListingRequest r = requestFromModel(*ModelStore(tdb_->db()).load(1), QStringLiteral("001"));
+    ListingRequest r = requestFromModel(*ModelStore(f_->db()).load(1), QStringLiteral("001"));
     r.textKind = true;
     r.showSalaries = true;
-    const ListingResult res = EmployeeListing(tdb_->db(), session_, clock_.today()).run(r);
+    const ListingResult res = EmployeeListing(f_->db(), f_->session, f_->clock.today()).run(r);
     QVERIFY(res.ok);
     QFile again(res.listingPath);
     QVERIFY(again.open(QIODevice::ReadOnly));
@@ -319,9 +316,9 @@ void TestFolFuncionario::graphicRuns()
     m.number = 1;
     m.name = QStringLiteral("LARGA");
     m.fields = {{QStringLiteral("FP_NOM"), QStringLiteral("NOME"), QStringLiteral("C"), 141, 0, QStringLiteral("E")}};
-    ModelStore(tdb_->db()).insert(m);
-    Tfol_funcionario f(*ctx_);
-    const auto capture = test::ReportCapture::install(*ctx_, dir_.path());
+    ModelStore(f_->db()).insert(m);
+    Tfol_funcionario f(f_->ctx());
+    const auto capture = test::ReportCapture::install(f_->ctx(), dir_.path());
     QList<bool> orientations;
     capture->inspect = [&](report::ReportDocument& doc) {
         orientations << (dynamic_cast<report::BandedReport&>(doc).orientation() == QPageLayout::Landscape);
@@ -360,9 +357,9 @@ void TestFolFuncionario::cancelledRunKeepsTheEarlierFiles()
     m.name = QStringLiteral("NOMES");
     m.fields = {{QStringLiteral("FP_NOM"), QStringLiteral("NOME"), QStringLiteral("C"), 40, 0, QStringLiteral("E")}};
     m.outputKind = 1;
-    ModelStore(tdb_->db()).insert(m);
+    ModelStore(f_->db()).insert(m);
     QTemporaryDir folder;
-    session_.pasta_relatorios = folder.path();
+    f_->session.pasta_relatorios = folder.path();
     const QString listing = QDir(folder.path()).filePath(QStringLiteral("FOL_CLERK.166"));
     const QString figures = QDir(folder.path()).filePath(QStringLiteral("FOL_CLERK.266"));
     for (const QString& path : {listing, figures}) {
@@ -370,18 +367,18 @@ void TestFolFuncionario::cancelledRunKeepsTheEarlierFiles()
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write("anterior");
     }
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     QTemporaryDir out;
-    const auto capture = test::ReportCapture::install(*ctx_, out.path());
+    const auto capture = test::ReportCapture::install(f_->ctx(), out.path());
     f.show();
     w<QComboBox>(f, "tipo_imp")->setCurrentIndex(text ? 1 : 0);
-    prompter_.cancelAt(phase);
+    f_->prompter.cancelAt(phase);
     w<QPushButton>(f, "Visualizar")->click();
-    QCOMPARE(prompter_.cancels, 1);
-    QCOMPARE(prompter_.progressTitles, QStringList{f.windowTitle()});
-    QCOMPARE(prompter_.progressLabels.first(), EmployeeListing::readingPhase());
-    QCOMPARE(prompter_.progressLabels.last(), phase);
-    QCOMPARE(prompter_.texts(), QStringList());
+    QCOMPARE(f_->prompter.cancels, 1);
+    QCOMPARE(f_->prompter.progressTitles, QStringList{f.windowTitle()});
+    QCOMPARE(f_->prompter.progressLabels.first(), EmployeeListing::readingPhase());
+    QCOMPARE(f_->prompter.progressLabels.last(), phase);
+    QCOMPARE(f_->prompter.texts(), QStringList());
     QVERIFY(capture->listings.isEmpty());
     QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
     if (phase == EmployeeListing::readingPhase()) {
@@ -404,19 +401,19 @@ void TestFolFuncionario::storedValueOutOfRangeStopsTheRun()
     m.number = 1;
     m.name = QStringLiteral("SALTO");
     m.fields = {{QStringLiteral("FP_COD"), QStringLiteral("REG"), QStringLiteral("C"), 6, 0, QStringLiteral("C")}};
-    ModelStore(tdb_->db()).insert(m);
+    ModelStore(f_->db()).insert(m);
     // Written by another program: "Salto de Linhas" far beyond NUMBER(3).
-    tdb_->db().exec(QStringLiteral("UPDATE FOLRELAT_ADICIONAIS SET AD_SAL = 2000000000 WHERE AD_NUM = 1"));
+    f_->db().exec(QStringLiteral("UPDATE FOLRELAT_ADICIONAIS SET AD_SAL = 2000000000 WHERE AD_NUM = 1"));
     QFile::remove(dir_.filePath(QStringLiteral("FOL_CLERK.166")));
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     QTemporaryDir out;
-    const auto capture = test::ReportCapture::install(*ctx_, out.path());
+    const auto capture = test::ReportCapture::install(f_->ctx(), out.path());
     f.show();
     QCOMPARE(w<QLineEdit>(f, "num_lin")->text(), QStringLiteral("1"));
     w<QComboBox>(f, "tipo_imp")->setCurrentIndex(1);
     w<QPushButton>(f, "Visualizar")->click();
     QVERIFY(capture->runs.isEmpty() && capture->listings.isEmpty());
-    QCOMPARE(prompter_.texts(),
+    QCOMPARE(f_->prompter.texts(),
              QStringList{QStringLiteral("O modelo 1 guarda em \"Salto de Linhas\" (AD_SAL) o valor 2000000000, fora da "
                                         "faixa de -999 a 999; nada foi emitido.")});
     QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("FOL_CLERK.166"))));
@@ -429,24 +426,24 @@ void TestFolFuncionario::reversedFilterRefused()
     m.name = QStringLiteral("FAIXA");
     m.order = 3;   // "C/Custo e Nome": f3, f5 and f7, f8
     m.fields = {{QStringLiteral("FP_COD"), QStringLiteral("REG"), QStringLiteral("C"), 6, 0, QStringLiteral("C")}};
-    ModelStore(tdb_->db()).insert(m);
-    Tfol_funcionario f(*ctx_);
+    ModelStore(f_->db()).insert(m);
+    Tfol_funcionario f(f_->ctx());
     QTemporaryDir out;
-    const auto capture = test::ReportCapture::install(*ctx_, out.path());
+    const auto capture = test::ReportCapture::install(f_->ctx(), out.path());
     f.show();
     w<QLineEdit>(f, "f7")->setText(QStringLiteral("SILVA"));
     w<QLineEdit>(f, "f8")->setText(QStringLiteral("ABREU"));
     w<QPushButton>(f, "Visualizar")->click();
     QVERIFY(capture->runs.isEmpty() && capture->listings.isEmpty());
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Nome final anterior ao inicial")});
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Nome final anterior ao inicial")});
     QCOMPARE(f.focusWidget(), w<QLineEdit>(f, "f8"));
     // The same name at both ends is a range: every name it begins.
-    prompter_.clear();
+    f_->prompter.clear();
     w<QLineEdit>(f, "f8")->setText(QStringLiteral("SILVA"));
     w<QLineEdit>(f, "f3")->setText(QStringLiteral("2000000"));
     w<QLineEdit>(f, "f5")->setText(QStringLiteral("1000000"));
     w<QPushButton>(f, "Visualizar")->click();
-    QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
+    QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
     QCOMPARE(f.focusWidget(), w<QLineEdit>(f, "f5"));
     QVERIFY(capture->runs.isEmpty() && capture->listings.isEmpty());
 }
@@ -467,17 +464,17 @@ void TestFolFuncionario::twoModels()
     two.number = 2;
     two.name = QStringLiteral("DOIS");
     two.fields = {{QStringLiteral("FP_SAT"), QStringLiteral("SALARIO"), QStringLiteral("N"), 12, 2, QStringLiteral("D")}};
-    ModelStore(tdb_->db()).insert(one);
-    ModelStore(tdb_->db()).insert(two);
+    ModelStore(f_->db()).insert(one);
+    ModelStore(f_->db()).insert(two);
 }
 
 void TestFolFuncionario::arrowKeysRecallAndButtonsActOnTheModelShown()
 {
     twoModels();
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     ListingRequest ran;
     QTemporaryDir out;
-    const auto capture = test::ReportCapture::install(*ctx_, out.path());
+    const auto capture = test::ReportCapture::install(f_->ctx(), out.path());
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     auto* m1 = w<QListWidget>(f, "m1");
@@ -496,14 +493,14 @@ void TestFolFuncionario::arrowKeysRecallAndButtonsActOnTheModelShown()
     w<QTabWidget>(f, "paginas")->setCurrentIndex(2);
     w<QLineEdit>(f, "cabec")->setText(QStringLiteral("DOIS NOVO"));
     w<QPushButton>(f, "Alterar")->setFocus();
-    prompter_.answer(true);
+    f_->prompter.answer(true);
     alt(f, Qt::Key_R);
-    QCOMPARE(prompter_.texts().last(), QStringLiteral("Você Confirma a Alteração ?"));
-    const auto two = ModelStore(tdb_->db()).load(2);
+    QCOMPARE(f_->prompter.texts().last(), QStringLiteral("Você Confirma a Alteração ?"));
+    const auto two = ModelStore(f_->db()).load(2);
     QCOMPARE(two->name, QStringLiteral("DOIS NOVO"));
     QCOMPARE(two->fields.size(), 1);
     QCOMPARE(two->fields.at(0).column, QStringLiteral("FP_SAT"));
-    const auto one = ModelStore(tdb_->db()).load(1);
+    const auto one = ModelStore(f_->db()).load(1);
     QCOMPARE(one->name, QStringLiteral("UM"));
     QCOMPARE(one->fields.size(), 2);
     QCOMPARE(one->hidden, (QStringList{QStringLiteral("WHERE"), QStringLiteral("FP_COD='000001'")}));
@@ -519,10 +516,10 @@ void TestFolFuncionario::arrowKeysRecallAndButtonsActOnTheModelShown()
     QVERIFY(w<QRadioButton>(f, "res2")->isChecked());
     w<QTabWidget>(f, "paginas")->setCurrentIndex(2);
     w<QPushButton>(f, "Excluir")->setFocus();
-    prompter_.answer(true);
+    f_->prompter.answer(true);
     alt(f, Qt::Key_E);
-    QVERIFY(!ModelStore(tdb_->db()).load(1));
-    QVERIFY(ModelStore(tdb_->db()).load(2));
+    QVERIFY(!ModelStore(f_->db()).load(1));
+    QVERIFY(ModelStore(f_->db()).load(2));
     QCOMPARE(m1->count(), 1);
     QCOMPARE(w<QLineEdit>(f, "cabec")->text(), QStringLiteral("DOIS NOVO"));
 }
@@ -530,7 +527,7 @@ void TestFolFuncionario::arrowKeysRecallAndButtonsActOnTheModelShown()
 void TestFolFuncionario::aClickOnTheShownModelRecallsItAgain()
 {
     twoModels();
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     f.show();
     auto* m1 = w<QListWidget>(f, "m1");
     w<QTabWidget>(f, "paginas")->setCurrentIndex(0);
@@ -548,7 +545,7 @@ void TestFolFuncionario::aClickOnTheShownModelRecallsItAgain()
 
 void TestFolFuncionario::attributeLineKeys()
 {
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     w<QTabWidget>(f, "paginas")->setCurrentIndex(1);
@@ -585,7 +582,7 @@ void TestFolFuncionario::attributeLineKeys()
 
 void TestFolFuncionario::expressionKeys()
 {
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     w<QTabWidget>(f, "paginas")->setCurrentIndex(2);
@@ -647,7 +644,7 @@ void TestFolFuncionario::expressionKeys()
 void TestFolFuncionario::incluirFromAnyPageKeepsTheNewModel()
 {
     twoModels();
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     f.setNamePrompt([](const QString&) { return QStringLiteral("TRÊS"); });
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -655,10 +652,10 @@ void TestFolFuncionario::incluirFromAnyPageKeepsTheNewModel()
     for (int page : {0, 1, 2}) {
         w<QTabWidget>(f, "paginas")->setCurrentIndex(page);
         w<QTabWidget>(f, "paginas")->setFocus();
-        prompter_.answer(true);
+        f_->prompter.answer(true);
         alt(f, Qt::Key_N);
         const int n = 3 + page;
-        QVERIFY2(ModelStore(tdb_->db()).load(n), qPrintable(QString::number(page)));
+        QVERIFY2(ModelStore(f_->db()).load(n), qPrintable(QString::number(page)));
         // The new model is the one selected and shown.
         QCOMPARE(w<QListWidget>(f, "m1")->currentRow(), n - 1);
         QCOMPARE(f.request().model, n);
@@ -669,7 +666,7 @@ void TestFolFuncionario::incluirFromAnyPageKeepsTheNewModel()
 
 void TestFolFuncionario::namePromptHoldsAWholeName()
 {
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     checkAttribute(f, QStringLiteral("FP_COD"));
@@ -689,12 +686,12 @@ void TestFolFuncionario::namePromptHoldsAWholeName()
         QTest::keyClicks(field, name);
         QTest::keyClick(field, Qt::Key_Return);
     });
-    prompter_.answer(true);
+    f_->prompter.answer(true);
     w<QPushButton>(f, "Incluir")->click();
     QCOMPARE(maxLength, 60);
     QVERIFY2(fieldWidth >= needed, qPrintable(QStringLiteral("%1 < %2").arg(fieldWidth).arg(needed)));
     QVERIFY(dialogWidth > titleWidth + 100);
-    QCOMPARE(ModelStore(tdb_->db()).load(1)->name, name.left(60));
+    QCOMPARE(ModelStore(f_->db()).load(1)->name, name.left(60));
     QCOMPARE(w<QLineEdit>(f, "cabec")->text(), name.left(60));
 }
 
@@ -711,7 +708,7 @@ static int firstInk(QWidget* widget, const QRect& area, QWidget* form)
 
 void TestFolFuncionario::columnTitlesLineUpWithTheLines()
 {
-    Tfol_funcionario f(*ctx_);
+    Tfol_funcionario f(f_->ctx());
     f.show();
     w<QTabWidget>(f, "paginas")->setCurrentIndex(1);
     // "DESCRIçãO DA FUNçãO" starts with the same letter as the title "DESCRIÇÃO".
@@ -733,8 +730,8 @@ void TestFolFuncionario::wholeModelNamesOnA1024Screen()
     m.name = QStringLiteral("RELAÇÃO DE MOTORISTAS E COBRADORES POR CENTRO DE CUSTO E FUNÇÃO").left(60);
     QCOMPARE(m.name.size(), 60);
     m.fields = {{QStringLiteral("FP_COD"), QStringLiteral("REG"), QStringLiteral("C"), 6, 0, QStringLiteral("C")}};
-    ModelStore(tdb_->db()).insert(m);
-    Tfol_funcionario f(*ctx_);
+    ModelStore(f_->db()).insert(m);
+    Tfol_funcionario f(f_->ctx());
     f.show();
     // The form at its smallest still fits a 1024×768 screen with its frame.
     const QSize least = f.minimumSizeHint();

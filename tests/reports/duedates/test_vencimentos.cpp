@@ -4,6 +4,9 @@
 #include "reports/duedates/qr_vencimentos.h"
 #include "reports/duedates/vencimentos.h"
 #include "tests/reports/support/report_fixtures.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/requirements.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
@@ -180,15 +183,14 @@ void TestVencimentos::missing()
 void TestVencimentos::report()
 {
     QFETCH(QString, backend);
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
     auto tdb = TestDatabase::create(backend);
     QVERIFY(tdb);
     Database& db = tdb->db();
-    addJob(db, "001", "020", "MOTORISTA", 2);
-    addJob(db, "001", "004", "ASSISTENTE ADM.", 0);
-    addConditionRow(db, "01", 0);
-    addConditionRow(db, "07", 1);
+    addJobTitle(db, "001", "020", "MOTORISTA", 2);
+    addJobTitle(db, "001", "004", "ASSISTENTE ADM.", 0);
+    addCondition(db, "01", "CONDICAO 01", 0);
+    addCondition(db, "07", "CONDICAO 07", 1);
     auto add = [&db](const char* code, const char* name, const char* job, const char* birth, const char* cond = "01") {
         PayrollEmployee e;
         e.code = QString::fromLatin1(code);
@@ -232,43 +234,39 @@ void TestVencimentos::report()
 
 void TestVencimentos::form()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addJob(tdb->db(), "001", "020", "MOTORISTA", 2);
-    addConditionRow(tdb->db(), "01", 0);
-    Session session = listingSession(dir_.path());
-    ScriptedPrompter prompter;
-    FixedClock clock(d("10/06/2004"));
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
-    Tfol_vencimentos form(ctx);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, d("10/06/2004"));
+    QVERIFY(f.ok());
+    addJobTitle(f.db(), "001", "020", "MOTORISTA", 2);
+    addCondition(f.db(), "01", "CONDICAO 01", 0);
+    f.session = listingSession(dir_.path());
+    Tfol_vencimentos form(f.ctx());
     QTemporaryDir out;
-    const auto capture = ReportCapture::install(ctx, out.path());
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
     const QStringList& titles = capture->titles;
     form.show();
     QApplication::processEvents();
-    auto item = [&form](int i) { return form.findChild<QPushButton*>(QStringLiteral("item%1").arg(i)); };
-    auto* com = form.findChild<TDataEdit*>("com");
-    auto* com2 = form.findChild<TDataEdit*>("com2");
-    auto* dias = form.findChild<TTextEdit*>("dias");
-    auto* lblDias = form.findChild<QLabel*>("lbl_dias");
-    auto* visualizar = form.findChild<QPushButton*>("Visualizar");
+    auto item = [&form](int i) { return child<QPushButton>(&form, QStringLiteral("item%1").arg(i)); };
+    auto* com = child<TDataEdit>(&form, "com");
+    auto* com2 = child<TDataEdit>(&form, "com2");
+    auto* dias = child<TTextEdit>(&form, "dias");
+    auto* lblDias = child<QLabel>(&form, "lbl_dias");
+    auto* visualizar = child<QPushButton>(&form, "Visualizar");
     QVERIFY(item(1)->isChecked());
     // A picture of the form for a look by eye (RH_GRAB_DIR=folder).
     if (qEnvironmentVariableIsSet("RH_GRAB_DIR"))
         form.grab().save(qEnvironmentVariable("RH_GRAB_DIR") + QStringLiteral("/fol_vencimentos.png"));
     QVERIFY(com->isVisible() && com2->isVisible() && !dias->isVisible());
-    QVERIFY(!form.findChild<QComboBox*>("tipo_imp")->isEnabled());
-    QVERIFY(!form.findChild<QRadioButton*>("o5")->isVisible());
+    QVERIFY(!child<QComboBox>(&form, "tipo_imp")->isEnabled());
+    QVERIFY(!child<QRadioButton>(&form, "o5")->isVisible());
 
     // Kind 1 asks for both dates, with the focus on the missing one.
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.last(), QStringLiteral("Indique a data inicial de referência"));
+    QCOMPARE(f.prompter.last(), QStringLiteral("Indique a data inicial de referência"));
     QVERIFY(com->hasFocus());
     typeText(com, QStringLiteral("01052004"));
     pressEnter(com);
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.last(), QStringLiteral("Indique a data final de referência"));
+    QCOMPARE(f.prompter.last(), QStringLiteral("Indique a data final de referência"));
     QVERIFY(com2->hasFocus());
     QVERIFY(titles.isEmpty());
 
@@ -287,13 +285,13 @@ void TestVencimentos::form()
     for (int i = 1; i <= 6; ++i)
         QVERIFY(!item(i)->isChecked());
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.last(), QStringLiteral("Indique o tipo de vencimento"));
+    QCOMPARE(f.prompter.last(), QStringLiteral("Indique o tipo de vencimento"));
     QVERIFY(titles.isEmpty());
 
     item(2)->click();
-    prompter.clear();
+    f.prompter.clear();
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QVERIFY(prompter.texts().isEmpty());
+    QVERIFY(f.prompter.texts().isEmpty());
     QCOMPARE(titles, QStringList{Tqr_vencimentos::title()});
     item(4)->click();
     focusOn(dias);

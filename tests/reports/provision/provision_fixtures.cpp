@@ -1,23 +1,31 @@
 #include "provision_fixtures.h"
 
 #include "core/database.h"
+#include "tests/support/fixtures.h"
 
 namespace rh::test {
 
 void addPayrollEmployee(Database& db, const PayrollRow& e)
 {
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCI (FP_EMP, FP_COD, FP_NOM, FP_CON, FP_CCU, FP_FUN, FP_CAT, FP_D11, FP_C11, "
-                           "FP_SAT, FP_DIR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {e.company, e.code, e.name, e.condition, e.costCentre, e.job, e.category, dateParam(e.admission), e.basis,
-             e.salary, e.dependants});
+    addPayrollRow(db, {{QStringLiteral("FP_EMP"), e.company},
+                       {QStringLiteral("FP_COD"), e.code},
+                       {QStringLiteral("FP_NOM"), e.name},
+                       {QStringLiteral("FP_CON"), e.condition},
+                       {QStringLiteral("FP_CCU"), e.costCentre},
+                       {QStringLiteral("FP_FUN"), e.job},
+                       {QStringLiteral("FP_CAT"), e.category},
+                       {QStringLiteral("FP_D11"), dateParam(e.admission)},
+                       {QStringLiteral("FP_C11"), e.basis},
+                       {QStringLiteral("FP_SAT"), e.salary},
+                       {QStringLiteral("FP_DIR"), e.dependants}});
 }
 
 void addProvisionCodes(Database& db)
 {
-    db.exec(QStringLiteral("INSERT INTO FOLCONDI (C_CO, C_DE, C_AT) VALUES ('01', 'ATIVO', 0)"));
-    db.exec(QStringLiteral("INSERT INTO FOLCONDI (C_CO, C_DE, C_AT) VALUES ('07', 'DESLIGADO', 1)"));
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCA (F_EM, F_CO, F_DE, F_GR, F_VG) VALUES ('001', '020', 'MOTORISTA', 2, 0)"));
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCA (F_EM, F_CO, F_DE, F_GR, F_VG) VALUES ('002', '030', 'COBRADOR', 3, 0)"));
+    addCondition(db, QStringLiteral("01"), QStringLiteral("ATIVO"), 0);
+    addCondition(db, QStringLiteral("07"), QStringLiteral("DESLIGADO"), 1);
+    addJobTitle(db, QStringLiteral("001"), QStringLiteral("020"), QStringLiteral("MOTORISTA"), 2);
+    addJobTitle(db, QStringLiteral("002"), QStringLiteral("030"), QStringLiteral("COBRADOR"), 3);
     db.exec(QStringLiteral("INSERT INTO FOLCCUST (C_CO, C_DE, C_CH) VALUES ('1010000', 'DIRETORIA', 220)"));
     db.exec(QStringLiteral("INSERT INTO FOLCCUST (C_CO, C_DE, C_CH) VALUES ('2020000', 'GARAGEM', 210)"));
     db.exec(QStringLiteral("INSERT INTO FOLCCUST (C_CO, C_DE, C_CH) VALUES ('3030000', 'PINTURA', NULL)"));

@@ -1,11 +1,14 @@
 #include "core/database.h"
 #include "provision_fixtures.h"
 #include "reports/provision/fol_provisao.h"
-#include "reports/provision/provision_run.h"
 #include "report/report_runner.h"
+#include "reports/provision/provision_run.h"
+#include "tests/support/find_widget.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/form_fixture.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/report_capture.h"
+#include "tests/support/requirements.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
@@ -36,24 +39,6 @@ namespace {
 QDate d(const char* text)
 {
     return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd/MM/yyyy"));
-}
-
-QString run(const QString& program, const QStringList& args, const QStringList& env = {})
-{
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    for (const QString& kv : env)
-        e.insert(kv.section(u'=', 0, 0), kv.section(u'=', 1));
-    p.setProcessEnvironment(e);
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
-        return QStringLiteral("<failed: %1 %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString& pdf)
-{
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 QByteArray readFile(const QString& path)
@@ -124,25 +109,20 @@ private:
 
 void TestProvisionForm::initTestCase()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    RH_REQUIRE(pdfTools());
 }
 
 void TestProvisionForm::optionsAndKeyboard()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addPayroll(tdb->db());
-    Session session = provisionSession(dir_.path());
-    ScriptedPrompter prompter;
-    FixedClock clock(d("15/07/2025"));
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
-    Tfol_provisao form(ctx);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, d("15/07/2025"));
+    QVERIFY(f.ok());
+    addPayroll(f.db());
+    f.session = provisionSession(dir_.path());
+    Tfol_provisao form(f.ctx());
     QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!form.isModal());
     QTemporaryDir out;
-    const auto capture = ReportCapture::install(ctx, out.path());
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
     const auto runs = [&capture] { return capture->runs.size() + capture->listings.size(); };
     form.show();
     QApplication::processEvents();
@@ -158,27 +138,27 @@ void TestProvisionForm::optionsAndKeyboard()
             QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
                      qPrintable(a->objectName() + u' ' + b->objectName()));
 
-    auto* com = form.findChild<TDataEdit*>("com");
-    auto* visualizar = form.findChild<QPushButton*>("Visualizar");
-    auto* abono = form.findChild<QLabel*>("abono");
-    auto* o2 = form.findChild<QRadioButton*>("o2");
-    auto* o4 = form.findChild<QRadioButton*>("o4");
-    auto* relat2 = form.findChild<QRadioButton*>("relat2");
-    auto* ferias1 = form.findChild<QCheckBox*>("ferias1");
-    auto* ferias2 = form.findChild<QCheckBox*>("ferias2");
-    auto* tipo = form.findChild<QComboBox*>("tipo_imp");
+    auto* com = child<TDataEdit>(&form, "com");
+    auto* visualizar = child<QPushButton>(&form, "Visualizar");
+    auto* abono = child<QLabel>(&form, "abono");
+    auto* o2 = child<QRadioButton>(&form, "o2");
+    auto* o4 = child<QRadioButton>(&form, "o4");
+    auto* relat2 = child<QRadioButton>(&form, "relat2");
+    auto* ferias1 = child<QCheckBox>(&form, "ferias1");
+    auto* ferias2 = child<QCheckBox>(&form, "ferias2");
+    auto* tipo = child<QComboBox>(&form, "tipo_imp");
     QVERIFY(com->hasFocus());
     QVERIFY(!visualizar->isEnabled());
     QVERIFY(o2->isChecked() && o4->isEnabled());
-    QVERIFY(form.findChild<QRadioButton*>("relat1")->isChecked());
+    QVERIFY(child<QRadioButton>(&form, "relat1")->isChecked());
     QVERIFY(ferias1->isChecked() && ferias2->isChecked() && ferias1->isVisible());
-    QVERIFY(form.findChild<QCheckBox*>("deduz")->isChecked());
-    QVERIFY(form.findChild<QCheckBox*>("ativos")->isChecked());
-    QVERIFY(form.findChild<QCheckBox*>("ex1")->isChecked());
-    QVERIFY(!form.findChild<QCheckBox*>("ex2")->isChecked());
-    QVERIFY(form.findChild<QCheckBox*>("ex3")->isChecked());
-    QVERIFY(!form.findChild<QCheckBox*>("consolidar")->isEnabled());
-    QVERIFY(form.findChild<QCheckBox*>("impressao")->isChecked());
+    QVERIFY(child<QCheckBox>(&form, "deduz")->isChecked());
+    QVERIFY(child<QCheckBox>(&form, "ativos")->isChecked());
+    QVERIFY(child<QCheckBox>(&form, "ex1")->isChecked());
+    QVERIFY(!child<QCheckBox>(&form, "ex2")->isChecked());
+    QVERIFY(child<QCheckBox>(&form, "ex3")->isChecked());
+    QVERIFY(!child<QCheckBox>(&form, "consolidar")->isEnabled());
+    QVERIFY(child<QCheckBox>(&form, "impressao")->isChecked());
     QCOMPARE(tipo->currentText(), QStringLiteral("Impressão Gráfica"));
     QVERIFY(!abono->isVisible());
 
@@ -189,24 +169,24 @@ void TestProvisionForm::optionsAndKeyboard()
     QCOMPARE(com->text(), QStringLiteral("30/06/2025"));
     QCOMPARE(abono->text(), QStringLiteral("S"));
     QVERIFY(visualizar->isEnabled());
-    QVERIFY(form.findChild<QComboBox*>("todas_as_empresas")->hasFocus());
+    QVERIFY(child<QComboBox>(&form, "todas_as_empresas")->hasFocus());
 
     // Cost centres fill with zeros on the right.
-    auto* ci = form.findChild<TTextEdit*>("ci");
+    auto* ci = child<TTextEdit>(&form, "ci");
     focusOn(ci);
     typeText(ci, QStringLiteral("2"));
     pressEnter(ci);
     QCOMPARE(ci->text(), QStringLiteral("2000000"));
-    auto* cf = form.findChild<TTextEdit*>("cf");
+    auto* cf = child<TTextEdit>(&form, "cf");
     QVERIFY(cf->hasFocus());
     // A final cost centre below the initial one is refused, the focus on it.
     typeText(cf, QStringLiteral("1"));
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
+    QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("Centro de custo final menor que o inicial")});
     QTRY_VERIFY(cf->hasFocus());
     QCOMPARE(runs(), 0);
     cf->clear();
-    prompter.clear();
+    f.prompter.clear();
 
     // "Avos (decrescente)" is for the graphic kind only.
     o4->setChecked(true);
@@ -219,22 +199,22 @@ void TestProvisionForm::optionsAndKeyboard()
     // The vacation kinds belong to "Férias".
     relat2->setChecked(true);
     QVERIFY(!ferias1->isVisible() && !ferias2->isVisible());
-    form.findChild<QRadioButton*>("relat1")->setChecked(true);
+    child<QRadioButton>(&form, "relat1")->setChecked(true);
     QVERIFY(ferias1->isVisible());
 
     // Neither kind: the message, the focus on "Férias Vencidas", no run.
     ferias1->setChecked(false);
     ferias2->setChecked(false);
     QTest::mouseClick(visualizar, Qt::LeftButton);
-    QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Indique o tipo de Férias (vencidas e/ou proporcionais)")});
+    QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("Indique o tipo de Férias (vencidas e/ou proporcionais)")});
     QVERIFY(ferias1->hasFocus());
     QCOMPARE(runs(), 0);
-    QCOMPARE(tdb->db().scalar(QStringLiteral("SELECT COUNT(*) FROM FOLFERIAS_TEMP")).toInt(), 0);
+    QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM FOLFERIAS_TEMP")).toInt(), 0);
     ferias2->setChecked(true);
     QTest::mouseClick(visualizar, Qt::LeftButton);
     QCOMPARE(runs(), 1);
     // The progress bar went through every employee read.
-    auto* status = form.findChild<QProgressBar*>("status");
+    auto* status = child<QProgressBar>(&form, "status");
     QCOMPARE(status->value(), status->maximum());
     QCOMPARE(status->maximum(), 4);   // cost centres 2000000 and above, admitted by the date
 
@@ -250,36 +230,30 @@ void TestProvisionForm::optionsAndKeyboard()
 
 void TestProvisionForm::textListingMatchesCli()
 {
-    const QString cli = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-    if (!QFile::exists(cli))
-        QSKIP("rh-cli is not built beside the tests");
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    Database& db = tdb->db();
+    RH_REQUIRE(rhCli());
+    const QString cli = rhCliPath();
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate::currentDate());
+    QVERIFY(f.ok());
+    Database& db = f.db();
     addPayroll(db);
     addCompany(db, QStringLiteral("001"), QStringLiteral("VIAÇÃO CENTRAL"));
     addUser(db, QStringLiteral("ADMIN"), QStringLiteral("Administrador"), QStringLiteral("00000ADMIN"));
     setGeneralParams(db, QStringLiteral("1"), QStringLiteral("#27+#18"), QStringLiteral("#27+#15"), QString());
-
-    Session session = provisionSession(dir_.path());
-    ScriptedPrompter prompter;
-    FixedClock clock(QDate::currentDate());
-    AppContext ctx{session, db, prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
-    Tfol_provisao form(ctx);
+    f.session = provisionSession(dir_.path());
+    Tfol_provisao form(f.ctx());
     QTemporaryDir out;
-    const auto capture = ReportCapture::install(ctx, out.path());
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
     const QStringList& listings = capture->listings;
     form.show();
     QApplication::processEvents();
-    auto* com = form.findChild<TDataEdit*>("com");
+    auto* com = child<TDataEdit>(&form, "com");
     typeText(com, QStringLiteral("30062025"));
     pressEnter(com);
-    form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(1);
-    form.findChild<QCheckBox*>("ex2")->setChecked(true);
-    form.findChild<QRadioButton*>("o1")->setChecked(true);
-    QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
-    QCOMPARE(prompter.texts(), QStringList());
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(1);
+    child<QCheckBox>(&form, "ex2")->setChecked(true);
+    child<QRadioButton>(&form, "o1")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>(&form, "Imprimir"), Qt::LeftButton);
+    QCOMPARE(f.prompter.texts(), QStringList());
     QCOMPARE(listings.size(), 1);
     QCOMPARE(listings.at(0), QDir(dir_.path()).filePath(QStringLiteral("FOL_ADMIN.333")));
     QCOMPARE(capture->listingRuns, QList<bool>{false});
@@ -294,54 +268,45 @@ void TestProvisionForm::textListingMatchesCli()
     QVERIFY(!fromForm.contains("EDUARDO"));
     QVERIFY(fromForm.contains("TOTAL DO CENTRO DE CUSTO 2020000"));
 
-    const QString ini = QDir(tdb->baseDir()).filePath(QStringLiteral("rh.ini"));
-    QFile f(ini);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("[Mascaras]\r\nData_gravacao=\r\n[DataBase]\r\nProtocolo=sqlite\r\nBanco_de_Dados=%1\r\n")
-                .arg(QDir(tdb->baseDir()).absoluteFilePath(tdb->settings().banco))
-                .toUtf8());
-    f.close();
+    const QString ini = writeCliConfig(f.database().baseDir(), f.database().settings());
+    QVERIFY(!ini.isEmpty());
     const QString text = QDir(dir_.path()).filePath(QStringLiteral("cli.333"));
     const QStringList common{"--config", ini, "--company", "1", "--user", "admin", "report", "provisao"};
-    const QString said = run(cli, common + QStringList{"--ref", "30/06/2025", "--order", "ccreg", "--cc-totals", "--text", text},
-                             {QStringLiteral("RH_PASSWORD=admin")});
+    const QString said = runProgram(cli, common + QStringList{"--ref", "30/06/2025", "--order", "ccreg", "--cc-totals", "--text", text},
+                                    {QStringLiteral("RH_PASSWORD=admin")});
     QVERIFY2(!said.startsWith(QStringLiteral("<failed")), qPrintable(said));
     QCOMPARE(readFile(text), fromForm);
 
     // A reversed cost-centre range is refused before anything is written.
-    const QString reversed = run(cli, common + QStringList{"--ref", "30/06/2025", "--cc-from", "2", "--cc-to", "1",
+    const QString reversed = runProgram(cli, common + QStringList{"--ref", "30/06/2025", "--cc-from", "2", "--cc-to", "1",
                                                            "--text", dir_.filePath(QStringLiteral("rev.333"))},
                                  {QStringLiteral("RH_PASSWORD=admin")});
     QVERIFY2(reversed.contains(QStringLiteral("Centro de custo final menor que o inicial")), qPrintable(reversed));
     QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("rev.333"))));
 
     // The avos order is refused for the text listing.
-    QVERIFY(run(cli, common + QStringList{"--ref", "30/06/2025", "--order", "avos", "--text", text},
+    QVERIFY(runProgram(cli, common + QStringList{"--ref", "30/06/2025", "--order", "avos", "--text", text},
                 {QStringLiteral("RH_PASSWORD=admin")})
                 .startsWith(QStringLiteral("<failed")));
 }
 
 void TestProvisionForm::graphicReports()
 {
-    auto tdb = TestDatabase::create(QStringLiteral("sqlite"));
-    QVERIFY(tdb);
-    addPayroll(tdb->db());
-    Session session = provisionSession(dir_.path());
-    ScriptedPrompter prompter;
-    FixedClock clock(d("15/07/2025"));
-    AppContext ctx{session, tdb->db(), prompter, clock, {}, {}, {}};
-    EntryFieldEnv::Scope env(&prompter, &clock);
-    Tfol_provisao form(ctx);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, d("15/07/2025"));
+    QVERIFY(f.ok());
+    addPayroll(f.db());
+    f.session = provisionSession(dir_.path());
+    Tfol_provisao form(f.ctx());
     QTemporaryDir out;
-    const auto capture = ReportCapture::install(ctx, out.path());
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
     const QList<bool>& runs = capture->runs;
     form.show();
     QApplication::processEvents();
-    auto* com = form.findChild<TDataEdit*>("com");
+    auto* com = child<TDataEdit>(&form, "com");
     typeText(com, QStringLiteral("30062025"));
     pressEnter(com);
-    form.findChild<QRadioButton*>("o4")->setChecked(true);
-    QTest::mouseClick(form.findChild<QPushButton*>("Visualizar"), Qt::LeftButton);
+    child<QRadioButton>(&form, "o4")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>(&form, "Visualizar"), Qt::LeftButton);
     QCOMPARE(runs, QList<bool>{true});
     QString text = pdfText(capture->pdfs.last());
     QVERIFY2(text.contains(QStringLiteral("001 - VIAÇÃO CENTRAL")), qPrintable(text));
@@ -364,9 +329,9 @@ void TestProvisionForm::graphicReports()
 
     // The 13th salary shows its own report: gross, INSS, IRRF and net, no
     // third and no allowance.
-    form.findChild<QRadioButton*>("relat2")->setChecked(true);
-    form.findChild<QRadioButton*>("o1")->setChecked(true);
-    QTest::mouseClick(form.findChild<QPushButton*>("Imprimir"), Qt::LeftButton);
+    child<QRadioButton>(&form, "relat2")->setChecked(true);
+    child<QRadioButton>(&form, "o1")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>(&form, "Imprimir"), Qt::LeftButton);
     QCOMPARE(runs, QList<bool>({true, false}));
     text = pdfText(capture->pdfs.last());
     QVERIFY(text.contains(QStringLiteral("Provisão de 13º Salário - Referência: 30/06/2025")));
@@ -385,7 +350,7 @@ void TestProvisionForm::graphicReports()
                  .hasMatch(),
              qPrintable(text));
     QVERIFY(text.indexOf(QStringLiteral("ZELIA")) < text.indexOf(QStringLiteral("ARMANDO")));
-    QCOMPARE(prompter.texts(), QStringList());
+    QCOMPARE(f.prompter.texts(), QStringList());
 }
 
 void TestProvisionForm::cancelInEveryPhase_data()
@@ -432,12 +397,12 @@ void TestProvisionForm::cancelInEveryPhase()
     Tfol_provisao form(f.ctx());
     form.show();
     QApplication::processEvents();
-    auto* com = form.findChild<TDataEdit*>("com");
+    auto* com = child<TDataEdit>(&form, "com");
     typeText(com, QStringLiteral("30062025"));
     pressEnter(com);
-    form.findChild<QComboBox*>("tipo_imp")->setCurrentIndex(text ? 1 : 0);
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(text ? 1 : 0);
     f.prompter.cancelAt(phase);
-    QTest::mouseClick(form.findChild<QPushButton*>(visualizar ? "Visualizar" : "Imprimir"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&form, visualizar ? "Visualizar" : "Imprimir"), Qt::LeftButton);
     QCOMPARE(f.prompter.cancels, 1);
     QCOMPARE(f.prompter.progressTitles, QStringList{form.windowTitle()});
     QCOMPARE(f.prompter.progressLabels, seen);
@@ -447,10 +412,10 @@ void TestProvisionForm::cancelInEveryPhase()
     QVERIFY(capture->listings.isEmpty());
     QVERIFY(capture->lastError.isEmpty());
     QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
-    auto* status = form.findChild<QProgressBar*>("status");
+    auto* status = child<QProgressBar>(&form, "status");
     QCOMPARE(status->value() > 0, phase != ProvisionRun::readingPhase());
     if (phase == report::OutputPhase::listing() || phase == report::OutputPhase::layOut())
-        QCOMPARE(form.findChild<QLineEdit*>("pagi")->text(), QStringLiteral("1"));
+        QCOMPARE(child<QLineEdit>(&form, "pagi")->text(), QStringLiteral("1"));
     // Rows are kept only by a run that wrote them whole.
     const int rows = f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM FOLFERIAS_TEMP")).toInt();
     const bool afterTheRows = seen.contains(ProvisionRun::writingPhase()) && phase != ProvisionRun::writingPhase();

@@ -12,30 +12,29 @@ namespace rh::test {
 
 void addPayrollEmployee(Database& db, const PayrollEmployee& e)
 {
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCI (FP_EMP, FP_COD, FP_NOM, FP_FUN, FP_CON, FP_CCU, FP_D11, FP_D13, "
-                           "FP_D21, FP_D22, FP_D23, FP_DDE, FP_MDE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {e.company, e.code, e.name, e.job, e.condition, e.costCentre, dateParam(e.admission), dateParam(e.birth),
-             dateParam(e.exam), dateParam(e.detro), dateParam(e.licence), dateParam(e.dismissal),
-             textOrNull(e.reason)});
+    addPayrollRow(db, {{QStringLiteral("FP_EMP"), e.company},
+                       {QStringLiteral("FP_COD"), e.code},
+                       {QStringLiteral("FP_NOM"), e.name},
+                       {QStringLiteral("FP_FUN"), e.job},
+                       {QStringLiteral("FP_CON"), e.condition},
+                       {QStringLiteral("FP_CCU"), e.costCentre},
+                       {QStringLiteral("FP_D11"), dateParam(e.admission)},
+                       {QStringLiteral("FP_D13"), dateParam(e.birth)},
+                       {QStringLiteral("FP_D21"), dateParam(e.exam)},
+                       {QStringLiteral("FP_D22"), dateParam(e.detro)},
+                       {QStringLiteral("FP_D23"), dateParam(e.licence)},
+                       {QStringLiteral("FP_DDE"), dateParam(e.dismissal)},
+                       {QStringLiteral("FP_MDE"), textOrNull(e.reason)}});
 }
 
 void addAttendanceEmployee(Database& db, const PayrollEmployee& e)
 {
-    db.exec(QStringLiteral("INSERT INTO FREFUNCI (F_EMP, F_COD, F_NOM, F_CON, F_FUN, F_CCU) VALUES (?, ?, ?, ?, ?, ?)"),
-            {e.company, e.code, e.name, e.condition, e.job, e.costCentre});
-}
-
-void addJob(Database& db, const QString& company, const QString& code, const QString& description, int group,
-            int junior)
-{
-    db.exec(QStringLiteral("INSERT INTO FOLFUNCA (F_EM, F_CO, F_DE, F_GR, F_VG) VALUES (?, ?, ?, ?, ?)"),
-            {company, code, description, group, junior});
-}
-
-void addConditionRow(Database& db, const QString& code, int state)
-{
-    db.exec(QStringLiteral("INSERT INTO FOLCONDI (C_CO, C_DE, C_AT) VALUES (?, ?, ?)"),
-            {code, QString(QStringLiteral("CONDICAO ") + code), state});
+    addAttendanceRow(db, {{QStringLiteral("F_EMP"), e.company},
+                          {QStringLiteral("F_COD"), e.code},
+                          {QStringLiteral("F_NOM"), e.name},
+                          {QStringLiteral("F_CON"), e.condition},
+                          {QStringLiteral("F_FUN"), e.job},
+                          {QStringLiteral("F_CCU"), e.costCentre}});
 }
 
 void addReason(Database& db, const QString& code, const QString& description, const QString& justCause)
@@ -74,21 +73,6 @@ QByteArray readFile(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
-}
-
-QString cliConfig(Database& db, const QString& baseDir, const QString& dbFile)
-{
-    addCompany(db, QStringLiteral("001"), QStringLiteral("VIAÇÃO CENTRAL"));
-    addUser(db, QStringLiteral("ADMIN"), QStringLiteral("Administrador"), QStringLiteral("00000ADMIN"));
-    setGeneralParams(db, QStringLiteral("1"), QStringLiteral("#27+#18"), QStringLiteral("#27+#15"), QString());
-    const QString ini = QDir(baseDir).filePath(QStringLiteral("rh.ini"));
-    QFile f(ini);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(QStringLiteral("[Mascaras]\r\nData_gravacao=\r\n[DataBase]\r\nProtocolo=sqlite\r\nBanco_de_Dados=%1\r\n")
-                .arg(QDir(baseDir).absoluteFilePath(dbFile))
-                .toUtf8());
-    return ini;
 }
 
 }  // namespace rh::test

@@ -1,5 +1,7 @@
 #pragma once
+#include "tests/support/fixtures.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/requirements.h"
 #include "core/session.h"
 
 #include <QByteArray>
@@ -28,9 +30,6 @@ struct PayrollEmployee {
 void addPayrollEmployee(Database& db, const PayrollEmployee& e);
 // The attendance register's copy of an employee.
 void addAttendanceEmployee(Database& db, const PayrollEmployee& e);
-void addJob(Database& db, const QString& company, const QString& code, const QString& description, int group,
-            int junior = 0);
-void addConditionRow(Database& db, const QString& code, int state);
 void addReason(Database& db, const QString& code, const QString& description, const QString& justCause);
 void addOccurrence(Database& db, const QString& code, const QString& description);
 void addDay(Database& db, const QString& company, const QString& code, const QDate& day, const QString& mov);
@@ -39,8 +38,5 @@ void addDay(Database& db, const QString& company, const QString& code, const QDa
 Session listingSession(const QString& folder);
 
 QByteArray readFile(const QString& path);
-// Writes an rh.ini for the test database and the login rows of ADMIN;
-// the path of the file.
-QString cliConfig(Database& db, const QString& baseDir, const QString& dbFile);
 
 }  // namespace rh::test
