@@ -45,7 +45,7 @@ extern "C" void onCrash(int signal)
     std::raise(signal);
 }
 
-// Names the seed of a crashing case while it lives.
+// While a case runs, a crash signal prints that case's seed before the process ends.
 class CrashWatch {
 public:
     explicit CrashWatch(const char* name)
