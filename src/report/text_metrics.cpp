@@ -28,14 +28,26 @@ const QImage& referenceDevice()
     return image;
 }
 
-const QFontMetricsF& metricsFor(const QFont& font)
+// A font's metrics and the widths already measured with it: reports
+// measure the same texts (job titles, dates, captions) row after row, and
+// shaping a text costs far more than looking it up.
+struct Measured {
+    explicit Measured(const QFont& big) : metrics(big, &referenceDevice()) {}
+    QFontMetricsF metrics;
+    QHash<QString, double> widths;
+};
+
+// Widths kept per font; beyond this many the table starts again.
+constexpr qsizetype kMaxWidths = 50000;
+
+Measured& measuredFor(const QFont& font)
 {
     // Most calls measure with the font of the call before.
     static QFont lastFont;
-    static const QFontMetricsF* last = nullptr;
+    static Measured* last = nullptr;
     if (last && font == lastFont)
         return *last;
-    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    static QHash<QString, std::shared_ptr<Measured>> cache;
     lastFont = font;
     const QString key = font.key();
     auto it = cache.constFind(key);
@@ -46,17 +58,30 @@ const QFontMetricsF& metricsFor(const QFont& font)
     QFont big(font);
     big.setPointSizeF(font.pointSizeF() * kScale);
     big.setHintingPreference(QFont::PreferNoHinting);
-    auto m = std::make_shared<QFontMetricsF>(big, &referenceDevice());
+    auto m = std::make_shared<Measured>(big);
     cache.insert(key, m);
     last = m.get();
     return *m;
+}
+
+const QFontMetricsF& metricsFor(const QFont& font)
+{
+    return measuredFor(font).metrics;
 }
 
 }  // namespace
 
 double TextMetrics::width(const QFont& font, const QString& text)
 {
-    return metricsFor(font).horizontalAdvance(text) / kScale;
+    Measured& m = measuredFor(font);
+    auto it = m.widths.constFind(text);
+    if (it != m.widths.constEnd())
+        return *it;
+    if (m.widths.size() >= kMaxWidths)
+        m.widths.clear();
+    const double w = m.metrics.horizontalAdvance(text) / kScale;
+    m.widths.insert(text, w);
+    return w;
 }
 
 double TextMetrics::ascent(const QFont& font)
