@@ -32,8 +32,9 @@ const QImage& referenceDevice()
 // measure the same texts (job titles, dates, captions) row after row, and
 // shaping a text costs far more than looking it up.
 struct Measured {
-    explicit Measured(const QFont& big) : metrics(big, &referenceDevice()) {}
+    explicit Measured(const QFont& big) : metrics(big, &referenceDevice()), widest(metrics.maxWidth() / kScale) {}
     QFontMetricsF metrics;
+    double widest;   // the widest character of the font
     QHash<QString, double> widths;
 };
 
@@ -67,6 +68,18 @@ Measured& measuredFor(const QFont& font)
 const QFontMetricsF& metricsFor(const QFont& font)
 {
     return measuredFor(font).metrics;
+}
+
+// True when the text fits the width whatever its characters: as many of
+// the font's widest character (and a twentieth more for kerning) fit.
+// Only for Latin-1 texts, which the report fonts draw themselves: another
+// font, standing in for a missing character, could be wider.
+bool surelyFits(const QFont& font, const QString& text, double w)
+{
+    for (QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return double(text.size()) * measuredFor(font).widest * 1.05 <= w;
 }
 
 }  // namespace
@@ -113,7 +126,7 @@ QString TextMetrics::cut(const QFont& font, const QString& text, double w)
 QString TextMetrics::elide(const QFont& font, const QString& text, double w, bool cutAnyway)
 {
     const QString dots(QChar(0x2026));
-    if (!cutAnyway && width(font, text) <= w)
+    if (!cutAnyway && (surelyFits(font, text, w) || width(font, text) <= w))
         return text;
     if (cutAnyway && width(font, text + dots) <= w)
         return text + dots;
