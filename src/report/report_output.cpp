@@ -264,9 +264,16 @@ bool ReportOutput::printListing(const QString& path, QWidget* /*parent*/, const 
 
 bool ReportOutput::listing(const QString& path, bool visualizar, QWidget* parent)
 {
-    announce(path);
-    if (!visualizar)
-        return printListing(path, parent);
+    if (!visualizar) {
+        const bool printed = printListing(path, parent);
+        // The file stays named (Ctrl+O), with where the listing went.
+        const QString where = last_.jobId.isEmpty() ? last_.queue
+                                                    : QStringLiteral("%1 (trabalho %2)").arg(last_.queue, last_.jobId);
+        announce(path, printed ? QStringLiteral("Listagem enviada à impressora %1 e gravada em").arg(where)
+                               : QStringLiteral("Listagem gravada em"));
+        return printed;
+    }
+    announce(path, QStringLiteral("Listagem gravada em"));
     if (!viewer_)
         viewer_ = std::make_unique<TT_Visualizar>(ctx_);
     // Shown over the form that asked (one that stays on top included), then
@@ -286,10 +293,10 @@ void ReportOutput::setNoticeBar(QStatusBar* bar)
         barKeys_ = new SavedFileKeys(bar_->window());
 }
 
-void ReportOutput::announce(const QString& path)
+void ReportOutput::announce(const QString& path, const QString& label)
 {
     if (bar_ && barKeys_)
-        barKeys_->saved(path, QStringLiteral("Listagem gravada em"), bar_);
+        barKeys_->saved(path, label, bar_);
 }
 
 }  // namespace rh::report

@@ -110,7 +110,7 @@ protected:
     AppContext& context() { return ctx_; }
 
 private:
-    void announce(const QString& path);
+    void announce(const QString& path, const QString& label);
     // The queue a banded print goes to, checked (and chosen by the clerk
     // when the default takes only text); nullopt when told why not.
     std::optional<QString> graphicQueue(const PrintRequest& request, const QString& title, Progress& progress);

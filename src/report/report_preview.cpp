@@ -278,7 +278,8 @@ void ReportPreview::printDocument()
     if (!chosen)
         return;
     const auto [from, to] = requestedRange(printer, current_ + 1);
-    if (print_ && printer.outputFormat() == QPrinter::NativeFormat) {
+    // "Imprimir em arquivo" names a file; a printer goes to the print service.
+    if (print_ && printer.outputFileName().isEmpty()) {
         PrintRequest request;
         request.queue = printer.printerName();
         request.fromPage = from;

@@ -226,16 +226,17 @@ void TestReportPreview::printDialogPageRange()
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printed);
         } else {
-            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setOutputFileName(QString());
             printer.setCopyCount(2);
         }
         return true;
     });
     QList<PrintRequest> requests;
     int handed = 0;
+    QString handedTitle;
     view.setPrintHandler([&](const std::vector<Page>& pages, const QString& title, const PrintRequest& r) {
         handed = int(pages.size());
-        QCOMPARE(title, QStringLiteral("Cadastro de Candidatos"));
+        handedTitle = title;
         requests << r;
         return true;
     });
@@ -246,9 +247,9 @@ void TestReportPreview::printDialogPageRange()
 
     toFile = false;
     view.printDocument();
-    if (requests.isEmpty())
-        QSKIP("Qt's print support has no printer here (the request is checked where it has)");
+    QCOMPARE(requests.size(), 1);
     QCOMPARE(handed, view.pageCount());
+    QCOMPARE(handedTitle, QStringLiteral("Cadastro de Candidatos"));
     QCOMPARE(qMax(1, requests.first().fromPage), first);
     QCOMPARE(requests.first().toPage == 0 ? view.pageCount() : requests.first().toPage, last);
     QCOMPARE(requests.first().copies, 2);
