@@ -11,6 +11,10 @@
 #include "ui/saved_file_keys.h"
 
 #include <QStatusBar>
+#ifdef Q_OS_WIN
+#include <QPrinter>
+#include <QPrinterInfo>
+#endif
 #include <QTemporaryDir>
 
 namespace rh::report {
@@ -192,6 +196,10 @@ bool ReportOutput::printDocument(ReportDocument& doc, const PrintRequest& reques
                                  const RenderProgress& pages)
 {
     const QString title = doc.documentTitle();
+#ifdef Q_OS_WIN
+    return printWithDriver(title, request,
+                           [&](QPrinter& printer, QString* error) { return ReportRunner::printTo(doc, printer, error, pages); });
+#endif
     std::unique_ptr<Progress> own;
     Progress& progress = progressFor(title, own);
     const std::optional<QString> queue = graphicQueue(request, title, progress);
@@ -217,15 +225,19 @@ bool ReportOutput::printDocument(ReportDocument& doc, const PrintRequest& reques
 bool ReportOutput::printPages(const std::vector<Page>& pages, const QString& title, const PrintRequest& request,
                               QWidget* /*parent*/)
 {
+    const int count = int(pages.size());
+    const int from = qBound(1, request.fromPage > 0 ? request.fromPage : 1, qMax(1, count));
+    const int to = qBound(from, request.toPage > 0 ? request.toPage : count, qMax(1, count));
+    std::vector<Page> chosen(pages.begin() + (from - 1), pages.begin() + to);
+#ifdef Q_OS_WIN
+    return printWithDriver(title, request,
+                           [&](QPrinter& printer, QString* error) { return ReportRunner::printTo(chosen, printer, error); });
+#endif
     std::unique_ptr<Progress> own;
     Progress& progress = progressFor(title, own);
     const std::optional<QString> queue = graphicQueue(request, title, progress);
     if (!queue)
         return false;
-    const int count = int(pages.size());
-    const int from = qBound(1, request.fromPage > 0 ? request.fromPage : 1, qMax(1, count));
-    const int to = qBound(from, request.toPage > 0 ? request.toPage : count, qMax(1, count));
-    std::vector<Page> chosen(pages.begin() + (from - 1), pages.begin() + to);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("relatorio.pdf"));
     QString error;
@@ -242,6 +254,13 @@ bool ReportOutput::printPages(const std::vector<Page>& pages, const QString& tit
 
 bool ReportOutput::printPdf(const QString& path, const QString& title, const PrintRequest& request)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    Q_UNUSED(request);
+    return finish(PrintResult::refused(PrintFailure::Failed, {},
+                                       QStringLiteral("Neste sistema o PDF gravado não é impresso; imprima sem --pdf.")),
+                  title);
+#endif
     std::unique_ptr<Progress> own;
     Progress& progress = progressFor(title, own);
     const std::optional<QString> queue = graphicQueue(request, title, progress);
@@ -261,6 +280,27 @@ bool ReportOutput::printListing(const QString& path, QWidget* /*parent*/, const 
         bar_->showMessage(printedNotice(r, job));
     return r.ok;
 }
+
+#ifdef Q_OS_WIN
+bool ReportOutput::printWithDriver(const QString& title, const PrintRequest& request,
+                                   const std::function<bool(QPrinter&, QString*)>& paint)
+{
+    const QString asked = !request.queue.trimmed().isEmpty() ? request.queue.trimmed() : ctx_.config.graphicQueue;
+    const QPrinterInfo info = asked.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(asked);
+    if (info.isNull())
+        return finish(PrintResult::refused(asked.isEmpty() ? PrintFailure::NoDefault : PrintFailure::UnknownQueue, asked),
+                      title);
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(jobTitle(title));
+    printer.setCopyCount(qMax(1, request.copies));
+    QString error;
+    if (!paint(printer, &error))
+        return finish(PrintResult::refused(error.isEmpty() ? PrintFailure::Cancelled : PrintFailure::Failed,
+                                           info.printerName(), error),
+                      title);
+    return finish(PrintResult::accepted(info.printerName()), title);
+}
+#endif
 
 bool ReportOutput::listing(const QString& path, bool visualizar, QWidget* parent)
 {

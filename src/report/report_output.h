@@ -39,10 +39,12 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QPrinter;
 class QStatusBar;
 class QWidget;
 
@@ -117,6 +119,12 @@ private:
     // Hands the PDF to `queue`, waiting off the window's thread.
     bool submitPdf(const QString& pdf, const QString& queue, const QString& title, const PrintRequest& request,
                    Progress& progress);
+#ifdef Q_OS_WIN
+    // Windows has no print service to hand a PDF to: the pages are painted
+    // on the printer's own driver (the queue asked, else the default).
+    bool printWithDriver(const QString& title, const PrintRequest& request,
+                         const std::function<bool(QPrinter&, QString*)>& paint);
+#endif
     // Shows the failure (none for a cancel) and keeps the result.
     bool finish(const PrintResult& result, const QString& title);
     QString jobTitle(const QString& title) const;
