@@ -63,6 +63,7 @@ bool ReportOutput::preview(ReportDocument& doc, QWidget* parent, const RenderPro
     view.setPrintHandler([this, &view](const std::vector<Page>& shown, const QString& title, const PrintRequest& request) {
         return printPages(shown, title, request, &view);
     });
+    view.setPreferredPrinter(ctx_.config.graphicQueue);
     view.showFullSize();
     view.exec();
     return true;

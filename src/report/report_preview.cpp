@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -262,6 +263,8 @@ void ReportPreview::printDocument()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title_);
+    if (!preferredPrinter_.isEmpty() && QPrinterInfo::availablePrinterNames().contains(preferredPrinter_))
+        printer.setPrinterName(preferredPrinter_);
     printer.setFromTo(1, pageCount());
     printer.setPrintRange(QPrinter::AllPages);
     bool chosen = false;

@@ -58,6 +58,9 @@ public:
     // pages of the range are painted on the dialog's printer.
     using PrintHandler = std::function<bool(const std::vector<Page>&, const QString&, const PrintRequest&)>;
     void setPrintHandler(PrintHandler handler) { print_ = std::move(handler); }
+    // The printer the print dialog starts on (the workstation's queue for
+    // banded reports); empty: the system's default.
+    void setPreferredPrinter(const QString& name) { preferredPrinter_ = name; }
     // The pages the dialog's range asks for, from 1 (0 0: all).
     static std::pair<int, int> requestedRange(const QPrinter& printer, int currentPage);
 
@@ -87,6 +90,7 @@ private:
     std::function<QString()> chooseFile_;
     std::function<bool(QPrinter&)> choosePrinter_;
     PrintHandler print_;
+    QString preferredPrinter_;
 };
 
 }  // namespace rh::report
