@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,11 +115,15 @@ void TestPrinting::bandedReportKeepsItsPaper()
     auto card = test::recordCard(f.session, f.clock.today(), QStringLiteral("Observações"));
     QVERIFY(card->orientation() == QPageLayout::Landscape);
     ReportOutput& out = ReportOutput::of(f.ctx());
+    QMainWindow window;
+    out.setNoticeBar(window.statusBar());
     QVERIFY(out.run(*card, false, nullptr));
     QVERIFY(out.lastPrint().ok);
     QCOMPARE(out.lastPrint().queue, QStringLiteral("laser"));
     QVERIFY(out.lastPrint().jobId.startsWith(QStringLiteral("laser-")));
     QVERIFY(f.prompter.entries.isEmpty());
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Enviado à impressora laser (trabalho %1): %2")
+                                                       .arg(out.lastPrint().jobId, card->documentTitle()));
 
     const auto job = cups_->nextJob(QStringLiteral("laser"));
     QVERIFY(job.arrived);
