@@ -66,6 +66,7 @@ private Q_SLOTS:
     void refusedPrintsSayWhy_data();
     void refusedPrintsSayWhy();
     void rawDefaultIsNotUsedForBandedReports();
+    void noDefaultPrinter();
     void hungServiceGivesUpInTime();
     void cancelWhileWaiting();
     void deviceThatWouldBlock();
@@ -265,6 +266,22 @@ void TestPrinting::rawDefaultIsNotUsedForBandedReports()
                                         "gráfico não foi enviado a ela.")});
     QCOMPARE(cups_->waitingJobs(QStringLiteral("texto")), 0);
     QVERIFY(cups_->setDefault(QStringLiteral("laser")));
+}
+
+// With no default queue (its printer removed) and none named, the print
+// says so.
+void TestPrinting::noDefaultPrinter()
+{
+    QVERIFY2(cups_->addQueue(QStringLiteral("sai"), test::CupsServer::PdfDriver), qPrintable(cups_->error()));
+    QVERIFY(cups_->setDefault(QStringLiteral("sai")));
+    QVERIFY(cups_->removeQueue(QStringLiteral("sai")));
+    test::FormFixture f;
+    QVERIFY(f.ok());
+    auto card = test::recordCard(f.session, f.clock.today(), QString());
+    const bool printed = ReportOutput::of(f.ctx()).run(*card, false, nullptr);
+    QVERIFY(cups_->setDefault(QStringLiteral("laser")));
+    QVERIFY(!printed);
+    QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("Não há impressora padrão configurada.")});
 }
 
 // A service that takes the connection and never answers: the print is

@@ -223,6 +223,11 @@ bool CupsServer::setDefault(const QString& name)
     return tool(lpadmin(), {QStringLiteral("-d"), name});
 }
 
+bool CupsServer::removeQueue(const QString& name)
+{
+    return tool(lpadmin(), {QStringLiteral("-x"), name});
+}
+
 bool CupsServer::pause(const QString& name)
 {
     return tool(QStringLiteral("cupsdisable"), {name});

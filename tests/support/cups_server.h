@@ -51,6 +51,7 @@ public:
     void stop();
     bool addQueue(const QString& name, Kind kind);
     bool setDefault(const QString& name);
+    bool removeQueue(const QString& name);
     // cupsdisable / cupsreject / cupsenable+cupsaccept.
     bool pause(const QString& name);
     bool reject(const QString& name);
