@@ -3,6 +3,7 @@
 // each capturing what the printer gets), over a small demo database.
 #include "core/config.h"
 #include "schema/demo_data.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/cups_server.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/pdf_text.h"
@@ -17,15 +18,7 @@
 
 using namespace rh;
 
-namespace {
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-}  // namespace
+using Run = test::CliRun;
 
 class TestCliPrint : public QObject {
     Q_OBJECT
@@ -56,20 +49,9 @@ Run TestCliPrint::cli(const QStringList& args, const QString& server)
     if (!server.isEmpty())
         env.insert(QStringLiteral("CUPS_SERVER"), server);
     p.setProcessEnvironment(env);
-    p.start(test::rhCliPath(), QStringList{QStringLiteral("--config"), config_, QStringLiteral("--company"),
-                                           QStringLiteral("1"), QStringLiteral("--user"), QStringLiteral("ADMIN")} +
-                                   args);
-    Run r;
-    if (!p.waitForFinished(300000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("timed out");
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return test::runCli(p, QStringList{QStringLiteral("--config"), config_, QStringLiteral("--company"),
+                                       QStringLiteral("1"), QStringLiteral("--user"), QStringLiteral("ADMIN")} +
+                               args);
 }
 
 void TestCliPrint::initTestCase()
