@@ -126,6 +126,7 @@ std::optional<QString> ReportOutput::graphicQueue(const PrintRequest& request, c
                                      return PrintResult::accepted(q.name);
                                  });
     if (!r.ok) {
+        progress.close();
         finish(r, title);
         return std::nullopt;
     }
@@ -138,6 +139,7 @@ std::optional<QString> ReportOutput::graphicQueue(const PrintRequest& request, c
     if (!asked.isEmpty() || !request.mayAsk) {
         if (asked.isEmpty())
             rawOnly.error += QStringLiteral(" Indique a impressora dos relatórios gráficos.");
+        progress.close();
         finish(rawOnly, title);
         return std::nullopt;
     }
@@ -154,6 +156,7 @@ std::optional<QString> ReportOutput::graphicQueue(const PrintRequest& request, c
         return PrintResult::accepted({});
     });
     if (!r.ok) {
+        progress.close();
         finish(r, title);
         return std::nullopt;
     }
