@@ -39,6 +39,12 @@ TT_con_alteracoes::TT_con_alteracoes(AppContext& ctx, const ChangeRecord& record
     connect(ui->visualizar, &QPushButton::clicked, this, &TT_con_alteracoes::visualizarClick);
     connect(ui->sair, &QPushButton::clicked, this, &QDialog::accept);
     gradeCurrentChanged();
+}
+
+void TT_con_alteracoes::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The window opens on the grid of changes.
     ui->grade->setFocus();
 }
 

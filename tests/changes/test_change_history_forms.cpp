@@ -35,6 +35,7 @@ namespace {
 // What the history window showed while it was open.
 struct Seen {
     bool opened = false;
+    bool active = false;
     QStringList kinds;        // column TIPO, top to bottom
     QStringList users;
     bool gridHadFocus = false;
@@ -60,10 +61,14 @@ void inspectHistory(Seen* seen)
         if (!dialog)
             return;
         seen->opened = true;
+        seen->active = QTest::qWaitForWindowActive(dialog);
         auto* grade = child<QTableWidget>(dialog, "grade");
         auto* campos = child<QTableWidget>(dialog, "campos");
         seen->kinds = column(grade, 8);
         seen->users = column(grade, 2);
+        // The window takes the focus as the platform activates it.
+        for (int i = 0; i < 100 && !grade->hasFocus(); ++i)
+            QTest::qWait(20);
         seen->gridHadFocus = grade->hasFocus();
         QTest::keyClick(grade, Qt::Key_Return);
         seen->fieldsAfterEnter = column(campos, 0);
@@ -99,12 +104,14 @@ void TestChangeHistoryForms::candidateHistoryByKeyboard()
     f.session.empresa = QStringLiteral("001");
     f.session.direitos = QString(160, u'1');
     f.session.acesso_candidato = QStringLiteral("1");
+    addJobTitle(f.db(), QStringLiteral("001"), QStringLiteral("005"), QStringLiteral("MOTORISTA"));
     Candidate c = sampleCandidate(QStringLiteral("JOSE DA SILVA"));
     c.numero = 3;
     CandidateStore(f.db()).insert(c);
     Candidate d = c;
     d.nom = QStringLiteral("JOSÉ DA SILVA");
     f.session.usuario = QStringLiteral("RUI");
+    f.clock.set(QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
     QVERIFY(CandidateStore(f.db()).update(d, c).written());
 
     TCad_candidato form(f.ctx());
@@ -124,12 +131,14 @@ void TestChangeHistoryForms::candidateHistoryByKeyboard()
     pressEnter(numero);
     QTRY_COMPARE(child<QLineEdit>(&form, "nom")->text(), QStringLiteral("JOSÉ DA SILVA"));
 
+    QCOMPARE(f.prompter.entries.size(), 1);   // the recall said nothing
     Seen seen;
     inspectHistory(&seen);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
     QVERIFY(seen.opened);
     QCOMPARE(seen.kinds, (QStringList{QStringLiteral("Alteração"), QStringLiteral("Inclusão")}));
     QCOMPARE(seen.users, (QStringList{QStringLiteral("RUI"), QStringLiteral("ANA")}));
+    QVERIFY(seen.active);
     QVERIFY(seen.gridHadFocus);
     QCOMPARE(seen.fieldsAfterEnter, QStringList{QStringLiteral("C_NOM")});
     QVERIFY(seen.fieldsHadFocus);
@@ -187,7 +196,7 @@ void TestChangeHistoryForms::cliListsThePeriod()
     QTemporaryDir dir;
     const QString ini = prepareCliLogin(f.db(), f.database().baseDir(), f.database().settings());
     QVERIFY(!ini.isEmpty());
-    addUser(f.db(), QStringLiteral("SEMDIR"), QStringLiteral("SEM DIREITOS"), QStringLiteral("X"), QStringLiteral("S"), 0,
+    addUser(f.db(), QStringLiteral("SEMDIR"), QStringLiteral("SEM DIREITOS"), QStringLiteral("000000000X"), QStringLiteral("S"), 0,
             QString(160, u'0'));
     f.session.usuario = QStringLiteral("ANA");
     f.session.empresa = QStringLiteral("001");

@@ -199,10 +199,13 @@ void TestChangeLog::eachKindOfChange()
     // Other stores: an indicator included, altered, deleted.
     IndicatorStore indicators(db);
     const Indicator i{QStringLiteral("VEREADOR X"), QStringLiteral("VEREADOR"), QStringLiteral("P1")};
+    clock.set(kMoment.addSecs(120));
     indicators.insert(i);
     Indicator j = i;
     j.par = QStringLiteral("P2");
+    clock.set(kMoment.addSecs(121));
     QCOMPARE(indicators.update(j, i), SaveOutcome::Written);
+    clock.set(kMoment.addSecs(122));
     QCOMPARE(indicators.remove(j), SaveOutcome::Written);
     QStringList kinds;
     for (const Recorded& x : recorded(db))
@@ -235,7 +238,7 @@ void TestChangeLog::unwritableHistoryRollsTheSaveBack()
     QVERIFY(tdb);
     Database& db = tdb->db();
     // A database the schema check has not brought up to date.
-    db.exec(QStringLiteral("DROP TABLE RHALTERACAO_CAMPOS"));
+    QVERIFY(db.execRaw(QStringLiteral("DROP TABLE RHALTERACAO_CAMPOS")));
     try {
         CandidateStore(db).insert(sampleCandidate());
         QFAIL("the save went through without its history");
