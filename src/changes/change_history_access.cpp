@@ -44,6 +44,10 @@ ChangeHistoryAccess* ChangeHistoryAccess::install(QWidget* form, QWidget* beside
     int index = 0;
     if (QBoxLayout* box = besides ? layoutHolding(form, besides, &index) : nullptr)
         box->insertWidget(index, access->button_);
+    // In the tab order too it comes right before `besides`.
+    if (besides)
+        if (QWidget* before = besides->previousInFocusChain(); before && before != access->button_)
+            QWidget::setTabOrder(before, access->button_);
     connect(access->button_, &QPushButton::clicked, access, &ChangeHistoryAccess::open);
     auto* key = new QShortcut(QKeySequence(Qt::Key_F9), form);
     key->setContext(Qt::WidgetWithChildrenShortcut);

@@ -7,11 +7,14 @@
 #include "core/clock.h"
 #include "core/database.h"
 #include "core/session.h"
+#include "employees/courses/course_store.h"
 #include "employees/profile_store.h"
 #include "recruitment/candidate_detail_store.h"
 #include "recruitment/candidate_store.h"
 #include "recruitment/indicator_store.h"
+#include "reports/configurable/model_store.h"
 #include "shell/login_store.h"
+#include "shell/parameters_store.h"
 #include "tests/employees/employee_fixtures.h"
 #include "tests/recruitment/recruitment_fixtures.h"
 #include "tests/support/clerks.h"
@@ -95,6 +98,8 @@ private Q_SLOTS:
     void healthDataRecordsNoValue();
     void detailListsAndRestrictedHistory_data() { TestDatabase::addBackendRows(); }
     void detailListsAndRestrictedHistory();
+    void coursesModelsAndParameters_data() { TestDatabase::addBackendRows(); }
+    void coursesModelsAndParameters();
     void passwordChangeRecordsOnlyTheEvent_data() { TestDatabase::addBackendRows(); }
     void passwordChangeRecordsOnlyTheEvent();
     void readsByRecordAndPeriod_data() { TestDatabase::addBackendRows(); }
@@ -345,6 +350,62 @@ void TestChangeLog::detailListsAndRestrictedHistory()
                        {QStringLiteral("%SEGREDO%"), QStringLiteral("%SEGREDO%")})
                  .toInt(),
              0);
+}
+
+void TestChangeLog::coursesModelsAndParameters()
+{
+    QFETCH(QString, backend);
+    auto tdb = TestDatabase::create(backend);
+    QVERIFY(tdb);
+    Database& db = tdb->db();
+    Session session;
+    TickingClock clock;
+    recordAsAna(db, session, clock);
+    addEmployee(db, EmployeeRow{.code = QStringLiteral("000017"), .name = QStringLiteral("JOAO")});
+    CourseStore courses(db);
+    const Course course{QStringLiteral("01"), QStringLiteral("DIREÇÃO DEFENSIVA"), 0, 8};
+    courses.insertCourse(course);
+    Course longer = course;
+    longer.hours = 16;
+    QCOMPARE(courses.updateCourse(longer, course), SaveOutcome::Written);
+    CourseTaken taken;
+    taken.company = QStringLiteral("001");
+    taken.employee = QStringLiteral("000017");
+    taken.sequence = 1;
+    taken.course = QStringLiteral("01");
+    taken.first = QDate(2025, 1, 10);
+    taken.last = QDate(2025, 1, 11);
+    taken.hours = 16;
+    courses.insertTaken(taken);
+    const auto stored = courses.taken(QStringLiteral("001"), QStringLiteral("000017"), 1);
+    QVERIFY(stored);
+    QCOMPARE(courses.removeTaken(*stored), SaveOutcome::Written);
+    configurable::ModelStore models(db);
+    configurable::ReportModel model;
+    model.number = 1;
+    model.name = QStringLiteral("ADMITIDOS");
+    models.insert(model);
+    model.name = QStringLiteral("ADMITIDOS 2025");
+    models.replace(model);
+    models.remove(1);
+    setGeneralParams(db, QStringLiteral("1"), QStringLiteral("#27+#18"), QStringLiteral("#27+#15"), QString());
+    ParametersStore parameters(db);
+    Parameters p = *parameters.read();
+    p.loc = QStringLiteral("/tmp/rh");
+    QVERIFY(parameters.write(p));
+
+    const QList<Recorded> r = recorded(db);
+    QStringList seen;
+    for (const Recorded& x : r)
+        seen << x.kind + u' ' + x.table + u' ' + x.key + u' ' + x.item;
+    QCOMPARE(seen, (QStringList{"I FOLCURSOS 01 ", "A FOLCURSOS 01 ", "I FOLMOVCURSOS 001/000017 1",
+                                "E FOLMOVCURSOS 001/000017 1", "I FOLRELAT_ADICIONAIS 1 ", "A FOLRELAT_ADICIONAIS 1 ",
+                                "E FOLRELAT_ADICIONAIS 1 ", "A FOLPARCA 001 "}));
+    QCOMPARE(r[1].fields, (QList<FieldChange>{{QStringLiteral("C_CHO"), QStringLiteral("8"), QStringLiteral("16")}}));
+    QCOMPARE(fieldOf(r[2], QStringLiteral("M_DA1")).after, QStringLiteral("10/01/2025"));
+    QCOMPARE(r[5].fields, (QList<FieldChange>{{QStringLiteral("AD_NOM"), QStringLiteral("ADMITIDOS"),
+                                               QStringLiteral("ADMITIDOS 2025")}}));
+    QCOMPARE(r[7].fields, (QList<FieldChange>{{QStringLiteral("P_LOC"), QString(), QStringLiteral("/tmp/rh")}}));
 }
 
 void TestChangeLog::passwordChangeRecordsOnlyTheEvent()
