@@ -10,6 +10,7 @@
 #include "employees/courses/course_store.h"
 #include "employees/profile_store.h"
 #include "recruitment/candidate_detail_store.h"
+#include "recruitment/candidate_photo_store.h"
 #include "recruitment/candidate_store.h"
 #include "recruitment/indicator_store.h"
 #include "reports/configurable/model_store.h"
@@ -334,18 +335,26 @@ void TestChangeLog::detailListsAndRestrictedHistory()
     details.insert(3, FollowUp{QDate(2025, 1, 2), QStringLiteral("LIGOU")});
     details.writeHistory(3, {QStringLiteral("BOM MOTORISTA")}, QStringLiteral("ANA"), QStringLiteral("N"));
     details.writeHistory(3, {QStringLiteral("SEGREDO DO AUTOR")}, QStringLiteral("ANA"), QStringLiteral("S"));
+    // The photo: that it changed, never the picture; the same bytes again
+    // are no change.
+    CandidatePhotoStore photos(db);
+    photos.write(3, QByteArray("\xff\xd8 one"));
+    photos.write(3, QByteArray("\xff\xd8 one"));
+    photos.write(3, QByteArray("\xff\xd8 two"));
+    photos.write(3, QByteArray());
 
     QStringList seen;
     for (const Recorded& x : recorded(db))
         if (x.table != u"FOLCANDI")
             seen << x.kind + u' ' + x.table + u' ' + x.item;
     QCOMPARE(seen, (QStringList{"I FOLREFEM PEDRO", "E FOLREFEM PEDRO", "I FOLACOMP 02/01/2025", "I FOLHISCA ",
-                                "A FOLHISCA "}));
+                                "A FOLHISCA ", "I CANIMAGE ", "A CANIMAGE ", "E CANIMAGE "}));
     const QList<Recorded> r = recorded(db);
     QCOMPARE(fieldOf(r[2], QStringLiteral("R_FUN")).before, QStringLiteral("FISCAL"));
     QCOMPARE(fieldOf(r[4], QStringLiteral("H_EMP")).after, QStringLiteral("BOM MOTORISTA"));
     // A history restricted to its author shows only that it changed.
     QCOMPARE(fieldOf(r[5], QStringLiteral("H_EMP")), (FieldChange{QStringLiteral("H_EMP"), QString(), QStringLiteral("alterado")}));
+    QCOMPARE(r[7].fields, (QList<FieldChange>{{QStringLiteral("I_IMA"), QString(), QStringLiteral("foto")}}));
     QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM RHALTERACAO_CAMPOS WHERE AF_ANT LIKE ? OR AF_NOV LIKE ?"),
                        {QStringLiteral("%SEGREDO%"), QStringLiteral("%SEGREDO%")})
                  .toInt(),
