@@ -50,7 +50,7 @@ public:
     QList<FieldChange> fieldsOf(const QString& id);
 
     // Every field of every change of the period, oldest first, as a
-    // forward-only query (columns AL_… and AF_CAM, AF_ANT, AF_NOV; a change
+    // forward-only query (columns AL_… and AF_SEQ, AF_CAM, AF_ANT, AF_NOV; a change
     // without fields comes once with them null). Only changes of `tables`,
     // and password changes of `ownUser`, are read: what the user may see.
     // Served by the index on (AL_DAT, AL_HOR).
