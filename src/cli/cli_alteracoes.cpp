@@ -52,7 +52,7 @@ const CommandRegistration reg({
                 dateOption(QStringLiteral("--to"), QStringLiteral("último dia do período")).needed(),
                 valueOption(QStringLiteral("--user"), QStringLiteral("USUARIO"), QStringLiteral("só as alterações deste usuário")),
                 valueOption(QStringLiteral("--table"), QStringLiteral("TABELA"), QStringLiteral("só as alterações desta tabela (FOLCANDI, FUNC_TABELA1, …)")),
-                textOption(), pdfOption()},
+                textOption(), pdfOption(), printOption()},
     .details = QStringLiteral(
         "Histórico de Alterações: cada campo incluído, alterado ou excluído pelo RH no período, com data, hora,\n"
         "usuário, empresa, estação e programa. Só aparecem as alterações dos cadastros que o usuário pode abrir\n"
