@@ -11,12 +11,15 @@ set(allowed_ui core ui)
 # The report engine keeps its preview beside it and may use the entry
 # fields' folder for it.
 set(allowed_report core ui report)
+# The change history: its reading, rights, viewer and document, shared by
+# the feature forms.
+set(allowed_changes core ui report changes)
 set(features employees recruitment reports exports)
-set(allowed_feature core ui report schema ${features})
-set(allowed_shell core ui report schema ${features} shell)
-set(allowed_app core ui report schema ${features} shell app)
-set(allowed_cli core ui report schema ${features} shell cli)
-set(known core ui report schema ${features} shell app cli)
+set(allowed_feature core ui report schema changes ${features})
+set(allowed_shell core ui report schema changes ${features} shell)
+set(allowed_app core ui report schema changes ${features} shell app)
+set(allowed_cli core ui report schema changes ${features} shell cli)
+set(known core ui report schema changes ${features} shell app cli)
 
 set(failures "")
 file(GLOB folders LIST_DIRECTORIES true RELATIVE ${RH_SOURCE_DIR}/src ${RH_SOURCE_DIR}/src/*)

@@ -4,6 +4,7 @@
 #include "core/remove_on_signal.h"
 #include "schema/demo_attendance.h"
 #include "schema/demo_candidates.h"
+#include "schema/demo_changes.h"
 #include "schema/demo_catalogue.h"
 #include "schema/demo_courses.h"
 #include "schema/demo_employees.h"
@@ -134,8 +135,10 @@ void fill(DemoTarget& db, const DemoOptions& options)
     if (upgraded)
         DemoProfiles(db, root.fork(5), employees.employees(), today).write();
     DemoCandidates(db, root.fork(6), options.candidates, today, upgraded).write();
-    if (upgraded)
+    if (upgraded) {
         applyUpgradeUpdates(db);
+        DemoChanges(db, employees.employees(), options.candidates, today).write();
+    }
 }
 
 }  // namespace

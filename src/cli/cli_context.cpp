@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 
+#include "core/change_log.h"
 #include "core/ini_file.h"
 #include "core/routines.h"
 #include "shell/login_service.h"
@@ -121,6 +122,7 @@ std::unique_ptr<CliSession> CliSession::login(const Options& opt, int rightsPosi
     s->ownerLock_ = std::move(start.ownerLock);
     s->ctx_.reset(new AppContext{s->session_, *s->db_, *s->prompter_, s->clock_, opt.programDir,
                                  opt.programDir + QStringLiteral("/rh"), start.config});
+    installChangeAuthor(*s->db_, s->session_, s->clock_, QStringLiteral("rh-cli"));
     try {
         LoginService login(*s->db_, s->session_);
         const QString company = zeros_esquerda(opt.company, 3);

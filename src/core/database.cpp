@@ -6,12 +6,14 @@
 #include "core/sqlite_file_check.h"
 #include "core/write_lock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSysInfo>
 #include <atomic>
 #include <vector>
 
@@ -124,6 +126,7 @@ void DbCursor::close()
 struct Database::State {
     QString baseDir;  // folder a relative SQLite file is taken from
     DbObserver* observer = nullptr;
+    std::function<ChangeAuthor()> author;
     // Statements that failed inside the open transaction. PostgreSQL
     // refuses everything in an aborted transaction, the driver's freeing of
     // a prepared statement included: they are kept until it ends.
@@ -310,6 +313,25 @@ Database::Database() : state_(std::make_unique<State>()) {}
 void Database::setObserver(DbObserver* observer)
 {
     state_->observer = observer;
+}
+
+void Database::setChangeAuthor(std::function<ChangeAuthor()> author)
+{
+    state_->author = std::move(author);
+}
+
+ChangeAuthor Database::changeAuthor() const
+{
+    ChangeAuthor a;
+    if (state_->author)
+        a = state_->author();
+    if (a.estacao.isEmpty())
+        a.estacao = QSysInfo::machineHostName();
+    if (a.programa.isEmpty())
+        a.programa = QCoreApplication::applicationName() == u"rh-cli" ? QStringLiteral("rh-cli") : QStringLiteral("rh");
+    if (!a.momento.isValid())
+        a.momento = QDateTime::currentDateTime();
+    return a;
 }
 
 DbObserver* Database::observer() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/change_author.h"
 #include "core/config.h"
 #include "core/dialect.h"
 
@@ -105,6 +106,12 @@ public:
     // nullptr for nobody. Not owned.
     void setObserver(DbObserver* observer);
     DbObserver* observer() const;
+    // Who the changes written through this connection are recorded as
+    // (core/change_log.h): the session's user and company, the workstation,
+    // the program and the clock's moment, asked for at each change. Without
+    // it the user and company are empty and the moment is the system time.
+    void setChangeAuthor(std::function<ChangeAuthor()> author);
+    ChangeAuthor changeAuthor() const;
 
 private:
     Database();

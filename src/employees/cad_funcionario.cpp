@@ -1,5 +1,6 @@
 #include "employees/cad_funcionario.h"
 
+#include "changes/change_history_access.h"
 #include "core/short_date.h"
 #include "core/database.h"
 #include "core/stale_record.h"
@@ -121,6 +122,13 @@ TT_cad_funcionario::TT_cad_funcionario(AppContext& ctx, QWidget* parent)
     connect(ui->Excluir, &QPushButton::clicked, this, &TT_cad_funcionario::ExcluirClick);
     connect(ui->Sair, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->medida_cor, &QPushButton::clicked, this, &TT_cad_funcionario::medida_corClick);
+    // "Al&terações" and F9: the history of the employee's profile, the
+    // pages the user may open.
+    ChangeHistoryAccess::install(this, ui->Sair, ctx_, [this]() -> std::optional<ChangeRecord> {
+        if (!mostrado_)
+            return std::nullopt;
+        return profileChanges(mostrado_->company, mostrado_->code, ctx_.session);
+    });
 
     ui->dc_dat->setEnabled(false);
     ui->ac_dat->setEnabled(false);

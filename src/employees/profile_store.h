@@ -13,7 +13,9 @@ class Database;
 // FUNC_ACOMP1 … FUNC_ACOMP7). A save of one key always deletes the row of
 // that key and inserts the new one, all in one transaction, so a row holds
 // the complete set of fields of one save; a failure leaves nothing changed
-// and throws DbError. Saves of one employee run one after the other (his
+// and throws DbError. Every save and deletion is recorded in the change
+// history (core/change_log.h); the values of clinical data, anamnesis and
+// follow-up texts never are, only which fields changed. Saves of one employee run one after the other (his
 // FOLFUNCI row is locked first): of two clerks saving at once, the later
 // save wins whole.
 class ProfileStore {
@@ -44,6 +46,10 @@ public:
 
 private:
     static void requireDate(const QDate& date);
+    // Deletes one dated row of FUNC_TABELA1 or FUNC_TABELA2 (`table`, its
+    // column prefix `prefix`), recording nothing.
+    void removeRow(const char* table, const char* prefix, const QString& company, const QString& code,
+                   const QDate& date);
     Database& db_;
 };
 

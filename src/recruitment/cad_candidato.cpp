@@ -1,5 +1,6 @@
 #include "recruitment/cad_candidato.h"
 
+#include "changes/change_history_access.h"
 #include "core/database.h"
 #include "core/stale_record.h"
 #include "employees/job_title_store.h"
@@ -119,6 +120,10 @@ TCad_candidato::TCad_candidato(AppContext& ctx, QWidget* parent)
     connect(ui->grade_acompa, &QTableWidget::activated, this, &TCad_candidato::ac_eClick);
     // F2 opens the look-up of the field being typed.
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TCad_candidato::F2Press);
+    // "Al&terações" and F9: the history of the candidate on the form.
+    ChangeHistoryAccess::install(this, ui->Sair, ctx_, [this] {
+        return asRead_ ? std::optional(candidateChanges(asRead_->row.numero)) : std::nullopt;
+    });
 
     if (ctx_.companies) {
         companySwitch_ = std::make_unique<CompanySwitch>(ui->todas_as_empresas, *ctx_.companies, ctx_.session);

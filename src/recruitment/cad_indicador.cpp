@@ -1,5 +1,6 @@
 #include "recruitment/cad_indicador.h"
 
+#include "changes/change_history_access.h"
 #include "core/database.h"
 #include "core/stale_record.h"
 #include "recruitment/con_indicador.h"
@@ -32,6 +33,10 @@ TCad_indicador::TCad_indicador(AppContext& ctx, QWidget* parent)
     connect(ui->Excluir, &QPushButton::clicked, this, &TCad_indicador::ExcluirClick);
     connect(ui->Limpar, &QPushButton::clicked, this, &TCad_indicador::LimparClick);
     connect(ui->Sair, &QPushButton::clicked, this, &QDialog::close);
+    // "Al&terações" and F9: the history of the indicator on the form.
+    ChangeHistoryAccess::install(this, ui->Sair, ctx_, [this] {
+        return asRead_ ? std::optional(indicatorChanges(asRead_->nom)) : std::nullopt;
+    });
     EnterMovesFocus::install(this);
 }
 

@@ -1,5 +1,6 @@
 #include "recruitment/candidate_photo_store.h"
 
+#include "core/change_log.h"
 #include "core/database.h"
 #include "recruitment/candidate.h"
 #include "recruitment/candidate_store.h"
@@ -17,6 +18,14 @@ void CandidatePhotoStore::write(int numero, const QByteArray& jpeg)
     Transaction t(db_);
     lockCandidate(db_, numero);
     const QString key = photoKey(numero);
+    // The history says that the photo changed, never holds the picture.
+    const QByteArray was = read(numero);
+    if (was != jpeg)
+        ChangeLog(db_).recordEvent(candidateTarget(QStringLiteral("CANIMAGE"), numero),
+                                   was.isEmpty()    ? ChangeKind::Inclusion
+                                   : jpeg.isEmpty() ? ChangeKind::Deletion
+                                                    : ChangeKind::Alteration,
+                                   QStringLiteral("I_IMA"), QStringLiteral("foto"));
     db_.exec(QStringLiteral("DELETE FROM CANIMAGE WHERE I_COD = ?"), {key});
     const QVariant image = jpeg.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(jpeg);
     db_.exec(QStringLiteral("INSERT INTO CANIMAGE (I_COD, I_IMA) VALUES (?, ?)"), {key, image});

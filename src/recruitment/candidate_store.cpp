@@ -1,5 +1,6 @@
 #include "recruitment/candidate_store.h"
 
+#include "core/change_log.h"
 #include "core/database.h"
 #include "core/write_lock.h"
 
@@ -57,7 +58,40 @@ QVariantList trailingValues(const Candidate& c)
     return {dateParam(c.cada), c.fich, text(c.end7), text(c.tel3), text(c.email)};
 }
 
+// Every column the alteration writes, in the order of its values.
+const char* const kWrittenColumns =
+    "C_NOM C_SIT C_DAT C_CAR1 C_CAR2 C_CAR3 C_CAR4 C_CAR5 C_CAR6 C_CAR7 C_FUN C_SAL C_END1 C_END2 C_END3 C_END4 "
+    "C_END5 C_END6 C_PAI C_MAE C_CON1 C_CON2 C_CON3 C_DOC1 C_DOC1A C_DOC1B C_DOC2 C_DOC2A C_DOC2B C_DOC3 C_DOC3A "
+    "C_DOC3B C_DOC4 C_DOC4A C_DOC4B C_DOC5 C_DOC6 C_DOC7 C_DOC7A C_DOC8 C_DOC8A C_DOC9 C_DOC9A C_EXF C_INDI "
+    "C_NOM1 C_NAS1 C_SEX1 C_NOM2 C_NAS2 C_SEX2 C_NOM3 C_NAS3 C_SEX3 C_NOM4 C_NAS4 C_SEX4 C_NOM5 C_NAS5 C_SEX5 "
+    "C_NOM6 C_NAS6 C_SEX6 C_NOM7 C_NAS7 C_SEX7 C_NOM8 C_NAS8 C_SEX8 C_CADA C_FICH C_END7 C_TEL3 C_EMAIL";
+
+QVariantList writtenValues(const Candidate& c)
+{
+    QVariantList v{text(c.nom)};
+    v << leadingValues(c) << text(c.exf) << text(c.indi) << dependantValues(c) << trailingValues(c);
+    return v;
+}
+
 }  // namespace
+
+FieldValues candidateFieldValues(const Candidate& c)
+{
+    static const QStringList columns = QString::fromLatin1(kWrittenColumns).split(u' ');
+    const QVariantList values = writtenValues(c);
+    FieldValues out;
+    for (int i = 0; i < columns.size() && i < values.size(); ++i) {
+        // A list with nothing chosen shows empty, as on the form.
+        const QVariant& v = values[i];
+        out << qMakePair(columns[i], v.typeId() == QMetaType::Int && v.toInt() == -1 ? QVariant() : v);
+    }
+    return out;
+}
+
+ChangeTarget candidateTarget(const QString& table, int numero, const QString& item)
+{
+    return {table, QString::number(numero), item};
+}
 
 Candidate candidateFromRecord(const QSqlRecord& r)
 {
@@ -188,6 +222,7 @@ int CandidateStore::insert(Candidate c)
     v << leadingValues(c) << text(QString()) << text(QString()) << text(c.exf) << text(c.indi) << text(QString())
       << dependantValues(c) << trailingValues(c);
     db_.exec(sql, v);
+    ChangeLog(db_).record(candidateTarget(QStringLiteral("FOLCANDI"), c.numero), {}, candidateFieldValues(c));
     t.commit();
     return c.numero;
 }
@@ -207,6 +242,8 @@ CandidateUpdate CandidateStore::update(const Candidate& c, const Candidate& asRe
         result.stored = *now;
     } else {
         write(c);
+        ChangeLog(db_).record(candidateTarget(QStringLiteral("FOLCANDI"), c.numero), candidateFieldValues(*now),
+                              candidateFieldValues(c));
     }
     t.commit();
     return result;
@@ -226,15 +263,17 @@ void CandidateStore::write(const Candidate& c)
         "C_NOM6 = ?, C_NAS6 = ?, C_SEX6 = ?, C_NOM7 = ?, C_NAS7 = ?, C_SEX7 = ?, C_NOM8 = ?, C_NAS8 = ?, "
         "C_SEX8 = ?, C_CADA = ?, C_FICH = ?, C_END7 = ?, C_TEL3 = ?, C_EMAIL = ? "
         "WHERE C_EMP = ? AND C_NUM = ?");
-    QVariantList v{text(c.nom)};
-    v << leadingValues(c) << text(c.exf) << text(c.indi) << dependantValues(c) << trailingValues(c)
-      << QString::fromLatin1(kCandidateCompany) << c.numero;
+    QVariantList v = writtenValues(c);
+    v << QString::fromLatin1(kCandidateCompany) << c.numero;
     db_.exec(sql, v);
 }
 
 void CandidateStore::remove(int numero)
 {
     Transaction t(db_);
+    // What is deleted is recorded as it stood.
+    if (const std::optional<Candidate> was = findByNumber(numero))
+        ChangeLog(db_).record(candidateTarget(QStringLiteral("FOLCANDI"), numero), candidateFieldValues(*was), {});
     db_.exec(QStringLiteral("DELETE FROM FOLCANDI WHERE C_EMP = ? AND C_NUM = ?"),
              {QString::fromLatin1(kCandidateCompany), numero});
     db_.exec(QStringLiteral("DELETE FROM FOLEXPPR WHERE E_NUM = ?"), {numero});

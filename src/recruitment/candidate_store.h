@@ -1,4 +1,5 @@
 #pragma once
+#include "core/change_log.h"
 #include "core/stale_record.h"
 #include "recruitment/candidate.h"
 
@@ -15,6 +16,11 @@ class Database;
 // candidate features that read whole candidates.
 QString candidateColumns();
 Candidate candidateFromRecord(const QSqlRecord& record);
+
+// The candidate's fields as the change history compares them, and the
+// history's target of a candidate's row in `table` (his number as key).
+FieldValues candidateFieldValues(const Candidate& c);
+ChangeTarget candidateTarget(const QString& table, int numero, const QString& item = {});
 
 // What an alteration found when it came to write.
 struct CandidateUpdate {

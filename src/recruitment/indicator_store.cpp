@@ -1,5 +1,6 @@
 #include "recruitment/indicator_store.h"
 
+#include "core/change_log.h"
 #include "core/database.h"
 #include "core/write_lock.h"
 
@@ -29,6 +30,20 @@ std::optional<Indicator> IndicatorStore::find(const QString& nom)
     return fromQuery(q);
 }
 
+namespace {
+
+FieldValues indicatorFields(const Indicator& i)
+{
+    return {{QStringLiteral("I_NOM"), i.nom}, {QStringLiteral("I_FUN"), i.fun}, {QStringLiteral("I_PAR"), i.par}};
+}
+
+ChangeTarget indicatorTarget(const QString& nom)
+{
+    return {QStringLiteral("FOLINDIC"), nom.trimmed().left(60), QString()};
+}
+
+}  // namespace
+
 QList<Indicator> IndicatorStore::listFrom(const QString& letra)
 {
     QString sql = QStringLiteral("SELECT I_NOM, I_FUN, I_PAR FROM FOLINDIC");
@@ -50,6 +65,7 @@ void IndicatorStore::insert(const Indicator& i)
     Transaction t(db_);
     db_.exec(QStringLiteral("INSERT INTO FOLINDIC (I_NOM, I_FUN, I_PAR) VALUES (?, ?, ?)"),
              {i.nom, text(i.fun), text(i.par)});
+    ChangeLog(db_).record(indicatorTarget(i.nom), {}, indicatorFields(i));
     t.commit();
 }
 
@@ -70,6 +86,7 @@ SaveOutcome IndicatorStore::update(const Indicator& i, const Indicator& asRead, 
     if (const auto found = changedSinceRead(lockedRow(i.nom), asRead, storedNow))
         return *found;
     db_.exec(QStringLiteral("UPDATE FOLINDIC SET I_FUN = ?, I_PAR = ? WHERE I_NOM = ?"), {text(i.fun), text(i.par), i.nom});
+    ChangeLog(db_).record(indicatorTarget(i.nom), indicatorFields(asRead), indicatorFields(i));
     t.commit();
     return SaveOutcome::Written;
 }
@@ -88,6 +105,7 @@ SaveOutcome IndicatorStore::remove(const Indicator& asRead, Indicator* storedNow
     if (inUse(asRead.nom))
         throw DbError(inUseMessage());
     db_.exec(QStringLiteral("DELETE FROM FOLINDIC WHERE I_NOM = ?"), {asRead.nom});
+    ChangeLog(db_).record(indicatorTarget(asRead.nom), indicatorFields(asRead), {});
     t.commit();
     return SaveOutcome::Written;
 }

@@ -1,5 +1,6 @@
 #include "shell/desktop_app.h"
 
+#include "core/change_log.h"
 #include "core/config_lookup.h"
 #include "core/message_log.h"
 #include "core/runtime_dir.h"
@@ -93,6 +94,7 @@ int runDesktop(int argc, char** argv)
         return 1;
     }
     AppContext ctx{session, *start.db, prompter, clock, programDir, programPath, start.config};
+    installChangeAuthor(*start.db, session, clock, QStringLiteral("rh"));
     EntryFieldEnv::setClock(&clock);
     EntryFieldEnv::setPrompter(&prompter);
     TMenuPrinc window(ctx);
@@ -108,6 +110,7 @@ int runDesktop(int argc, char** argv)
     delete splash;
     const int status = QApplication::exec();
     start.db->setObserver(nullptr);
+    start.db->setChangeAuthor({});
     return status;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/login_store.h"
 
+#include "core/change_log.h"
 #include "core/database.h"
 
 namespace rh {
@@ -54,6 +55,9 @@ void LoginStore::setPassword(const QString& paddedCode, const QString& storedPas
 {
     Transaction t(db_);
     db_.exec(QStringLiteral("UPDATE USUARIOS SET U_SEN = ? WHERE U_COD = ?"), {storedPassword, paddedCode});
+    // Only that the password changed: never a password.
+    ChangeLog(db_).recordEvent({QStringLiteral("USUARIOS"), paddedCode.trimmed(), QString()}, ChangeKind::Alteration,
+                               QStringLiteral("U_SEN"), QStringLiteral("alterada"));
     t.commit();
 }
 

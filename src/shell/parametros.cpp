@@ -1,5 +1,6 @@
 #include "shell/parametros.h"
 
+#include "changes/change_history_access.h"
 #include "core/database.h"
 #include "core/routines.h"
 #include "shell/parameters_store.h"
@@ -25,6 +26,8 @@ Tc_parametros::Tc_parametros(AppContext& ctx, QWidget* parent)
     connect(ui->conden, &TTextEdit::exited, this, &Tc_parametros::condenExit);
     connect(ui->Alterar, &QPushButton::clicked, this, &Tc_parametros::AlterarClick);
     connect(ui->Sair, &QPushButton::clicked, this, &QDialog::reject);
+    // "Al&terações" and F9: the history of the general parameters.
+    ChangeHistoryAccess::install(this, ui->Sair, ctx_, [] { return std::optional(parametersChanges()); });
     EnterMovesFocus::install(this);
     setFixedSize(sizeHint().expandedTo(size()));
 }

@@ -264,6 +264,17 @@ void TestDemoData::contents()
                  .toInt(),
              0);
 
+    // A few changes in the history, each with its fields; the follow-up
+    // records no text.
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM RHALTERACAO").toInt(), 5);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM RHALTERACAO WHERE NOT EXISTS "
+                       "(SELECT 1 FROM RHALTERACAO_CAMPOS WHERE AF_ID = AL_ID)")
+                 .toInt(),
+             0);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM RHALTERACAO_CAMPOS WHERE AF_CAM LIKE 'A%_TEXTO' AND AF_NOV <> 'alterado'")
+                 .toInt(),
+             0);
+
     // Text blobs: Windows-1252 lines, each ended by CR LF.
     QSqlQuery blobs = db.exec("SELECT T1_OBS FROM FUNC_TABELA1");
     int blobCount = 0;

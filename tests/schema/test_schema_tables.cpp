@@ -30,12 +30,14 @@ const QStringList kTables = {
     // history sources
     "MANACIDE", "MANVITIM", "MANTERCE", "RECAVARI", "RECINFMO", "RECINFRA", "RECMULTA", "MANOCORR", "RECDOBRA",
     "ESCSEMAN",
+    // change history
+    "RHALTERACAO", "RHALTERACAO_CAMPOS",
 };
 
 // Tables and columns the schema upgrade adds.
 const QStringList kUpgradeTables = {"FUNC_TABELA0", "FUNC_TABELA1", "FUNC_TABELA2", "FUNC_ACOMP1", "FUNC_ACOMP2",
                                     "FUNC_ACOMP3", "FUNC_ACOMP4", "FUNC_ACOMP5", "FUNC_ACOMP6", "FUNC_ACOMP7",
-                                    "FOLAGENDA_CAND"};
+                                    "FOLAGENDA_CAND", "RHALTERACAO", "RHALTERACAO_CAMPOS"};
 
 QStringList columnsOf(Database& db, const QString& table)
 {
@@ -126,7 +128,7 @@ void TestSchemaTables::schemaBeforeUpgrade()
         db.execDdl(stmt);
         ++executed;
     }
-    QCOMPARE(executed, 24);
+    QCOMPARE(executed, 28);
     QCOMPARE(columnsOf(db, "FOLCANDI"), candidateColumns(true));
 }
 

@@ -1,5 +1,6 @@
 #include "employees/courses/cad_cursos.h"
 
+#include "changes/change_history_access.h"
 #include "core/database.h"
 #include "ui/enter_moves_focus.h"
 #include "ui/int_edit.h"
@@ -55,6 +56,10 @@ TT_cad_cursos::TT_cad_cursos(AppContext& ctx, QWidget* parent)
     connect(ui->Excluir, &QPushButton::clicked, this, &TT_cad_cursos::ExcluirClick);
     connect(ui->Limpar, &QPushButton::clicked, this, &TT_cad_cursos::LimparClick);
     connect(ui->Sair, &QPushButton::clicked, this, &QDialog::reject);
+    // "Al&terações" and F9: the history of the course on the form.
+    ChangeHistoryAccess::install(this, ui->Sair, ctx_, [this] {
+        return lido_ ? std::optional(courseChanges(lido_->code)) : std::nullopt;
+    });
     for (QPushButton* b : {ui->Incluir, ui->Excluir, ui->Alterar})
         b->setEnabled(false);
     EnterMovesFocus::install(this);

@@ -1,7 +1,7 @@
 #include "employees/courses/course_store.h"
 
+#include "core/change_log.h"
 #include "core/database.h"
-#include "core/write_lock.h"
 #include "core/write_lock.h"
 #include "employees/employee_store.h"
 
@@ -70,6 +70,38 @@ std::optional<Course> CourseStore::course(const QString& code)
     return Course{text(q, "C_COD"), text(q, "C_DES"), integer(q, "C_TIP", -1), integer(q, "C_CHO")};
 }
 
+namespace {
+
+FieldValues courseFields(const Course& c)
+{
+    return {{QStringLiteral("C_COD"), c.code},
+            {QStringLiteral("C_DES"), c.description},
+            {QStringLiteral("C_TIP"), c.type < 0 ? QVariant() : QVariant(c.type)},
+            {QStringLiteral("C_CHO"), c.hours}};
+}
+
+ChangeTarget courseTarget(const QString& code)
+{
+    return {QStringLiteral("FOLCURSOS"), code.trimmed(), QString()};
+}
+
+FieldValues takenFields(const CourseTaken& t)
+{
+    return {{QStringLiteral("M_CUR"), t.course},    {QStringLiteral("M_ENT"), t.school},
+            {QStringLiteral("M_INS"), t.instructor}, {QStringLiteral("M_DA1"), t.first},
+            {QStringLiteral("M_DA2"), t.last},       {QStringLiteral("M_CHO"), t.hours},
+            {QStringLiteral("M_CON"), t.grade},      {QStringLiteral("M_DE1"), t.remark1},
+            {QStringLiteral("M_DE2"), t.remark2}};
+}
+
+// A course taken belongs to the employee's record; the row is its sequence.
+ChangeTarget takenTarget(const CourseTaken& t)
+{
+    return {QStringLiteral("FOLMOVCURSOS"), ChangeLog::employeeKey(t.company, t.employee), QString::number(t.sequence)};
+}
+
+}  // namespace
+
 void CourseStore::insertCourse(const Course& c)
 {
     Transaction t(db_);
@@ -79,6 +111,7 @@ void CourseStore::insertCourse(const Course& c)
     if (!insertUnlessPresent(db_, QStringLiteral("INSERT INTO FOLCURSOS (C_COD, C_DES, C_TIP, C_CHO) VALUES (?, ?, ?, ?)"),
                              {c.code, c.description, c.type, c.hours}))
         throw DuplicateKey{duplicateCourseText()};
+    ChangeLog(db_).record(courseTarget(c.code), {}, courseFields(c));
     t.commit();
 }
 
@@ -107,6 +140,7 @@ SaveOutcome CourseStore::updateCourse(const Course& c, const Course& asRead, Cou
         return *found;
     db_.exec(QStringLiteral("UPDATE FOLCURSOS SET C_DES = ?, C_TIP = ?, C_CHO = ? WHERE C_COD = ?"),
              {c.description, c.type, c.hours, c.code});
+    ChangeLog(db_).record(courseTarget(c.code), courseFields(asRead), courseFields(c));
     t.commit();
     return SaveOutcome::Written;
 }
@@ -117,6 +151,7 @@ SaveOutcome CourseStore::removeCourse(const Course& asRead, Course* storedNow)
     if (const auto found = changedSinceRead(lockedCourse(asRead.code), asRead, storedNow))
         return *found;
     db_.exec(QStringLiteral("DELETE FROM FOLCURSOS WHERE C_COD = ?"), {asRead.code});
+    ChangeLog(db_).record(courseTarget(asRead.code), courseFields(asRead), {});
     t.commit();
     return SaveOutcome::Written;
 }
@@ -159,6 +194,7 @@ void CourseStore::insertTakenRow(const CourseTaken& t)
                  QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {t.company, t.employee, t.sequence, t.course, t.school, t.instructor, dateParam(t.first),
               dateParam(t.last), t.hours, t.grade, t.remark1, t.remark2});
+    ChangeLog(db_).record(takenTarget(t), {}, takenFields(t));
 }
 
 void CourseStore::insertTaken(const CourseTaken& row)
@@ -197,6 +233,7 @@ SaveOutcome CourseStore::updateTaken(const CourseTaken& row, const CourseTaken& 
                             "M_CON = ?, M_DE1 = ?, M_DE2 = ? WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"),
              {row.course, row.school, row.instructor, dateParam(row.first), dateParam(row.last), row.hours, row.grade,
               row.remark1, row.remark2, row.company, row.employee, row.sequence});
+    ChangeLog(db_).record(takenTarget(row), takenFields(asRead), takenFields(row));
     t.commit();
     return SaveOutcome::Written;
 }
@@ -208,6 +245,7 @@ SaveOutcome CourseStore::removeTaken(const CourseTaken& asRead, CourseTaken* sto
         return *found;
     db_.exec(QStringLiteral("DELETE FROM FOLMOVCURSOS WHERE M_EMP = ? AND M_FUN = ? AND M_SEQ = ?"),
              {asRead.company, asRead.employee, asRead.sequence});
+    ChangeLog(db_).record(takenTarget(asRead), takenFields(asRead), {});
     t.commit();
     return SaveOutcome::Written;
 }
@@ -256,6 +294,10 @@ void CourseStore::insertSession(const CourseTaken& details, const QList<std::pai
 void CourseStore::removeSession(const QString& company, const QString& course, const QDate& first, const QDate& last)
 {
     Transaction t(db_);
+    // Each participant's row is recorded as deleted from his own record.
+    ChangeLog log(db_);
+    for (const CourseTaken& row : session(company, course, first, last))
+        log.record(takenTarget(row), takenFields(row), {});
     db_.exec(QStringLiteral("DELETE FROM FOLMOVCURSOS WHERE M_EMP = ? AND M_CUR = ? AND M_DA1 = ? AND M_DA2 = ?"),
              {company, course, first, last});
     t.commit();

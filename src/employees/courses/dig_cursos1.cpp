@@ -1,5 +1,6 @@
 #include "employees/courses/dig_cursos1.h"
 
+#include "changes/change_history_access.h"
 #include "core/database.h"
 #include "employees/courses/cad_cursos.h"
 #include "employees/courses/course_combo.h"
@@ -64,6 +65,10 @@ TT_dig_cursos1::TT_dig_cursos1(AppContext& ctx, QWidget* parent)
     connect(ui->Excluir, &QPushButton::clicked, this, &TT_dig_cursos1::ExcluirClick);
     connect(ui->Limpar, &QPushButton::clicked, this, &TT_dig_cursos1::LimparClick);
     connect(ui->Sair, &QPushButton::clicked, this, &QDialog::reject);
+    // "Al&terações" and F9: the history of the courses of the employee shown.
+    ChangeHistoryAccess::install(this, ui->Sair, ctx_, [this] {
+        return lido_ ? std::optional(coursesTakenChanges(lido_->company, lido_->employee)) : std::nullopt;
+    });
     habilita(false, false);
     EnterMovesFocus::install(this);
     ui->fun->setFocus();

@@ -1,5 +1,6 @@
 #include "employees/courses/dig_cursos2.h"
 
+#include "changes/change_history_access.h"
 #include "core/database.h"
 #include "employees/courses/cad_cursos.h"
 #include "employees/courses/course_combo.h"
@@ -42,6 +43,14 @@ TT_dig_cursos2::TT_dig_cursos2(AppContext& ctx, QWidget* parent)
     connect(ui->Excluir, &QPushButton::clicked, this, &TT_dig_cursos2::ExcluirClick);
     connect(ui->Limpar, &QPushButton::clicked, this, &TT_dig_cursos2::LimparClick);
     connect(ui->Sair, &QPushButton::clicked, this, &QDialog::reject);
+    // "Al&terações" and F9: the history of the courses of the participant
+    // on the grid's current row.
+    ChangeHistoryAccess::install(this, ui->Sair, ctx_, [this]() -> std::optional<ChangeRecord> {
+        const int row = ui->alunos->currentRow();
+        if (row < 0 || celula(row, ColEmp).isEmpty())
+            return std::nullopt;
+        return coursesTakenChanges(celula(row, ColEmp), celula(row, ColRegistro));
+    });
     ui->Incluir->setEnabled(false);
     ui->Excluir->setEnabled(false);
     EnterMovesFocus::install(this);

@@ -1,5 +1,6 @@
 #include "recruitment/referral/referral_store.h"
 
+#include "core/change_log.h"
 #include "core/database.h"
 #include "employees/employee_job_title.h"
 #include "recruitment/candidate.h"
@@ -109,10 +110,14 @@ QStringList ReferralStore::remarks()
 bool ReferralStore::saveRemarks(const QString& obs1, const QString& obs2)
 {
     Transaction t(db_);
+    const QStringList was = remarks();
     QSqlQuery q = db_.exec(QStringLiteral("UPDATE FOLPARCA SET P_OBS1 = ?, P_OBS2 = ? WHERE P_EMP = ?"),
                            {obs1, obs2, QString::fromLatin1(kCandidateCompany)});
     if (q.numRowsAffected() < 1)
         return false;
+    ChangeLog(db_).record({QStringLiteral("FOLPARCA"), QString::fromLatin1(kCandidateCompany), QString()},
+                          {{QStringLiteral("P_OBS1"), was.value(0)}, {QStringLiteral("P_OBS2"), was.value(1)}},
+                          {{QStringLiteral("P_OBS1"), obs1}, {QStringLiteral("P_OBS2"), obs2}});
     t.commit();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "reports/configurable/fol_funcionario.h"
 
+#include "changes/change_history_access.h"
 #include "core/database.h"
 #include "core/progress.h"
 #include "employees/employee_store.h"
@@ -133,6 +134,10 @@ Tfol_funcionario::Tfol_funcionario(AppContext& ctx, QWidget* parent)
     connect(ui->Visualizar, &QPushButton::clicked, this, &Tfol_funcionario::VisualizarClick);
     connect(ui->Imprimir, &QPushButton::clicked, this, &Tfol_funcionario::ImprimirClick);
     connect(ui->Cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    // "Al&terações" and F9: the history of the model on screen.
+    ChangeHistoryAccess::install(this, ui->Cancelar, ctx_, [this] {
+        return shownModel_ >= 0 ? std::optional(reportModelChanges(shownModel_)) : std::nullopt;
+    });
     EnterMovesFocus::install(this);
 }
 

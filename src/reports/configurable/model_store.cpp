@@ -1,5 +1,6 @@
 #include "reports/configurable/model_store.h"
 
+#include "core/change_log.h"
 #include "core/database.h"
 #include "core/stored_number.h"
 #include "core/write_lock.h"
@@ -93,6 +94,38 @@ std::optional<ReportModel> ModelStore::load(int number)
     return m;
 }
 
+namespace {
+
+// A model as the change history compares it: its own columns, its fields
+// one per line, its expression lines.
+FieldValues modelFields(const ReportModel& m)
+{
+    QStringList fields;
+    for (const ModelField& f : m.fields)
+        if (!f.column.trimmed().isEmpty())
+            fields << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                          .arg(f.column.trimmed(), f.caption.trimmed().left(20), f.type)
+                          .arg(f.width)
+                          .arg(f.decimals)
+                          .arg(f.align);
+    return {{QStringLiteral("AD_NOM"), m.name.left(60)},
+            {QStringLiteral("AD_L_R"), m.outputKind},
+            {QStringLiteral("AD_SAL"), m.lineSkip},
+            {QStringLiteral("AD_RES"), m.summaryKind},
+            {QStringLiteral("AD_ORD"), m.order},
+            {QStringLiteral("AD_CON"), m.consolidate ? QStringLiteral("S") : QStringLiteral("N")},
+            {QStringLiteral("FOLRELAT_CAMPOS"), fields.join(u'\n')},
+            {QStringLiteral("CR_TX1"), m.shown.join(u'\n')},
+            {QStringLiteral("CR_TX2"), m.hidden.join(u'\n')}};
+}
+
+ChangeTarget modelTarget(int number)
+{
+    return {QStringLiteral("FOLRELAT_ADICIONAIS"), QString::number(number), QString()};
+}
+
+}  // namespace
+
 int ModelStore::nextNumber()
 {
     return db_.scalar(QStringLiteral("SELECT MAX(AD_NUM) FROM FOLRELAT_ADICIONAIS")).toInt() + 1;
@@ -134,6 +167,7 @@ int ModelStore::insert(ReportModel model)
     if (db_.first(QStringLiteral("SELECT 1 FROM FOLRELAT_ADICIONAIS WHERE AD_NUM = ?"), {model.number}))
         model.number = nextNumber();
     write(model);
+    ChangeLog(db_).record(modelTarget(model.number), {}, modelFields(model));
     t.commit();
     return model.number;
 }
@@ -143,14 +177,18 @@ void ModelStore::replace(const ReportModel& model)
     Transaction t(db_);
     // Two clerks saving one model: the later save waits and wins whole.
     lockRows(db_, QStringLiteral("SELECT AD_NUM FROM FOLRELAT_ADICIONAIS WHERE AD_NUM = ?"), {model.number});
+    const std::optional<ReportModel> was = load(model.number);
     erase(model.number);
     write(model);
+    ChangeLog(db_).record(modelTarget(model.number), was ? modelFields(*was) : FieldValues{}, modelFields(model));
     t.commit();
 }
 
 void ModelStore::remove(int number)
 {
     Transaction t(db_);
+    if (const std::optional<ReportModel> was = load(number))
+        ChangeLog(db_).record(modelTarget(number), modelFields(*was), {});
     erase(number);
     t.commit();
 }
