@@ -138,3 +138,7 @@ ALTER TABLE FOLCANDI ADD C_TEL3 VARCHAR(15);
 ALTER TABLE FOLCANDI ADD C_EMAIL VARCHAR(120);
 
 CREATE INDEX FOLMOVCURSOS_02 ON FOLMOVCURSOS (M_EMP,M_CUR,M_DA1,M_DA2);
+
+// The candidate query walks the register in name order and tests its
+// filters on the index entries, reading only the candidates that pass.
+CREATE INDEX FOLCANDI_FILTRO ON FOLCANDI (C_EMP,C_NOM,C_NUM,C_SIT,C_CAR1,C_CAR6,C_CAR5,C_FUN,C_INDI);
