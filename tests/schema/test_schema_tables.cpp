@@ -126,7 +126,7 @@ void TestSchemaTables::schemaBeforeUpgrade()
         db.execDdl(stmt);
         ++executed;
     }
-    QCOMPARE(executed, 24);
+    QCOMPARE(executed, 25);
     QCOMPARE(columnsOf(db, "FOLCANDI"), candidateColumns(true));
 }
 
