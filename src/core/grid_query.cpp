@@ -38,11 +38,12 @@ bool GridQuery::next()
         ++current_;
         return true;
     }
-    if (ended_)
-        return false;
-    readPage();
-    if (rows_.isEmpty())
-        return false;
+    // A page may hold only rows shown before (moved on by a change).
+    do {
+        if (ended_)
+            return false;
+        readPage();
+    } while (rows_.isEmpty());
     current_ = 0;
     return true;
 }
@@ -51,6 +52,7 @@ void GridQuery::readPage()
 {
     rows_.clear();
     current_ = -1;
+    fetched_ = 0;
     const int want = page_;
     if (!started_) {
         started_ = true;
@@ -60,7 +62,7 @@ void GridQuery::readPage()
         // and coming after it in key d+1, the longest shared start first,
         // each range a statement an index on the order serves.
         const bool nullsFirst = db_.dialect().nullsSortFirst();
-        for (qsizetype d = s_.order.size() - 1; d >= 0 && rows_.size() < want; --d) {
+        for (qsizetype d = s_.order.size() - 1; d >= 0 && fetched_ < want; --d) {
             QStringList same;
             QVariantList sameParams;
             for (qsizetype i = 0; i < d; ++i) {
@@ -79,20 +81,19 @@ void GridQuery::readPage()
                 // shared starts cover.
                 if (nullsFirst)
                     read(same + QStringList{key.column + QStringLiteral(" IS NOT NULL")}, sameParams,
-                         want - int(rows_.size()));
+                         want - fetched_);
                 continue;
             }
             read(same + QStringList{key.column + QStringLiteral(" > ?")}, sameParams + QVariantList{value},
-                 want - int(rows_.size()));
-            if (!nullsFirst && key.nullable && rows_.size() < want)
-                read(same + QStringList{key.column + QStringLiteral(" IS NULL")}, sameParams,
-                     want - int(rows_.size()));
+                 want - fetched_);
+            if (!nullsFirst && key.nullable && fetched_ < want)
+                read(same + QStringList{key.column + QStringLiteral(" IS NULL")}, sameParams, want - fetched_);
         }
     }
-    ended_ = rows_.size() < want;
+    ended_ = fetched_ < want;
     page_ = qMin(page_ * 2, largestPage_);
-    if (!rows_.isEmpty())
-        last_ = rows_.constLast().mid(columns_);
+    if (fetched_ > 0)
+        last_ = pageLast_;
 }
 
 void GridQuery::read(const QStringList& extra, const QVariantList& extraParams, int rows)
@@ -110,9 +111,25 @@ void GridQuery::read(const QStringList& extra, const QVariantList& extraParams, 
         row.reserve(columns_ + keys);
         for (int c = 0; c < columns_ + keys; ++c)
             row << q.value(c);
-        rows_ << row;
+        ++fetched_;
+        pageLast_ = row.mid(columns_);
+        if (!seenBefore(row))
+            rows_ << row;
     }
     q.finish();
+}
+
+bool GridQuery::seenBefore(const QVariantList& row)
+{
+    if (s_.identity.isEmpty())
+        return false;
+    QString id;
+    for (int k : s_.identity)
+        id += row.at(columns_ + k).toString().trimmed() + QChar(0x1f);
+    if (seen_.contains(id))
+        return true;
+    seen_.insert(id);
+    return false;
 }
 
 }  // namespace rh

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -24,6 +25,10 @@ struct GridStatement {
     QStringList conditions;  // joined with AND; each "?" bound from params, in order
     QVariantList params;
     QList<GridOrderKey> order;
+    // The places in `order` of the keys that name a row whatever its other
+    // values (company and registration); a row whose keys change while the
+    // grid reads (a name changed) is not shown a second time. Empty: none.
+    QList<int> identity;
 
     // The whole statement, as a report or a benchmark would run it.
     QString sql() const;
@@ -44,7 +49,9 @@ struct GridStatement {
 // the order is the guarantee: a page holds only rows after the last one
 // shown, so a row once shown never moves or comes again, whatever other
 // connections insert or delete meanwhile; a row inserted after that point
-// shows when the grid gets there, one deleted before it is reached does not.
+// shows when the grid gets there, one deleted before it is reached does not;
+// a row shown whose order changes meanwhile (a name changed) is not shown
+// again at its new place (GridStatement::identity).
 class GridQuery {
 public:
     static constexpr int kFirstPage = 64;
@@ -65,6 +72,8 @@ private:
     void readPage();
     // Runs the statement with the extra conditions, appending up to `rows` rows.
     void read(const QStringList& extra, const QVariantList& extraParams, int rows);
+    // True when the row's identity was read before (and records it).
+    bool seenBefore(const QVariantList& row);
 
     Database& db_;
     GridStatement s_;
@@ -72,6 +81,9 @@ private:
     QList<QVariantList> rows_;
     qsizetype current_ = -1;
     QVariantList last_;  // order keys of the last row read
+    QVariantList pageLast_;  // of the last row the current page read
+    int fetched_ = 0;    // rows the current page's statements returned
+    QSet<QString> seen_;
     int page_;
     int largestPage_;
     bool started_ = false;

@@ -53,6 +53,7 @@ GridStatement EmployeeSearchStore::statement(const SearchFilter& f) const
     const GridOrderKey emp{QStringLiteral("FP_EMP"), false}, cod{QStringLiteral("FP_COD"), false};
     auto by = [&](const char* column) {
         s.order = {emp, GridOrderKey{QString::fromLatin1(column), true}, cod};
+        s.identity = {0, 2};
     };
     if (f.hasSurname()) {
         const QString contains = db_.dialect().isPostgres() ? QStringLiteral("STRPOS(FP_NOM, ?) > 0")
@@ -71,7 +72,10 @@ GridStatement EmployeeSearchStore::statement(const SearchFilter& f) const
     if (!isBlankPis(f.pisTo)) add(QStringLiteral("FP_PIS <= ?"), f.pisTo);
     switch (f.order) {
     case SearchColumn::Emp:
-    case SearchColumn::Registro: s.order = {emp, cod}; break;
+    case SearchColumn::Registro:
+        s.order = {emp, cod};
+        s.identity = {0, 1};
+        break;
     case SearchColumn::Nome: by("FP_NOM"); break;
     case SearchColumn::Con: by("FP_CON"); break;
     case SearchColumn::CCusto: by("FP_CCU"); break;

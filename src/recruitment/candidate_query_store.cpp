@@ -60,6 +60,7 @@ GridStatement CandidateQueryStore::statement(const CandidateFilter& f) const
     // The candidate number ends the order: the grid's pages follow one
     // another without gaps or repeats among candidates of one name.
     s.order = {{QStringLiteral("C_EMP"), false}, {QStringLiteral("C_NOM"), true}, {QStringLiteral("C_NUM"), false}};
+    s.identity = {0, 2};
     return s;
 }
 

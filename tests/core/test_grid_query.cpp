@@ -20,6 +20,7 @@ GridStatement statement()
     s.conditions << QStringLiteral("G_NUM < ?");
     s.params << 100000;
     s.order = {{QStringLiteral("G_EMP"), false}, {QStringLiteral("G_NOM"), true}, {QStringLiteral("G_NUM"), false}};
+    s.identity = {0, 2};
     return s;
 }
 
@@ -80,7 +81,7 @@ void TestGridQuery::scrollsThroughTiesAndNulls()
     constexpr int kPage = 2, kLargest = 4;
     GridQuery q(db, statement(), kPage, kLargest);
     QStringList shown;
-    QStringList deletedAhead, deletedNear, insertedAhead, insertedBehind;
+    QStringList deletedAhead, deletedNear, insertedAhead, insertedBehind, moved;
     QList<int> statementsAtInsert;
     int step = 0;
     while (q.next()) {
@@ -102,6 +103,11 @@ void TestGridQuery::scrollsThroughTiesAndNulls()
             other->exec(QStringLiteral("DELETE FROM GRIDROWS WHERE G_EMP = ? AND G_NUM = ?"),
                         {key.at(0), key.at(1).toInt()});
         }
+        // and renames a row shown, which moves it on in the order.
+        const QStringList key = shown.at(shown.size() / 2).split(u'/');
+        other->exec(QStringLiteral("UPDATE GRIDROWS SET G_NOM = 'ZZZ' WHERE G_EMP = ? AND G_NUM = ?"),
+                    {key.at(0), key.at(1).toInt()});
+        moved << shown.at(shown.size() / 2);
         insert(*other, QStringLiteral("000"), 500 + step, QStringLiteral("ANA"));
         insertedBehind << QStringLiteral("000/%1").arg(500 + step);
         insert(*other, QStringLiteral("003"), 600 + step, QStringLiteral("Z%1").arg(step, 3, 10, QLatin1Char('0')));
@@ -113,13 +119,14 @@ void TestGridQuery::scrollsThroughTiesAndNulls()
     // Once each, in the order of the whole statement as it stands now.
     QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
     const QStringList after = wholeRead(db);
+    // (a row moved by its new name shows where it was)
     QStringList shownStill;
     for (const QString& r : after)
-        if (shown.contains(r))
+        if (shown.contains(r) && !moved.contains(r))
             shownStill << r;
     QStringList shownInOrder;
     for (const QString& r : shown)
-        if (after.contains(r))
+        if (after.contains(r) && !moved.contains(r))
             shownInOrder << r;
     QCOMPARE(shownInOrder, shownStill);
     // Every row there from start to end shows; rows inserted after the
