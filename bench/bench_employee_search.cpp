@@ -52,6 +52,7 @@ public:
 
 using bench::median;
 
+using bench::processorMs;
 using bench::timeMs;
 
 // The limit statement: the search's own filter and order, ended after one
@@ -120,13 +121,15 @@ int main(int argc, char** argv)
                 dlg.gradeTitleClick(int(c.order));
         };
 
-        QList<double> dialogMs, limitMs, endMs;
+        QList<double> dialogMs, dialogCpuMs, limitMs, endMs;
         int shown = 0, limitRows = 0, total = 0, statements = 0, firstStatements = 0;
         for (int i = 0; i < runs; ++i) {
-            dialogMs << timeMs([&] {
-                select();
-                grade->viewport()->repaint();   // the first screen painted
-                shown = dlg.modelo().rowCount();
+            dialogCpuMs << processorMs([&] {
+                dialogMs << timeMs([&] {
+                    select();
+                    grade->viewport()->repaint();   // the first screen painted
+                    shown = dlg.modelo().rowCount();
+                });
             });
             firstStatements = dlg.modelo().statements();
             limitMs << timeMs([&] { limitRows = limitStatement(*db, s, kScreenRows); });
@@ -142,10 +145,10 @@ int main(int argc, char** argv)
         }
         qint64 bareRows = 0;
         const double wholeMs = timeMs([&] { bareRows = bench::readAll(*db, s.sql(), s.params); });
-        const double d = median(dialogMs), l = median(limitMs), e = median(endMs);
+        const double d = median(dialogMs), dc = median(dialogCpuMs), l = median(limitMs), e = median(endMs);
         out << Qt::endl << c.name << Qt::endl;
-        out << QStringLiteral("  dialog, first screen (%1 rows, %3 statements, grid painted): %2 ms")
-                   .arg(shown).arg(d, 0, 'f', 2).arg(firstStatements) << Qt::endl;
+        out << QStringLiteral("  dialog, first screen (%1 rows, %3 statements, grid painted): %2 ms (processor %4 ms)")
+                   .arg(shown).arg(d, 0, 'f', 2).arg(firstStatements).arg(dc, 0, 'f', 2) << Qt::endl;
         out << QStringLiteral("  limit statement, first %1 rows:                   %2 ms")
                    .arg(limitRows).arg(l, 0, 'f', 2) << Qt::endl;
         out << QStringLiteral("  ratio dialog / limit:                              %1")
