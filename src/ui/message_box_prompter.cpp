@@ -3,6 +3,7 @@
 #include "ui/progress_window.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace rh {
@@ -66,6 +67,16 @@ Prompter::Reply MessageBoxPrompter::questionOrCancel(const QString& text, const 
     case QMessageBox::No: return Reply::No;
     default: return Reply::Cancel;
     }
+}
+
+int MessageBoxPrompter::choose(const QString& text, const QStringList& items, const QString& title)
+{
+    if (items.isEmpty())
+        return -1;
+    bool ok = false;
+    const QString chosen =
+        QInputDialog::getItem(parentFor(parent_), titleOr(title), text, items, 0, /*editable*/ false, &ok);
+    return ok ? int(items.indexOf(chosen)) : -1;
 }
 
 void MessageBoxPrompter::beep()
