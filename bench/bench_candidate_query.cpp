@@ -1,11 +1,15 @@
 // Time to the first screen of rows of the candidate query on a large
-// register, against the bare query statement on the same file.
+// register, against the limit statement (the query's filter and order
+// ended after one screen of rows), and the time to the last row when the
+// clerk scrolls to the end, against the whole statement read bare.
 //
-//   bench_candidate_query [--runs N] [FILE]
+//   bench_candidate_query [--runs N] [--config INI | FILE]
 //
 // FILE is an SQLite database such as `rh-cli init-demo --candidates 100000
-// --employees 100000 FILE` makes; without one, $RH_BENCH_DB, or else a
-// 100,000-candidate demo database is built in a temporary folder first.
+// --employees 100000 FILE` makes; INI a configuration naming any database
+// (PostgreSQL included) that `rh-cli --config INI init-demo` filled;
+// without either, $RH_BENCH_DB, or else a 100,000-candidate demo database
+// is built in a temporary folder first.
 #include "core/app_context.h"
 #include "bench/support/bench_database.h"
 #include "core/database.h"
@@ -35,7 +39,6 @@ namespace {
 
 // Rows of one screen of the grid.
 constexpr int kScreenRows = 25;
-constexpr int kColumns = 6;
 
 class SilentPrompter : public Prompter {
 public:
@@ -50,19 +53,14 @@ public:
 
 using bench::median;
 
+using bench::processorMs;
 using bench::timeMs;
 
-// The bare statement: execute and read `rows` rows (all with -1).
-int bare(Database& db, const CandidateQueryStore::Statement& s, int rows)
+// The limit statement: the query's own filter and order, ended after one
+// screen of rows (what the database needs for the first screen); read whole.
+int limitStatement(Database& db, const GridStatement& s, int rows)
 {
-    QSqlQuery q = db.stream(s.sql, s.params);
-    int n = 0;
-    while ((rows < 0 || n < rows) && q.next()) {
-        for (int c = 0; c < kColumns; ++c)
-            q.value(c);
-        ++n;
-    }
-    return n;
+    return int(bench::readAll(db, s.sql() + db.dialect().firstRows(rows), s.params));
 }
 
 }  // namespace
@@ -129,30 +127,44 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         c.set(dlg);
         auto* grade = dlg.findChild<QTableView*>(QStringLiteral("grade"));
-        const CandidateQueryStore::Statement s = CandidateQueryStore(*db).statement(dlg.filter());
+        const GridStatement s = CandidateQueryStore(*db).statement(dlg.filter());
 
-        QList<double> dialogMs, bareMs;
-        int shown = 0, bareRows = 0;
+        QList<double> dialogMs, dialogCpuMs, limitMs, endMs;
+        int shown = 0, limitRows = 0, total = 0, statements = 0, firstStatements = 0;
         for (int i = 0; i < runs; ++i) {
-            dialogMs << timeMs([&] {
-                dlg.SelecionarClick();          // the query and its first batch
-                grade->viewport()->repaint();   // the first screen painted
-                shown = dlg.model().rowCount();
+            dialogCpuMs << processorMs([&] {
+                dialogMs << timeMs([&] {
+                    dlg.SelecionarClick();          // the query and its first batch
+                    grade->viewport()->repaint();   // the first screen painted
+                    shown = dlg.model().rowCount();
+                });
             });
-            bareMs << timeMs([&] { bareRows = bare(*db, s, kScreenRows); });
+            firstStatements = dlg.model().statements();
+            limitMs << timeMs([&] { limitRows = limitStatement(*db, s, kScreenRows); });
         }
-        int total = 0;
-        const double wholeMs = timeMs([&] { total = bare(*db, s, -1); });
-        const double d = median(dialogMs), b = median(bareMs);
+        for (int i = 0; i < qMin(runs, 3); ++i) {
+            endMs << timeMs([&] {
+                dlg.SelecionarClick();
+                while (dlg.model().canFetchMore())
+                    dlg.model().fetchMore();
+                total = dlg.model().rowCount();
+            });
+            statements = dlg.model().statements();
+        }
+        qint64 bareRows = 0;
+        const double wholeMs = timeMs([&] { bareRows = bench::readAll(*db, s.sql(), s.params); });
+        const double d = median(dialogMs), dc = median(dialogCpuMs), l = median(limitMs), e = median(endMs);
         out << Qt::endl << c.name << Qt::endl;
-        out << QStringLiteral("  query form, first screen (%1 rows read, grid painted): %2 ms")
-                   .arg(shown).arg(d, 0, 'f', 2) << Qt::endl;
-        out << QStringLiteral("  bare statement, first %1 rows:                        %2 ms")
-                   .arg(bareRows).arg(b, 0, 'f', 2) << Qt::endl;
-        out << QStringLiteral("  ratio form / bare:                                    %1")
-                   .arg(b > 0 ? d / b : 0, 0, 'f', 1) << Qt::endl;
-        out << QStringLiteral("  (bare statement reading all %1 rows:                   %2 ms)")
-                   .arg(total).arg(wholeMs, 0, 'f', 1) << Qt::endl;
+        out << QStringLiteral("  query form, first screen (%1 rows, %3 statements, grid painted): %2 ms (processor %4 ms)")
+                   .arg(shown).arg(d, 0, 'f', 2).arg(firstStatements).arg(dc, 0, 'f', 2) << Qt::endl;
+        out << QStringLiteral("  limit statement, first %1 rows:                       %2 ms")
+                   .arg(limitRows).arg(l, 0, 'f', 2) << Qt::endl;
+        out << QStringLiteral("  ratio form / limit:                                    %1")
+                   .arg(l > 0 ? d / l : 0, 0, 'f', 1) << Qt::endl;
+        out << QStringLiteral("  query form, scrolled to the last of %1 rows (%2 statements): %3 ms")
+                   .arg(total).arg(statements).arg(e, 0, 'f', 1) << Qt::endl;
+        out << QStringLiteral("  whole statement read bare, %1 rows:                    %2 ms")
+                   .arg(bareRows).arg(wholeMs, 0, 'f', 1) << Qt::endl;
     }
     if (!prompter.messages.isEmpty())
         out << "messages: " << prompter.messages.join(QStringLiteral(" | ")) << Qt::endl;

@@ -1,11 +1,15 @@
 // Time to the first screen of rows of the employee search dialog on a large
-// database, against the bare search statement on the same file.
+// database, against the limit statement (the search's filter and order
+// ended after one screen of rows), and the time to the last row when the
+// clerk scrolls to the end, against the whole statement read bare.
 //
-//   bench_employee_search [--runs N] [FILE]
+//   bench_employee_search [--runs N] [--config INI | FILE]
 //
 // FILE is an SQLite database such as `rh-cli init-demo --employees 100000
-// FILE` makes; without one, $RH_BENCH_DB, or else a 100,000-employee demo
-// database is built in a temporary folder first (about a minute).
+// FILE` makes; INI a configuration naming any database (PostgreSQL
+// included) that `rh-cli --config INI init-demo` filled; without either,
+// $RH_BENCH_DB, or else a 100,000-employee demo database is built in a
+// temporary folder first (about a minute).
 #include "core/app_context.h"
 #include "bench/support/bench_database.h"
 #include "core/database.h"
@@ -48,31 +52,14 @@ public:
 
 using bench::median;
 
+using bench::processorMs;
 using bench::timeMs;
 
-// The bare statement: execute and read one screen of rows.
-int bareFirstScreen(Database& db, const EmployeeSearchStore::Statement& s, int rows)
+// The limit statement: the search's own filter and order, ended after one
+// screen of rows (what the database needs for the first screen); read whole.
+int limitStatement(Database& db, const GridStatement& s, int rows)
 {
-    QSqlQuery q = db.stream(s.sql, s.params);
-    int n = 0;
-    while (n < rows && q.next()) {
-        for (int c = 0; c < 8; ++c)
-            q.value(c);
-        ++n;
-    }
-    return n;
-}
-
-int bareWhole(Database& db, const EmployeeSearchStore::Statement& s)
-{
-    QSqlQuery q = db.stream(s.sql, s.params);
-    int n = 0;
-    while (q.next()) {
-        for (int c = 0; c < 8; ++c)
-            q.value(c);
-        ++n;
-    }
-    return n;
+    return int(bench::readAll(db, s.sql() + db.dialect().firstRows(rows), s.params));
 }
 
 }  // namespace
@@ -108,11 +95,13 @@ int main(int argc, char** argv)
         const char* name;
         bool consolidate;
         QString surname;
+        SearchColumn order;
     };
     const Case cases[] = {
-        {"Consolidar Empresas, no filter", true, QString()},
-        {"Sobrenome \"SOUZA\" (one company)", false, QStringLiteral("SOUZA")},
-        {"Sobrenome \"SOUZA\" + Consolidar", true, QStringLiteral("SOUZA")},
+        {"Consolidar Empresas, no filter", true, QString(), SearchColumn::Emp},
+        {"Consolidar Empresas, by \"NOME\"", true, QString(), SearchColumn::Nome},
+        {"Sobrenome \"SOUZA\" (one company)", false, QStringLiteral("SOUZA"), SearchColumn::Emp},
+        {"Sobrenome \"SOUZA\" + Consolidar", true, QStringLiteral("SOUZA"), SearchColumn::Emp},
     };
     for (const Case& c : cases) {
         TT_con_funcionarios dlg(ctx);
@@ -124,30 +113,50 @@ int main(int argc, char** argv)
         auto* grade = dlg.findChild<QTableView*>(QStringLiteral("grade"));
         consolidar->setChecked(c.consolidate);
         sob1->setText(c.surname);
-        const EmployeeSearchStore::Statement s = EmployeeSearchStore(*db).statement(dlg.filtro(SearchColumn::Emp));
+        const GridStatement s = EmployeeSearchStore(*db).statement(dlg.filtro(c.order));
+        auto select = [&] {
+            if (c.order == SearchColumn::Emp)
+                dlg.SelecionarClick();   // the query, the first batch, the title colours
+            else
+                dlg.gradeTitleClick(int(c.order));
+        };
 
-        QList<double> dialogMs, bareMs;
-        int shown = 0, bareRows = 0;
+        QList<double> dialogMs, dialogCpuMs, limitMs, endMs;
+        int shown = 0, limitRows = 0, total = 0, statements = 0, firstStatements = 0;
         for (int i = 0; i < runs; ++i) {
-            dialogMs << timeMs([&] {
-                dlg.SelecionarClick();          // the query, the first batch, the title colours
-                grade->viewport()->repaint();   // the first screen painted
-                shown = dlg.modelo().rowCount();
+            dialogCpuMs << processorMs([&] {
+                dialogMs << timeMs([&] {
+                    select();
+                    grade->viewport()->repaint();   // the first screen painted
+                    shown = dlg.modelo().rowCount();
+                });
             });
-            bareMs << timeMs([&] { bareRows = bareFirstScreen(*db, s, kScreenRows); });
+            firstStatements = dlg.modelo().statements();
+            limitMs << timeMs([&] { limitRows = limitStatement(*db, s, kScreenRows); });
         }
-        int total = 0;
-        const double wholeMs = timeMs([&] { total = bareWhole(*db, s); });
-        const double d = median(dialogMs), b = median(bareMs);
+        for (int i = 0; i < qMin(runs, 3); ++i) {
+            endMs << timeMs([&] {
+                select();
+                while (dlg.modelo().canFetchMore())
+                    dlg.modelo().fetchMore();
+                total = dlg.modelo().rowCount();
+            });
+            statements = dlg.modelo().statements();
+        }
+        qint64 bareRows = 0;
+        const double wholeMs = timeMs([&] { bareRows = bench::readAll(*db, s.sql(), s.params); });
+        const double d = median(dialogMs), dc = median(dialogCpuMs), l = median(limitMs), e = median(endMs);
         out << Qt::endl << c.name << Qt::endl;
-        out << QStringLiteral("  dialog, first screen (%1 rows read, grid painted): %2 ms")
-                   .arg(shown).arg(d, 0, 'f', 2) << Qt::endl;
-        out << QStringLiteral("  bare statement, first %1 rows:                    %2 ms")
-                   .arg(bareRows).arg(b, 0, 'f', 2) << Qt::endl;
-        out << QStringLiteral("  ratio dialog / bare:                              %1")
-                   .arg(b > 0 ? d / b : 0, 0, 'f', 1) << Qt::endl;
-        out << QStringLiteral("  (bare statement reading all %1 rows:               %2 ms)")
-                   .arg(total).arg(wholeMs, 0, 'f', 1) << Qt::endl;
+        out << QStringLiteral("  dialog, first screen (%1 rows, %3 statements, grid painted): %2 ms (processor %4 ms)")
+                   .arg(shown).arg(d, 0, 'f', 2).arg(firstStatements).arg(dc, 0, 'f', 2) << Qt::endl;
+        out << QStringLiteral("  limit statement, first %1 rows:                   %2 ms")
+                   .arg(limitRows).arg(l, 0, 'f', 2) << Qt::endl;
+        out << QStringLiteral("  ratio dialog / limit:                              %1")
+                   .arg(l > 0 ? d / l : 0, 0, 'f', 1) << Qt::endl;
+        out << QStringLiteral("  dialog, scrolled to the last of %1 rows (%2 statements): %3 ms")
+                   .arg(total).arg(statements).arg(e, 0, 'f', 1) << Qt::endl;
+        out << QStringLiteral("  whole statement read bare, %1 rows:                %2 ms")
+                   .arg(bareRows).arg(wholeMs, 0, 'f', 1) << Qt::endl;
     }
     if (!prompter.messages.isEmpty())
         out << "messages: " << prompter.messages.join(QStringLiteral(" | ")) << Qt::endl;

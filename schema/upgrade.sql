@@ -166,3 +166,7 @@ PRIMARY KEY (AF_ID, AF_SEQ));
 CREATE INDEX RHALTERACAO_01 ON RHALTERACAO (AL_TAB,AL_CHA,AL_DAT,AL_HOR);
 
 CREATE INDEX RHALTERACAO_02 ON RHALTERACAO (AL_DAT,AL_HOR);
+
+// The candidate query walks the register in name order and tests its
+// filters on the index entries, reading only the candidates that pass.
+CREATE INDEX FOLCANDI_FILTRO ON FOLCANDI (C_EMP,C_NOM,C_NUM,C_SIT,C_CAR1,C_CAR6,C_CAR5,C_FUN,C_INDI);

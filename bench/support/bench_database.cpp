@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSqlRecord>
 #include <algorithm>
+#include <ctime>
 
 namespace rh::bench {
 
@@ -70,6 +71,15 @@ double timeMs(const std::function<void()>& f)
     t.start();
     f();
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+double processorMs(const std::function<void()>& f)
+{
+    timespec a{}, b{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
+    f();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+    return double(b.tv_sec - a.tv_sec) * 1e3 + double(b.tv_nsec - a.tv_nsec) / 1e6;
 }
 
 qint64 readAll(Database& db, const QString& sql, const QVariantList& params)

@@ -32,6 +32,9 @@ double median(QList<double> v);
 
 // Wall-clock milliseconds of one call.
 double timeMs(const std::function<void()>& f);
+// Milliseconds of this process's processor time one call takes (what the
+// call costs here, whatever else the machine runs; a server's work is not in it).
+double processorMs(const std::function<void()>& f);
 
 // The bare read: executes and reads every column of every row; the rows.
 qint64 readAll(Database& db, const QString& sql, const QVariantList& params = {});

@@ -29,6 +29,13 @@ QString Dialect::qtDriver() const
     return {};
 }
 
+QString Dialect::firstRows(int rows) const
+{
+    if (kind_ == Kind::Oracle)
+        return QStringLiteral(" FETCH FIRST %1 ROWS ONLY").arg(rows);
+    return QStringLiteral(" LIMIT %1").arg(rows);
+}
+
 QString Dialect::translateDdl(const QString& ddl) const
 {
     QString s = ddl;

@@ -19,6 +19,13 @@ public:
     bool isPostgres() const { return kind_ == Kind::PostgreSQL; }
     bool isOracle() const { return kind_ == Kind::Oracle; }
 
+    // Where null sorts in an ascending ORDER BY: first on SQLite, last on
+    // PostgreSQL and Oracle.
+    bool nullsSortFirst() const { return kind_ == Kind::SQLite || kind_ == Kind::Other; }
+    // The clause that ends a statement after its first `rows` rows
+    // (" LIMIT n", Oracle's " FETCH FIRST n ROWS ONLY").
+    QString firstRows(int rows) const;
+
     // Translates Oracle-style column types of a CREATE/ALTER statement.
     QString translateDdl(const QString& ddl) const;
 

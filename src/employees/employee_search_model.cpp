@@ -35,7 +35,13 @@ EmployeeSearchModel::EmployeeSearchModel(QObject* parent)
 void EmployeeSearchModel::setCursor(std::unique_ptr<EmployeeCursor> cursor)
 {
     std::shared_ptr<EmployeeCursor> c(std::move(cursor));
+    cursor_ = c;
     setSource([c](SearchRow& row) { return c && c->next(row); });
+}
+
+int EmployeeSearchModel::statements() const
+{
+    return cursor_ ? cursor_->query().statements() : 0;
 }
 
 }  // namespace rh

@@ -17,6 +17,11 @@ public:
 
     // Replaces the rows by those of a new search and reads the first batch.
     void setCursor(std::unique_ptr<EmployeeCursor> cursor);
+    // Statements the search has run so far (its pages).
+    int statements() const;
+
+private:
+    std::shared_ptr<EmployeeCursor> cursor_;
 };
 
 }  // namespace rh

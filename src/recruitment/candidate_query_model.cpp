@@ -33,7 +33,13 @@ CandidateQueryModel::CandidateQueryModel(QObject* parent)
 void CandidateQueryModel::setCursor(std::unique_ptr<CandidateCursor> cursor)
 {
     std::shared_ptr<CandidateCursor> c(std::move(cursor));
+    cursor_ = c;
     setSource([c](CandidateQueryRow& row) { return c && c->next(row); });
+}
+
+int CandidateQueryModel::statements() const
+{
+    return cursor_ ? cursor_->query().statements() : 0;
 }
 
 }  // namespace rh

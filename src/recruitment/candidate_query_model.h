@@ -16,6 +16,11 @@ public:
 
     // Replaces the rows by those of a new query and reads the first batch.
     void setCursor(std::unique_ptr<CandidateCursor> cursor);
+    // Statements the query has run so far (its pages).
+    int statements() const;
+
+private:
+    std::shared_ptr<CandidateCursor> cursor_;
 };
 
 }  // namespace rh

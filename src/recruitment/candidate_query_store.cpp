@@ -1,7 +1,6 @@
 #include "recruitment/candidate_query_store.h"
 
 #include "core/database.h"
-#include "core/grid_query.h"
 #include "recruitment/candidate.h"
 
 namespace rh {
@@ -19,21 +18,21 @@ bool CandidateCursor::next(CandidateQueryRow& row)
     return true;
 }
 
-CandidateQueryStore::Statement CandidateQueryStore::statement(const CandidateFilter& f) const
+GridStatement CandidateQueryStore::statement(const CandidateFilter& f) const
 {
     // FOLCANDI is named first and joined with CROSS JOIN so that SQLite
     // walks the candidates in name order on the (C_EMP, C_NOM) index and
     // the first rows come at once; the other databases plan it as the same
     // inner join.
-    Statement s;
-    s.sql = QStringLiteral("SELECT C_NUM, C_DOC7, C_NOM, F_DE, C_INDI, C_CAR2 "
-                           "FROM FOLCANDI CROSS JOIN FOLFUNCA "
-                           "WHERE F_EM = C_EMP AND F_CO = C_FUN AND C_EMP = ?");
-    s.params << QString::fromLatin1(kCandidateCompany);
+    GridStatement s;
+    s.select = QStringLiteral("C_NUM, C_DOC7, C_NOM, F_DE, C_INDI, C_CAR2");
+    s.from = QStringLiteral("FOLCANDI CROSS JOIN FOLFUNCA");
+    s.conditions << QStringLiteral("F_EM = C_EMP") << QStringLiteral("F_CO = C_FUN");
     auto add = [&s](const QString& condition, const QVariant& value) {
-        s.sql += QStringLiteral(" AND ") + condition;
+        s.conditions << condition;
         s.params << value;
     };
+    add(QStringLiteral("C_EMP = ?"), QString::fromLatin1(kCandidateCompany));
     if (!f.situacao.isEmpty())
         add(QStringLiteral("C_SIT = ?"), f.situacao);
     if (!f.funcao.trimmed().isEmpty())
@@ -58,7 +57,10 @@ CandidateQueryStore::Statement CandidateQueryStore::statement(const CandidateFil
                 nome);
         }
     }
-    s.sql += QStringLiteral(" ORDER BY C_EMP, C_NOM, C_NUM");
+    // The candidate number ends the order: the grid's pages follow one
+    // another without gaps or repeats among candidates of one name.
+    s.order = {{QStringLiteral("C_EMP"), false}, {QStringLiteral("C_NOM"), true}, {QStringLiteral("C_NUM"), false}};
+    s.identity = {0, 2};
     return s;
 }
 
@@ -66,8 +68,7 @@ std::unique_ptr<CandidateCursor> CandidateQueryStore::open(const CandidateFilter
 {
     // The query form runs other statements while its rows are shown (the
     // job-title check, the registration form showing the chosen candidate).
-    const Statement s = statement(filter);
-    return std::make_unique<CandidateCursor>(gridQuery(db_, s.sql, s.params));
+    return std::make_unique<CandidateCursor>(GridQuery(db_, statement(filter)));
 }
 
 }  // namespace rh

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/database.h"
+#include "core/grid_query.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -35,31 +36,28 @@ struct CandidateQueryRow {
     QDate nascimento;      // C_CAR2
 };
 
-// A walk over the rows of one query; the grid reads them as it scrolls.
+// A walk over the rows of one query; the grid reads them a page at a time
+// as it scrolls (GridQuery).
 class CandidateCursor {
 public:
-    explicit CandidateCursor(QSqlQuery query) : c_(std::move(query)) {}
+    explicit CandidateCursor(GridQuery query) : c_(std::move(query)) {}
     // The next row; false at the end. Throws DbError when reading fails.
     bool next(CandidateQueryRow& row);
     bool atEnd() const { return c_.atEnd(); }
+    const GridQuery& query() const { return c_; }
 
 private:
-    DbCursor c_;
+    GridQuery c_;
 };
 
 // The statement of the candidate query: the candidates of the register
 // company "001" whose job title exists, by name and number.
 class CandidateQueryStore {
 public:
-    struct Statement {
-        QString sql;
-        QVariantList params;
-    };
-
     explicit CandidateQueryStore(Database& db) : db_(db) {}
 
     // The statement of a filter (also what the benchmark runs bare).
-    Statement statement(const CandidateFilter& filter) const;
+    GridStatement statement(const CandidateFilter& filter) const;
     // Runs the query; throws DbError.
     std::unique_ptr<CandidateCursor> open(const CandidateFilter& filter);
 

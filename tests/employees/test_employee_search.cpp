@@ -82,6 +82,8 @@ private Q_SLOTS:
     void consolidateAndTitleOrder();
     void handsTheChoiceBack();
     void rowsComeInBatches();
+    void scrollsOnceInOrderWhileOthersWrite_data() { TestDatabase::addBackendRows(); }
+    void scrollsOnceInOrderWhileOthersWrite();
 
 private:
     std::unique_ptr<FormFixture> f_;
@@ -354,6 +356,62 @@ void TestEmployeeSearch::rowsComeInBatches()
         m.fetchMore();
     QCOMPARE(m.rowCount(), 300);
     QCOMPARE(m.row(299).code, QStringLiteral("900299"));
+}
+
+void TestEmployeeSearch::scrollsOnceInOrderWhileOthersWrite()
+{
+    QFETCH(QString, backend);
+    auto t = TestDatabase::create(backend, TestDatabase::Schema::All);
+    QVERIFY(t);
+    Database& db = t->db();
+    addJobTitle(db, QStringLiteral("001"), QStringLiteral("020"), QStringLiteral("MOTORISTA"));
+    auto employee = [](const QString& company, int n, const QString& name) {
+        EmployeeRow e;
+        e.company = company;
+        e.code = QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+        e.name = name;
+        e.job = QStringLiteral("020");
+        return e;
+    };
+    {
+        // Three companies of 80, seven names each, so that runs of one
+        // name cross the grid's pages.
+        Transaction tr(db);
+        for (int c = 1; c <= 3; ++c)
+            for (int i = 0; i < 80; ++i)
+                addEmployee(db, employee(QStringLiteral("00%1").arg(c), c * 1000 + i,
+                                         QStringLiteral("NOME %1").arg((i * 3) % 7)));
+        tr.commit();
+    }
+    SearchFilter f;
+    f.consolidate = true;
+    f.order = SearchColumn::Nome;
+    auto cursor = EmployeeSearchStore(db).open(f);
+    QStringList shown;
+    SearchRow r;
+    for (int i = 0; i < 50 && cursor->next(r); ++i)
+        shown << r.company + u'/' + r.code;
+    // Another clerk, past the first page: removes the last employee, adds
+    // one after every row and one before the rows shown.
+    auto other = t->openAnother();
+    QVERIFY(other);
+    other->exec(QStringLiteral("DELETE FROM FOLFUNCI WHERE FP_EMP = '003' AND FP_COD = '003079'"));
+    addEmployee(*other, employee(QStringLiteral("003"), 9999, QStringLiteral("ZULMIRA")));
+    addEmployee(*other, employee(QStringLiteral("001"), 999, QStringLiteral("ANA")));
+    while (cursor->next(r))
+        shown << r.company + u'/' + r.code;
+
+    const GridStatement s = EmployeeSearchStore(db).statement(f);
+    QStringList expected;
+    db.forEach(s.sql(), s.params, [&](const DbCursor& c) {
+        const QString id = trimRight(c.value(0).toString()) + u'/' + trimRight(c.value(1).toString());
+        if (id != u"001/000999")
+            expected << id;
+    });
+    QCOMPARE(expected.size(), 240);
+    QCOMPARE(shown, expected);
+    QVERIFY(!shown.contains(QStringLiteral("003/003079")));
+    QVERIFY(shown.contains(QStringLiteral("003/009999")));
 }
 
 QTEST_MAIN(TestEmployeeSearch)

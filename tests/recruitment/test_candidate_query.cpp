@@ -104,6 +104,8 @@ private Q_SLOTS:
     void filters();
     void rowColumns_data() { TestDatabase::addBackendRows(); }
     void rowColumns();
+    void equalNamesAcrossPages_data() { TestDatabase::addBackendRows(); }
+    void equalNamesAcrossPages();
 
     void cleanup();
     void openingResetsButKeepsSituationAndToggle();
@@ -204,6 +206,30 @@ void TestCandidateQuery::rowColumns()
     QCOMPARE(r.nascimento, QDate(1980, 5, 17));
     QVERIFY(!cursor->next(r));
     QVERIFY(cursor->atEnd());
+}
+
+void TestCandidateQuery::equalNamesAcrossPages()
+{
+    // More candidates of one name than a page: the grid's pages go on by
+    // number among them, each candidate once, in the whole statement's order.
+    QFETCH(QString, backend);
+    auto tdb = TestDatabase::create(backend);
+    QVERIFY(tdb);
+    addRegister(tdb->db());
+    {
+        Transaction t(tdb->db());
+        for (int n = 300; n > 100; --n)
+            addCandidate(tdb->db(), n, n % 3 ? QStringLiteral("MARIA DA SILVA") : QStringLiteral("ANA"), "1", "005", "",
+                         "F", 1, 6);
+        t.commit();
+    }
+    CandidateFilter f;
+    f.situacao = QStringLiteral("1");
+    const GridStatement s = CandidateQueryStore(tdb->db()).statement(f);
+    QList<int> whole;
+    tdb->db().forEach(s.sql(), s.params, [&](const DbCursor& c) { whole << c.value(0).toInt(); });
+    QCOMPARE(whole.size(), 201);
+    QCOMPARE(numbers(tdb->db(), f), whole);
 }
 
 // --- the form -------------------------------------------------------------

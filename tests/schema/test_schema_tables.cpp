@@ -128,7 +128,7 @@ void TestSchemaTables::schemaBeforeUpgrade()
         db.execDdl(stmt);
         ++executed;
     }
-    QCOMPARE(executed, 28);
+    QCOMPARE(executed, 29);
     QCOMPARE(columnsOf(db, "FOLCANDI"), candidateColumns(true));
 }
 

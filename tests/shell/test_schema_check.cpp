@@ -53,13 +53,15 @@ void TestSchemaCheck::firstAndSecondRun()
     SchemaCheck check(t->db());
     QStringList shown;
     auto first = check.run(schema::upgradeScript(), [&](const QString& s) { shown << s; });
-    QCOMPARE(first.done, (std::array<int, 4>{13, 3, 10, 2}));
+    // The indexes: the courses' (M_EMP, M_CUR, M_DA1, M_DA2), the change
+    // history's two and the candidate query's filters.
+    QCOMPARE(first.done, (std::array<int, 4>{13, 4, 10, 2}));
     QCOMPARE(first.ok, (std::array<int, 4>{0, 0, 0, 0}));
     QCOMPARE(shown.first(), QStringLiteral("ALTER TABLE FOLPARCA ADD P_OBS1 VARCHAR(100)..."));
     QCOMPARE(shown.last(), QString());
     auto second = check.run(schema::upgradeScript());
     QCOMPARE(second.done, (std::array<int, 4>{0, 0, 0, 2}));
-    QCOMPARE(second.ok, (std::array<int, 4>{13, 3, 10, 0}));
+    QCOMPARE(second.ok, (std::array<int, 4>{13, 4, 10, 0}));
     QVERIFY(t->db().tableExists(QStringLiteral("FUNC_ACOMP7")));
     QVERIFY(t->db().tableExists(QStringLiteral("FOLAGENDA_CAND")));
 }
