@@ -5,8 +5,8 @@
 //
 //   ColumnTable cols;
 //   cols.add("HORA", "AC_HOR", 0, 32)
-//       .add("NUMERO", "AC_NUM", 36, 48, Qt::AlignRight, formatInteger)
-//       .add("SALÁRIO", "FP_SAL", 400, 80, Qt::AlignRight, formatMoney)
+//       .add("NUMERO", "AC_NUM", 36, 48, Qt::AlignRight)
+//       .add("SALÁRIO", "FP_SAL", 400, 80, Qt::AlignRight, amountText)
 //       .add("ADMISSÃO", "FP_ADM", 490, 60, Qt::AlignHCenter, formatDate);
 //       .add("OBSERVAÇÃO", "AC_OBS", 560, 154).overflow(ReportItem::Overflow::Wrap);
 //   cols.placeTitles(r.columnHeader(16), 2, 14, sansFont(7, true));   // labels "t_ac_hor", …

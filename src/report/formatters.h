@@ -2,10 +2,10 @@
 // The standard formats of printed values, for ReportItem::setFormat and
 // report columns (column_table.h):
 //
-//   d.field("sal", {400, 0, 80, 12}, "FP_SAL", Qt::AlignRight).setFormat(formatMoney);
-//   columns.add("SALÁRIO", "FP_SAL", 400, 80, Qt::AlignRight, formatMoney);
+//   d.field("adm", {400, 0, 60, 12}, "FP_ADM").setFormat(formatDate);
+//   columns.add("ADMISSÃO", "FP_ADM", 400, 60, Qt::AlignLeft, formatDate);
 //
-// A null value prints as nothing in every format.
+// Amounts print through Money::format (core/money.h).
 
 #include <QString>
 #include <QVariant>
@@ -15,13 +15,8 @@ namespace rh::report {
 
 using Formatter = std::function<QString(const QVariant&)>;
 
-// "#,##0": whole number with thousands commas, half away from zero.
-QString formatInteger(const QVariant& v);
-// "#,##0.00" through the Money type (NUMERIC columns, exact decimals).
-QString formatMoney(const QVariant& v);
-// "dd/mm/yyyy" (dates, date-times, and ISO date texts as SQLite gives them).
+// "dd/mm/yyyy" (dates, date-times, and ISO date texts as SQLite gives them);
+// a null value or empty text prints as nothing.
 QString formatDate(const QVariant& v);
-// "#,##0" followed by `decimals` (0 to 4) decimals, through the Money type.
-Formatter decimalFormat(int decimals);
 
 }  // namespace rh::report

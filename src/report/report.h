@@ -34,8 +34,8 @@
 //   Humanos", title, "Talmero Software", "Emissão:", "Página:".
 // - ColumnTable (column_table.h): a tabular report's columns declared
 //   once (title, field, position, width, alignment, formatter, and what a
-//   wider value does: "…", shrink or wrap); the formatters formatInteger,
-//   formatMoney, formatDate, decimalFormat are in formatters.h.
+//   wider value does: "…", shrink or wrap); formatDate (formatters.h)
+//   prints dates as "dd/mm/yyyy".
 // - ReportOutput (report_output.h): the forms' only way out, from
 //   AppContext: preview (ReportPreview, which saves PDF files), direct
 //   printing on the default printer, and listings to the viewer or the

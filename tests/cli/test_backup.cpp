@@ -2,6 +2,7 @@
 // program keeps including candidates, and the cases it refuses.
 #include "core/database.h"
 #include "schema/demo_data.h"
+#include "tests/support/cli_run.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,27 +22,8 @@ QString binPath(const QString& name)
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run runCli(const QStringList& args)
-{
-    QProcess p;
-    p.start(binPath(QStringLiteral("rh-cli")), args);
-    Run r;
-    if (!p.waitForFinished(300000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
+using test::CliRun;
+using test::runCli;
 
 QString writeConfig(const QString& dir, const QString& protocolo, const QString& banco)
 {
@@ -140,7 +122,7 @@ void TestBackup::copyWhileAnotherProgramWrites()
     QVERIFY2(before.size() >= 10, writer.readAllStandardError().constData());
 
     const QString target = dir_.filePath(QStringLiteral("copia.db"));
-    const Run r = runCli({QStringLiteral("--config"), config_, QStringLiteral("backup"), target});
+    const CliRun r = runCli({QStringLiteral("--config"), config_, QStringLiteral("backup"), target});
 
     // The other program went on writing while the copy was taken.
     QSet<int> during;
@@ -224,7 +206,7 @@ void TestBackup::refused()
         QFile f(database_);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    const Run r = runCli(args);
+    const CliRun r = runCli(args);
     QVERIFY2(r.status == status, qPrintable(QString::number(r.status) + u' ' + r.out + r.err));
     QVERIFY2(QString(r.out + r.err).contains(message), qPrintable(r.out + r.err));
 

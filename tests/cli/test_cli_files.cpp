@@ -2,6 +2,7 @@
 #include "core/database.h"
 #include "core/sqlite_owner_lock.h"
 #include "schema/demo_data.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/requirements.h"
 #include "tests/support/test_database.h"
@@ -25,28 +26,13 @@ using namespace rh;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using test::CliRun;
 
-Run runCli(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+CliRun runCli(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(test::rhCliPath(), args);
-    Run r;
-    if (!p.waitForFinished(300000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("timed out");
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return test::runCli(p, args);
 }
 
 // A small demo database rh.db in `dir` (ten employees a company, five
@@ -163,7 +149,7 @@ void TestCliFiles::runtimeFolderOfTheProgram()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     env.insert(QStringLiteral("TMPDIR"), base.path());
-    const Run r = runCli({QStringLiteral("--version")}, env);
+    const CliRun r = runCli({QStringLiteral("--version")}, env);
     QCOMPARE(r.status, 0);
     QVERIFY2(r.err.contains(QStringLiteral("recusada")), qPrintable(r.err));
     QVERIFY(QDir(elsewhere).isEmpty());
@@ -184,7 +170,7 @@ void TestCliFiles::toolkitMessagesGoToTheLog()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=true"));
-    const Run r = runCli({QStringLiteral("--version")}, env);
+    const CliRun r = runCli({QStringLiteral("--version")}, env);
     QCOMPARE(r.status, 0);
     QCOMPARE(r.err, QString());
     // Only the program's own two lines: the version and the configuration file.
@@ -239,7 +225,7 @@ void TestCliFiles::demoFileIsCompleteOrAbsent()
     QVERIFY2(!QFileInfo::exists(file), "a killed run left a file that looks complete");
 
     const QStringList before = leftovers(dir.path(), QStringLiteral("rh-demo.db"));
-    Run r = runCli({QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("30"),
+    CliRun r = runCli({QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("30"),
                     QStringLiteral("--candidates"), QStringLiteral("10"), file});
     QVERIFY2(r.status == 0, qPrintable(r.err));
     QVERIFY(QFileInfo(file).size() > 0);
@@ -299,7 +285,7 @@ void TestCliFiles::demoIntoTheConfiguredDatabase()
     const QString config = test::writeCliConfig(dir.path(), s);
     const QStringList args{QStringLiteral("--config"), config, QStringLiteral("init-demo"), QStringLiteral("--employees"),
                            QStringLiteral("30"), QStringLiteral("--candidates"), QStringLiteral("10")};
-    Run r = runCli(args);
+    CliRun r = runCli(args);
     QVERIFY2(r.status == 0, qPrintable(r.err));
     QVERIFY(r.out.contains(QStringLiteral("ADMIN")));
     QFile f(s.banco);
@@ -343,8 +329,8 @@ void TestCliFiles::demoOnPostgreSql()
     const QString config = test::writeCliConfig(dir.path(), target);
     const QStringList args{QStringLiteral("--config"), config, QStringLiteral("init-demo"), QStringLiteral("--employees"),
                            QStringLiteral("60"), QStringLiteral("--candidates"), QStringLiteral("15")};
-    const Run first = runCli(args);
-    const Run second = runCli(args);
+    const CliRun first = runCli(args);
+    const CliRun second = runCli(args);
     int users = -1, employees = -1, candidates = -1;
     {
         auto db = Database::open(target, QString(), &error);
@@ -397,7 +383,7 @@ void TestCliFiles::optionsCheckedAsTheFormsDo()
     const QString output = dir.filePath(QStringLiteral("saida"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("RH_PASSWORD"), QStringLiteral("admin"));
-    const Run r = runCli(QStringList{QStringLiteral("--config"), config, QStringLiteral("--company"), QStringLiteral("1"),
+    const CliRun r = runCli(QStringList{QStringLiteral("--config"), config, QStringLiteral("--company"), QStringLiteral("1"),
                                      QStringLiteral("--user"), QStringLiteral("ADMIN")}
                              + command + QStringList{output},
                          env);

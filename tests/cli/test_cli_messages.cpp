@@ -2,6 +2,7 @@
 // reports, values an option does not take, and files it cannot write (a
 // missing folder, a full disk, the file-size limit), all in Portuguese.
 #include "schema/demo_data.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/requirements.h"
 
 #include <QCoreApplication>
@@ -20,16 +21,7 @@ using namespace rh;
 
 namespace {
 
-QString cliPath()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rh-cli"));
-}
-
-struct Run {
-    int status = -1;  // -1: ended by a signal
-    QString out;
-    QString err;
-};
+using test::CliRun;
 
 // The file-size limit of the runs that meet it: room for the database's
 // own files (its shared-memory file is 32 KiB), not for the outputs.
@@ -59,7 +51,7 @@ private Q_SLOTS:
 private:
     // Runs rh-cli logged in as ADMIN of company 001 of the demo database;
     // `limitBytes` > 0 limits the size of the files it writes (ulimit -f).
-    Run run(const QStringList& args, qint64 limitBytes = 0, const QString& stdoutFile = {}) const;
+    CliRun run(const QStringList& args, qint64 limitBytes = 0, const QString& stdoutFile = {}) const;
     QTemporaryDir dir_;
     QString config_;
 };
@@ -81,7 +73,7 @@ void TestCliMessages::initTestCase()
                 .toUtf8());
 }
 
-Run TestCliMessages::run(const QStringList& args, qint64 limitBytes, const QString& stdoutFile) const
+CliRun TestCliMessages::run(const QStringList& args, qint64 limitBytes, const QString& stdoutFile) const
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -98,25 +90,16 @@ Run TestCliMessages::run(const QStringList& args, qint64 limitBytes, const QStri
 #endif
     if (!stdoutFile.isEmpty())
         p.setStandardOutputFile(stdoutFile);
-    p.start(cliPath(), QStringList{QStringLiteral("--config"), config_, QStringLiteral("--company"), QStringLiteral("1"),
-                                   QStringLiteral("--user"), QStringLiteral("ADMIN")}
-                           + args);
-    Run r;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("timed out");
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return test::runCli(p,
+                        QStringList{QStringLiteral("--config"), config_, QStringLiteral("--company"), QStringLiteral("1"),
+                                    QStringLiteral("--user"), QStringLiteral("ADMIN")}
+                            + args,
+                        120000);
 }
 
 void TestCliMessages::reportAloneListsTheReports()
 {
-    const Run r = run({QStringLiteral("report")});
+    const CliRun r = run({QStringLiteral("report")});
     QCOMPARE(r.status, 0);
     for (const char* name : {"admdem", "agendamento", "candidatos", "encaminhamento", "ficha", "freoco", "funcionarios",
                              "historico", "medidas", "provisao", "vencimentos"})
@@ -124,7 +107,7 @@ void TestCliMessages::reportAloneListsTheReports()
     QVERIFY(r.out.startsWith(QStringLiteral("Relatórios")));
 
     // A report that does not exist: the same list, as a mistake.
-    const Run wrong = run({QStringLiteral("report"), QStringLiteral("ferias")});
+    const CliRun wrong = run({QStringLiteral("report"), QStringLiteral("ferias")});
     QCOMPARE(wrong.status, 2);
     QVERIFY2(wrong.err.startsWith(QStringLiteral("Relatório desconhecido: ferias\n")), qPrintable(wrong.err));
     QVERIFY(wrong.err.contains(QStringLiteral("report provisao")));
@@ -165,7 +148,7 @@ void TestCliMessages::badValuesNameTheChoices()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
-    const Run r = run(args);
+    const CliRun r = run(args);
     QCOMPARE(r.status, 2);
     QCOMPARE(r.err.section(u'\n', 0, 0), message);
     QVERIFY2(r.err.contains(QStringLiteral("Uso: rh-cli")), qPrintable(r.err));   // and the command's usage
@@ -194,7 +177,7 @@ void TestCliMessages::filesThatCannotBeWritten()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, reason);
-    const Run r = run(args);
+    const CliRun r = run(args);
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains(reason), qPrintable(r.err));
     for (const char* english : kEnglish)
@@ -222,7 +205,7 @@ void TestCliMessages::fileSizeLimit()
     QTemporaryDir out;
     const QString target = file.isEmpty() ? out.path() : out.filePath(file);
     // Without the limit the file is written, and is larger than the limit.
-    const Run free = run(args + QStringList{target});
+    const CliRun free = run(args + QStringList{target});
     QVERIFY2(free.status == 0, qPrintable(free.err));
     const QString written = free.out.trimmed();
     QVERIFY(QFileInfo(written).size() > kLimit);
@@ -230,7 +213,7 @@ void TestCliMessages::fileSizeLimit()
 
     // With it: a message and status 1, not the signal that ends a program
     // without a word; no file, not even a partial one.
-    const Run limited = run(args + QStringList{target}, kLimit);
+    const CliRun limited = run(args + QStringList{target}, kLimit);
     QCOMPARE(limited.status, 1);
     QVERIFY2(limited.err.contains(QStringLiteral("o arquivo passou do tamanho máximo permitido")),
              qPrintable(limited.err));
@@ -247,7 +230,7 @@ void TestCliMessages::demoUnderTheFileSizeLimit()
 #else
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("demo.db"));
-    const Run r = run({QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("30"),
+    const CliRun r = run({QStringLiteral("init-demo"), QStringLiteral("--employees"), QStringLiteral("30"),
                        QStringLiteral("--candidates"), QStringLiteral("10"), file},
                       64 * 1024);
     QCOMPARE(r.status, 1);
@@ -266,7 +249,7 @@ void TestCliMessages::outputToAFullDisk()
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("no /dev/full");
     // What a command prints is part of its work: lost output is a failure.
-    const Run r = run({QStringLiteral("--help")}, 0, QStringLiteral("/dev/full"));
+    const CliRun r = run({QStringLiteral("--help")}, 0, QStringLiteral("/dev/full"));
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains(QStringLiteral("Não foi possível escrever a saída do comando")), qPrintable(r.err));
 #endif
@@ -274,7 +257,7 @@ void TestCliMessages::outputToAFullDisk()
 
 void TestCliMessages::helpListsTheExitStatuses()
 {
-    const Run r = run({QStringLiteral("--help")});
+    const CliRun r = run({QStringLiteral("--help")});
     QCOMPARE(r.status, 0);
     for (const char* line : {"  0  comando concluído", "  1  falha:", "  2  uso incorreto:", "  3  init-demo:"})
         QVERIFY2(r.out.contains(QString::fromUtf8(line)), line);

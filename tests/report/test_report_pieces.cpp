@@ -1,4 +1,4 @@
-// The shared pieces of the tabular reports: formatters, column table,
+// The shared pieces of the tabular reports: the date format, column table,
 // fixed-width lines and the listing cut.
 #include "core/money.h"
 #include "report/banded_report.h"
@@ -58,43 +58,31 @@ private Q_SLOTS:
 
 void TestReportPieces::formatters_data()
 {
-    QTest::addColumn<QString>("format");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("inteiro") << "int" << QVariant(1234567) << "1,234,567";
-    QTest::newRow("inteiro arredonda") << "int" << QVariant(2.5) << "3";
-    QTest::newRow("inteiro negativo") << "int" << QVariant(-1234.5) << "-1,235";
-    QTest::newRow("inteiro nulo") << "int" << QVariant() << "";
-    QTest::newRow("dinheiro numeric texto") << "money" << QVariant(QStringLiteral("1234567.895")) << "1,234,567.90";
-    QTest::newRow("dinheiro double") << "money" << QVariant(0.125) << "0.13";
-    QTest::newRow("dinheiro negativo pequeno") << "money" << QVariant(QStringLiteral("-0.004")) << "0.00";
-    QTest::newRow("dinheiro sem milhar") << "money" << QVariant(999.5) << "999.50";
-    QTest::newRow("dinheiro nulo") << "money" << QVariant(QMetaType(QMetaType::Double)) << "";
-    QTest::newRow("data") << "date" << QVariant(QDate(2024, 3, 5)) << "05/03/2024";
-    QTest::newRow("data iso do sqlite") << "date" << QVariant(QStringLiteral("2024-03-05")) << "05/03/2024";
-    QTest::newRow("data e hora") << "date" << QVariant(QDateTime(QDate(2024, 3, 5), QTime(13, 0))) << "05/03/2024";
-    QTest::newRow("data vazia") << "date" << QVariant(QString()) << "";
-    QTest::newRow("três casas") << "3" << QVariant(QStringLiteral("1234.5675")) << "1,234.568";
+    QTest::newRow("data") << QVariant(QDate(2024, 3, 5)) << "05/03/2024";
+    QTest::newRow("data iso do sqlite") << QVariant(QStringLiteral("2024-03-05")) << "05/03/2024";
+    QTest::newRow("data e hora") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(13, 0))) << "05/03/2024";
+    QTest::newRow("data vazia") << QVariant(QString()) << "";
+    QTest::newRow("data brasileira") << QVariant(QStringLiteral("05/03/2024")) << "05/03/2024";
+    QTest::newRow("texto que não é data") << QVariant(QStringLiteral(" A DEFINIR ")) << "A DEFINIR";
+    QTest::newRow("data nula") << QVariant(QMetaType(QMetaType::QDate)) << "";
 }
 
 void TestReportPieces::formatters()
 {
-    QFETCH(QString, format);
     QFETCH(QVariant, value);
     QFETCH(QString, expected);
-    Formatter f = format == u"int" ? Formatter(formatInteger)
-                  : format == u"money" ? Formatter(formatMoney)
-                  : format == u"date" ? Formatter(formatDate)
-                                      : decimalFormat(format.toInt());
-    QCOMPARE(f(value), expected);
+    QCOMPARE(formatDate(value), expected);
 }
 
 void TestReportPieces::columnsPlaceTitlesAndValues()
 {
     ColumnTable cols;
     cols.add(QStringLiteral("NOME"), QStringLiteral("FP_NOM"), 0, 200)
-        .add(QStringLiteral("SALÁRIO"), QStringLiteral("FP_SAL"), 300, 80, Qt::AlignRight, formatMoney)
+        .add(QStringLiteral("SALÁRIO"), QStringLiteral("FP_SAL"), 300, 80, Qt::AlignRight,
+             [](const QVariant& v) { return Money::fromVariant(v).format(); })
         .add(QStringLiteral("ADMISSÃO"), QStringLiteral("FP_ADM"), 400, 60, Qt::AlignLeft, formatDate)
         .addComputed(QStringLiteral("situacao"), QStringLiteral("SITUAÇÃO"), 480, 80,
                      [](const PrintContext& c) { return c.value("FP_SIT").toInt() == 0 ? "ATIVO" : "DEMITIDO"; });

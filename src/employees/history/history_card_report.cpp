@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "employees/employee_codes.h"
 #include "employees/history/history_report_store.h"
+#include "report/formatters.h"
 #include "report/print_context.h"
 #include "report/report_units.h"
 #include "report/sql_row_source.h"
@@ -49,10 +50,7 @@ HistoryCardReport::HistoryCardReport(const Session& session, const QDate& emissa
                                     : d.label(name, {kX[c], 14.0 + l * 26, kW[c], 13}, {});
             value.setFont(sansFont(8, true));
             if (cell.field && QByteArray(cell.field).startsWith("FP_D"))
-                value.setFormat([](const QVariant& v) {
-                    const QDate d = dateValue(v);
-                    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-                });
+                value.setFormat(formatDate);
         }
     }
     d.image(QStringLiteral("foto"), {624, 4, 86, 100});

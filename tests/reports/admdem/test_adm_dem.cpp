@@ -377,12 +377,24 @@ void TestAdmDem::form()
     AdmDemOptions o = form.options();
     QVERIFY(o.demitidos && o.semJustaCausa && !o.comJustaCausa);
     QCOMPARE(o.order, reports::EmployeeOrder::Nome);
+    // "Cancelar" on another listing: the listing written before stays whole.
+    child<QRadioButton>(&form, "o3")->click();
+    f.prompter.cancelAt(report::OutputPhase::listing());
+    QTest::mouseClick(visualizar, Qt::LeftButton);
+    QCOMPARE(f.prompter.cancels, 1);
+    QCOMPARE(listings.size(), 1);
+    QCOMPARE(readFile(listings.first()), formBytes);
     // Graphic print: the report, printed at once.
     child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(0);
     QTest::mouseClick(imprimir, Qt::LeftButton);
     QCOMPARE(capture->runs, QList<bool>{false});
     QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("Fim de Relatório")));
-    QVERIFY(f.prompter.texts().isEmpty());
+    // Cancelled while its pages go to the printer: no message.
+    f.prompter.cancelAt(report::OutputPhase::printing());
+    QTest::mouseClick(imprimir, Qt::LeftButton);
+    QCOMPARE(f.prompter.cancels, 2);
+    QVERIFY(capture->lastError.isEmpty());
+    QCOMPARE(f.prompter.texts(), QStringList());
 }
 
 void TestAdmDem::cliWritesTheSameListing()

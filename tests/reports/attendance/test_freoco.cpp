@@ -403,12 +403,27 @@ void TestFreoco::form()
     const FreocoOptions o = form.options();
     QCOMPARE(o.codigos, (QStringList{"02", "07", "", "", ""}));
     QCOMPARE(o.titulo, QStringLiteral("MEU TITULO"));
+    // "Cancelar" on another listing: the listing written before stays whole.
+    f.prompter.clear();
+    f.prompter.cancelAt(report::OutputPhase::listing());
+    QTest::mouseClick(visualizar, Qt::LeftButton);
+    QCOMPARE(f.prompter.cancels, 1);
+    QCOMPARE(listings.size(), 1);
+    QCOMPARE(readFile(listings.first()), bytes);
     // The graphic kind: the report, printed at once.
     child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(0);
     QTest::mouseClick(child<QPushButton>(&form, "Imprimir"), Qt::LeftButton);
     QCOMPARE(capture->runs, QList<bool>{false});
     QCOMPARE(capture->titles, QStringList{Tqr_freoco::title()});
     QVERIFY(pdfText(capture->pdfs.last()).contains(QStringLiteral("MEU TITULO")));
+    // Cancelled while its pages are laid out: nothing printed, no message.
+    f.prompter.cancelAt(report::OutputPhase::layOut());
+    QTest::mouseClick(visualizar, Qt::LeftButton);
+    QCOMPARE(f.prompter.cancels, 2);
+    QCOMPARE(capture->runs.size(), 2);
+    QVERIFY(!QFile::exists(capture->pdfs.last()));
+    QVERIFY(capture->lastError.isEmpty());
+    QCOMPARE(f.prompter.texts(), QStringList());
 }
 
 void TestFreoco::cliWritesTheSameListing()
