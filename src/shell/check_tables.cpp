@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMouseEvent>
+#include <QRect>
 
 namespace rh {
 
@@ -44,7 +45,7 @@ bool Tcheck_tables::eventFilter(QObject* watched, QEvent* event)
 
 void Tcheck_tables::acaoDblClick()
 {
-    normalPos_ = pos();
+    normalPos_ = geometry().topLeft();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     ui->corpo->hide();
@@ -59,8 +60,9 @@ void Tcheck_tables::showCounters()
     ui->corpo->show();
     showNormal();
     setFixedSize(417, 285);
-    // Back where it stood (centred), not where the maximised window began.
-    move(normalPos_);
+    // Back where it stood (centred), not where the maximised window began;
+    // placed by its inside, so the frame adds no drift on every return.
+    setGeometry(QRect(normalPos_, size()));
     ui->Verificar->setFocus();
 }
 

@@ -30,7 +30,7 @@ private:
 
     AppContext& ctx_;
     std::unique_ptr<Ui::Tcheck_tables> ui;
-    QPoint normalPos_;   // where the counters stood before the script was shown
+    QPoint normalPos_;   // where the counters stood (inside the frame) before the script was shown
 };
 
 }  // namespace rh

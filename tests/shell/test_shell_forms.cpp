@@ -312,7 +312,7 @@ void TestShellForms::schemaScriptEditedMaximisedIsKept()
     Tcheck_tables form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QPoint centred = form.pos();
+    const QPoint centred = form.geometry().topLeft();
     QTest::mouseDClick(child<QLabel>(&form, "acao"), Qt::LeftButton);
     auto* script = child<QPlainTextEdit>(&form, "oracle");
     auto* verificar = child<QPushButton>(&form, "Verificar");
@@ -333,7 +333,7 @@ void TestShellForms::schemaScriptEditedMaximisedIsKept()
     QVERIFY(!script->isVisible());
     QCOMPARE(script->toPlainText(), QStringLiteral("-- editado"));
     // Back to the counters where they stood.
-    QTRY_COMPARE(form.pos(), centred);
+    QTRY_COMPARE(form.geometry().topLeft(), centred);
     QCOMPARE(form.size(), QSize(417, 285));
     QTest::keyClick(verificar, Qt::Key_Escape);
     QVERIFY(!form.isVisible());
