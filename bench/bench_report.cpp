@@ -199,9 +199,11 @@ int main(int argc, char** argv)
     const double timeRatio = large.cpu / small.cpu;
     std::printf("wall-clock ratio %.2f\n", large.seconds / small.seconds);
     const double memRatio = double(large.kb) / double(small.kb);
-    const bool timeOk = timeRatio <= 11.0;   // "about ten times"
+    const bool timeOk = timeRatio <= 10.5;   // ten times the rows, about ten times the time
     const bool memOk = memRatio <= 1.5;
-    std::printf("cpu time ratio %.2f (limit about 10): %s\n", timeRatio, timeOk ? "ok" : "TOO SLOW");
+    std::printf("cpu time per row %.1f us at %d rows, %.1f us at %d rows (goal 30)\n", small.cpu * 1e6 / small.rows,
+                small.rows, large.cpu * 1e6 / large.rows, large.rows);
+    std::printf("cpu time ratio %.2f (limit 10.5): %s\n", timeRatio, timeOk ? "ok" : "TOO SLOW");
     std::printf("memory ratio %.2f (limit 1.5): %s\n", memRatio, memOk ? "ok" : "TOO MUCH MEMORY");
     return timeOk && memOk ? 0 : 2;
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config ccache mold
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libsqlite3-dev
-  fonts-liberation2 poppler-utils cups-client
+  fonts-liberation2 poppler-utils cups-client cups-daemon cups-filters
   postgresql openssl xvfb xauth imagemagick
   libsane-dev sane-utils
   qt6-translations-l10n python3 python3-xlrd

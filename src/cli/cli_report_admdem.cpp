@@ -53,7 +53,7 @@ const CommandRegistration reg({
           flagOption(QStringLiteral("--no-with-cause"), QStringLiteral("sem os desligados com justa causa")),
           employeeOrderOption(true)},
          employeeFilterOptions(),
-         {normalOption(), textOption(), pdfOption()}}),
+         {normalOption(), textOption(), pdfOption(), printOption()}}),
     .details = QStringLiteral(
         "Emissão dos Admitidos e Demitidos: a listagem em texto (os mesmos bytes de FOL_<usuario>.608) ou o\n"
         "relatório em PDF. Só contam os filtros da ordem; os centros de custo completam-se com zeros à esquerda."),

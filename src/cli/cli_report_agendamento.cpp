@@ -21,8 +21,9 @@ const CommandRegistration reg({
     .summary = QStringLiteral("grava em PDF o agendamento para teste/entrevista do dia"),
     .options = {dateOption(QStringLiteral("--date"), QStringLiteral("dia dos agendamentos")).needed(),
                 timeOption(QStringLiteral("--time"), QStringLiteral("só os agendamentos desta hora")),
-                pdfOption().needed()},
+                pdfOption(), printOption()},
     .details = QStringLiteral("Relatório \"Agendamento para Teste/Entrevista\" do dia (e da hora, se informada)."),
+    .check = pdfOrPrint,
     .run = run,
 });
 

@@ -66,7 +66,7 @@ const CommandRegistration reg({
                 integerOption(QStringLiteral("--instrucao"), QStringLiteral("0..8"), QStringLiteral("instrução"))
                     .between(0, 8),
                 valueOption(QStringLiteral("--nome"), QStringLiteral("TEXTO"), QStringLiteral("nomes a partir deste")),
-                normalOption(), textOption(), pdfOption()},
+                normalOption(), textOption(), pdfOption(), printOption()},
     .details = QStringLiteral(
         "Grava o relatório \"Cadastro de Candidatos\": em texto de 132 colunas (--text, com os códigos de\n"
         "impressão condensada, ou normal com --normal) ou em PDF (--pdf).\n"

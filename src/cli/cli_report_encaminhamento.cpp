@@ -32,6 +32,8 @@ QStringList numbersOf(const Invocation& in)
 // What the form asks for before it prints.
 bool coherent(Invocation& in)
 {
+    if (!pdfOrPrint(in))
+        return false;
     const ReferralKind kind = kindOf(in);
     if (in.flag(QStringLiteral("--candidates")) && kind != ReferralKind::Avulsos)
         return refuse(in, QStringLiteral("--candidates vale apenas para avulsos"));
@@ -102,7 +104,7 @@ const CommandRegistration reg({
                 dateOption(QStringLiteral("--to"), QStringLiteral("fim do período (admissional, periódico)")),
                 valueOption(QStringLiteral("--numbers"), QStringLiteral("N,..."), QStringLiteral("até quatro números (demais tipos)")),
                 flagOption(QStringLiteral("--candidates"), QStringLiteral("avulsos: os números são de candidatos")),
-                pdfOption().needed()},
+                pdfOption(), printOption()},
     .details = QStringLiteral(
         "Grava em PDF as cartas de encaminhamento para exame médico (duas por página), com as observações\n"
         "gravadas no último encaminhamento. Admissional e periódico pedem o período (--from, --to); os\n"

@@ -12,6 +12,8 @@ constexpr int kRightsPosition = 102;
 
 bool coherent(Invocation& in)
 {
+    if (!pdfOrPrint(in))
+        return false;
     const bool byName = in.has(QStringLiteral("--nome"));
     if (byName == in.has(QStringLiteral("--numero")))
         return refuse(in, QStringLiteral("Informe --numero ou --nome"));
@@ -43,7 +45,7 @@ const CommandRegistration reg({
                             QStringLiteral("os candidatos com exatamente este nome")),
                 choiceOption(QStringLiteral("--layout"), {QStringLiteral("1"), QStringLiteral("2")},
                              QStringLiteral("1 uma página em paisagem, 2 frente e verso (padrão)")),
-                pdfOption().needed()},
+                pdfOption(), printOption()},
     .details = QStringLiteral(
         "Grava em PDF a ficha do candidato, pelo número (--numero) ou pelo nome (--nome): uma ficha para\n"
         "cada candidato com exatamente esse nome."),

@@ -121,7 +121,7 @@ const CommandRegistration reg({
                 valueOption(QStringLiteral("--n1"), QStringLiteral("NOME"), QStringLiteral("nome inicial")),
                 valueOption(QStringLiteral("--n2"), QStringLiteral("NOME"), QStringLiteral("nome final")),
                 valueOption(QStringLiteral("--title"), QStringLiteral("TEXTO"), QStringLiteral("título (80 caracteres)")),
-                normalOption(), textOption(), pdfOption()},
+                normalOption(), textOption(), pdfOption(), printOption()},
     .details = QStringLiteral(
         "Relatório da Frequência por Ocorrência (até 31 dias, até cinco códigos): a listagem em texto (os mesmos\n"
         "bytes de FOL_<usuario>.193) ou o relatório em PDF. Só contam as faixas da ordem: --r1/--r2 em registro,\n"

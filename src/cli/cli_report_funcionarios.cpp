@@ -126,21 +126,27 @@ int run(Invocation& in)
                 return kFailed;
             out() << QFileInfo(figures).absoluteFilePath() << Qt::endl;
         }
-        return kDone;
+        return printListing(in, QFileInfo(text).absoluteFilePath());
     }
+    // With --print only, the report is printed from a PDF of the run's own.
+    const QString pdfPath =
+        pdf.isEmpty() ? work.filePath(QStringLiteral("relatorio.pdf")) : QFileInfo(pdf).absoluteFilePath();
+    QString title;
     QString error;
     auto writeSummary = [&](const QString& path) {
         Tqr_resumo_func qr(session, ctx.clock.today(), r.summaryKind);
+        if (title.isEmpty())
+            title = qr.documentTitle();
         return qr.open(result.figuresPath, &error) &&
                report::ReportRunner::writePdf(qr, QFileInfo(path).absoluteFilePath(), &error);
     };
     bool ok = true;
     if (r.outputKind == 3) {
-        ok = writeSummary(pdf);
+        ok = writeSummary(pdfPath);
     } else {
         Tqr_funcionario qr(session, ctx.clock.today(), r.cabec, configurable::EmployeeListing::regua1(r.attributeLines));
-        ok = qr.open(result.listingPath, &error) &&
-             report::ReportRunner::writePdf(qr, QFileInfo(pdf).absoluteFilePath(), &error);
+        title = qr.documentTitle();
+        ok = qr.open(result.listingPath, &error) && report::ReportRunner::writePdf(qr, pdfPath, &error);
     }
     if (ok && !summaryPdf.isEmpty()) {
         if (!result.summary) {
@@ -153,10 +159,11 @@ int run(Invocation& in)
         err() << error << Qt::endl;
         return kFailed;
     }
-    out() << QFileInfo(pdf).absoluteFilePath() << Qt::endl;
+    if (!pdf.isEmpty())
+        out() << pdfPath << Qt::endl;
     if (!summaryPdf.isEmpty())
         out() << QFileInfo(summaryPdf).absoluteFilePath() << Qt::endl;
-    return kDone;
+    return printFile(in, pdfPath, title);
 }
 
 // --text or --pdf (not both); the figures go with the text, the summary
@@ -182,6 +189,7 @@ std::vector<Option> options()
         textOption(),
         fileOption(QStringLiteral("--figures"), QStringLiteral("com --text: os números do resumo (.266)")),
         pdfOption(),
+        printOption(),
         fileOption(QStringLiteral("--summary-pdf"), QStringLiteral("com --pdf: o relatório do resumo")),
     };
     for (int f = 1; f <= 12; ++f)

@@ -61,6 +61,8 @@ bool readSections(const Invocation& in, HistoryRequest& request, QString* error)
 
 bool coherent(Invocation& in)
 {
+    if (!pdfOrPrint(in))
+        return false;
     // The registration field takes six digits at most.
     const QString code = in.text(QStringLiteral("--employee"));
     if (!TTextEdit::takes(code, 6, 0))
@@ -106,7 +108,7 @@ const CommandRegistration reg({
                 valueOption(QStringLiteral("--period"), QStringLiteral("SECAO=dd/mm/aaaa..dd/mm/aaaa"),
                             QStringLiteral("período de uma seção"))
                     .repeated(),
-                pdfOption().needed()},
+                pdfOption(), printOption()},
     .details = QStringLiteral(
         "Grava em PDF o \"Histórico do Funcionário\". Seções: cursos, acidentes, avarias, ocorrencias,\n"
         "multas, processos, frequencias, dobras (ou o texto da caixa do formulário, entre aspas).\n"

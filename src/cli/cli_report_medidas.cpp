@@ -31,10 +31,11 @@ const CommandRegistration reg({
                 integerOption(QStringLiteral("--category"), QStringLiteral("0..4"),
                               QStringLiteral("categoria (cor); padrão: todas"))
                     .between(0, 4),
-                pdfOption().needed()},
+                pdfOption(), printOption()},
     .details = QStringLiteral(
         "Grava em PDF o \"Resumo de Medidas de Uniformes\" da empresa: grupos de função 0 Administração,\n"
         "1 Operacional, 2 Motorista, 3 Cobrador, 4 Manutencao."),
+    .check = pdfOrPrint,
     .run = run,
 });
 

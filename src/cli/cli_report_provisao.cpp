@@ -91,7 +91,7 @@ const CommandRegistration reg({
                 flagOption(QStringLiteral("--no-header"), QStringLiteral("sem cabeçalho")),
                 flagOption(QStringLiteral("--cc-totals"), QStringLiteral("total por centro de custo")),
                 flagOption(QStringLiteral("--no-grand-total"), QStringLiteral("sem o total geral")),
-                normalOption(), textOption(), pdfOption()},
+                normalOption(), textOption(), pdfOption(), printOption()},
     .details = QStringLiteral(
         "Calcula a provisão de férias (ou de 13º salário) na data de referência e grava a listagem em texto\n"
         "(a mesma FOL_<usuario>.333 do formulário) ou o relatório em PDF. Sem --overdue nem --proportional,\n"

@@ -27,6 +27,8 @@ reports::VencimentosOptions optionsOf(const Invocation& in)
 // The dates and number the kind needs, as the form asks for them.
 bool complete(Invocation& in)
 {
+    if (!pdfOrPrint(in))
+        return false;
     const reports::Vencimentos::Missing m = reports::Vencimentos::missing(optionsOf(in));
     if (!m.message.isEmpty())
         return refuse(in, m.message);
@@ -62,7 +64,7 @@ const CommandRegistration reg({
               .between(0, 99),
           employeeOrderOption(false)},
          employeeFilterOptions(),
-         {pdfOption().needed()}}),
+         {pdfOption(), printOption()}}),
     .details = QStringLiteral(
         "Emissão de Controle de Vencimentos em PDF. Tipos: 1 exame médico (--date a --date2), 2 Detro e\n"
         "3 carteira de habilitação (até --date), 4 prazo de experiência (--date, --n dias), 5 aniversariantes\n"

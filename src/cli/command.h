@@ -76,6 +76,7 @@ struct Option {
     QStringList choices{};  // Choice: the words it takes (any case)
     bool list = false;      // Choice: several words, comma separated
     bool repeatable = false;  // may be given more than once (Text)
+    bool optionalValue = false;  // Text: the value may be left out ("--print" or "--print FILA")
     int minimum = 0;        // Integer
     int maximum = std::numeric_limits<int>::max();
 

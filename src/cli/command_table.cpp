@@ -162,6 +162,10 @@ bool CommandTable::parse(const Command& command, const QStringList& argsIn, Invo
             into.setValue(a, QStringLiteral("1"));
             continue;
         }
+        if (it->optionalValue && (args.isEmpty() || args.first().startsWith(QLatin1String("--")))) {
+            into.setValue(a, QString());
+            continue;
+        }
         if (args.isEmpty()) {
             *error = QStringLiteral("Falta o valor de %1").arg(a);
             return false;

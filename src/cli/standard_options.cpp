@@ -1,7 +1,11 @@
 #include "cli/standard_options.h"
 
+#include "report/raw_printer.h"
+#include "report/report_output.h"
 #include "report/report_runner.h"
 #include "ui/text_edit.h"
+
+#include <QHash>
 
 namespace rh::cli {
 
@@ -26,6 +30,14 @@ Option textOption()
 {
     return fileOption(QStringLiteral("--text"),
                       QStringLiteral("grava a listagem em texto (132 colunas) neste arquivo"));
+}
+
+Option printOption()
+{
+    Option o = valueOption(QStringLiteral("--print"), QStringLiteral("[FILA]"),
+                           QStringLiteral("imprime (na fila FILA ou na impressora configurada)"));
+    o.optionalValue = true;
+    return o;
 }
 
 Option normalOption()
@@ -118,10 +130,18 @@ bool oneOutput(Invocation& in)
 {
     const bool pdf = in.has(QStringLiteral("--pdf"));
     const bool text = in.has(QStringLiteral("--text"));
-    if (pdf != text)
+    if (pdf && text)
+        return refuse(in, QStringLiteral("Use --pdf ou --text, não os dois."));
+    if (!pdf && !text && !in.has(QStringLiteral("--print")))
+        return refuse(in, QStringLiteral("Falta a saída: --pdf ARQUIVO, --text ARQUIVO ou --print [FILA]."));
+    return true;
+}
+
+bool pdfOrPrint(Invocation& in)
+{
+    if (in.has(QStringLiteral("--pdf")) || in.has(QStringLiteral("--print")))
         return true;
-    return refuse(in, pdf ? QStringLiteral("Use --pdf ou --text, não os dois.")
-                          : QStringLiteral("Falta a saída: --pdf ARQUIVO ou --text ARQUIVO."));
+    return refuse(in, QStringLiteral("Falta a saída: --pdf ARQUIVO ou --print [FILA]."));
 }
 
 QByteArray listingControlCodes(Invocation& in)
@@ -132,12 +152,80 @@ QByteArray listingControlCodes(Invocation& in)
 
 int savePdf(Invocation& in, report::ReportDocument& doc)
 {
+    if (!in.has(QStringLiteral("--pdf")))
+        return printBanded(in, doc);
     const QString path = in.text(QStringLiteral("--pdf"));
     QString error;
     if (!report::ReportRunner::writePdf(doc, path, &error))
         return failed(error);
     out() << path << Qt::endl;
+    return printBanded(in, doc, path);
+}
+
+namespace {
+
+// The end of a print: where it went, or the reason (the output told it on
+// stderr through the prompter; a print that ended without one says so).
+int printEnd(report::ReportOutput& output, bool ok, const QString& title)
+{
+    if (!ok) {
+        if (output.lastPrint().error.isEmpty())
+            return failed(QStringLiteral("A impressão não foi concluída."));
+        return kFailed;
+    }
+    out() << report::ReportOutput::printedNotice(output.lastPrint(), title) << Qt::endl;
     return kDone;
+}
+
+}  // namespace
+
+namespace {
+
+report::PrintRequest printRequest(Invocation& in)
+{
+    report::PrintRequest request;
+    request.queue = in.text(QStringLiteral("--print"));
+    request.mayAsk = false;   // nobody to ask: a queue that takes only text is refused
+    return request;
+}
+
+}  // namespace
+
+int printBanded(Invocation& in, report::ReportDocument& doc, const QString& pdf)
+{
+    if (!in.has(QStringLiteral("--print")))
+        return kDone;
+    if (!pdf.isEmpty())
+        return printFile(in, pdf, doc.documentTitle());
+    report::ReportOutput& output = report::ReportOutput::of(in.context());
+    return printEnd(output, output.printDocument(doc, printRequest(in), nullptr), doc.documentTitle());
+}
+
+int printFile(Invocation& in, const QString& pdf, const QString& title)
+{
+    if (!in.has(QStringLiteral("--print")))
+        return kDone;
+    report::ReportOutput& output = report::ReportOutput::of(in.context());
+    return printEnd(output, output.printPdf(pdf, title, printRequest(in)), title);
+}
+
+int printListing(Invocation& in, const QString& path)
+{
+    if (!in.has(QStringLiteral("--print")))
+        return kDone;
+    // The job is named after the listing the command writes, as the
+    // form's file would name it.
+    static const QHash<QString, QString> numbers{{QStringLiteral("candidatos"), QStringLiteral("001")},
+                                                 {QStringLiteral("funcionarios"), QStringLiteral("166")},
+                                                 {QStringLiteral("freoco"), QStringLiteral("193")},
+                                                 {QStringLiteral("provisao"), QStringLiteral("333")},
+                                                 {QStringLiteral("admdem"), QStringLiteral("608")}};
+    QString title = report::listingTitle(numbers.value(in.command().words.value(1)));
+    if (title.isEmpty())
+        title = in.command().name();
+    report::ReportOutput& output = report::ReportOutput::of(in.context());
+    const bool ok = output.printListing(path, nullptr, in.text(QStringLiteral("--print")), title);
+    return printEnd(output, ok, output.lastPrint().ok ? title : QString());
 }
 
 int listingWritten(Invocation& in, bool ok, const QString& error)
@@ -145,7 +233,7 @@ int listingWritten(Invocation& in, bool ok, const QString& error)
     if (!ok)
         return failed(error);
     out() << in.text(QStringLiteral("--text")) << Qt::endl;
-    return kDone;
+    return printListing(in, in.text(QStringLiteral("--text")));
 }
 
 int failed(const QString& reason)

@@ -30,6 +30,12 @@ Option pdfOption();
 // --text ARQUIVO: the plain-text listing (Windows-1252, CR LF) into this file
 // instead of the report folder.
 Option textOption();
+// --print [FILA]: prints what the command made, through the same report
+// output as the form's "&Imprimir": the banded report on FILA or the
+// workstation's queue for banded reports ([Impressora] Grafica=, else the
+// default queue; never a queue that takes only text), the listing of
+// --text raw on FILA or the listing printer (`impressora`).
+Option printOption();
 // --normal: the listing's pages start with `codigo_normal` instead of
 // `codigo_condensado` ("Impressão Condensada" unchecked).
 Option normalOption();
@@ -68,19 +74,32 @@ bool employeeFieldsInOrder(Invocation& in, CostCentreZeros zeros);
 // A reversed range refused that way (for checks of a command's own fields).
 bool refuseReversed(Invocation& in, RangeKind kind, const QString& option);
 
-// True when exactly one of --pdf and --text was given; otherwise prints
-// why on stderr and answers false (exit with status 2).
+// True when --pdf and --text were not both given and one of them or
+// --print was; otherwise prints why on stderr and answers false (exit
+// with status 2).
 bool oneOutput(Invocation& in);
+// The same for the commands without a listing: --pdf, --print or both.
+bool pdfOrPrint(Invocation& in);
 // The control codes at the top of each listing page: `codigo_normal` with
 // --normal, `codigo_condensado` otherwise.
 QByteArray listingControlCodes(Invocation& in);
 
-// Writes the document to the --pdf file and prints the file's path;
-// status 0, or 1 with the reason on stderr.
+// Writes the document to the --pdf file and prints the file's path, then
+// with --print prints it (the file written, or the document); status 0,
+// or 1 with the reason on stderr.
 int savePdf(Invocation& in, report::ReportDocument& doc);
-// Ends a listing command: prints the --text file's path (status 0) or the
-// error (status 1).
+// With --print: the banded document printed (or `pdf`, the file written
+// from it); where it went on stdout and status 0, or the reason on stderr
+// and status 1. Without --print, status 0.
+int printBanded(Invocation& in, report::ReportDocument& doc, const QString& pdf = {});
+// With --print: a PDF already written from the report titled `title`.
+int printFile(Invocation& in, const QString& pdf, const QString& title);
+// Ends a listing command: prints the --text file's path, then with
+// --print sends the listing to the printer (status 0), or the error
+// (status 1).
 int listingWritten(Invocation& in, bool ok, const QString& error);
+// With --print: the listing file sent raw; as printBanded.
+int printListing(Invocation& in, const QString& path);
 // Ends a command that failed: the reason on stderr, status 1.
 int failed(const QString& reason);
 

@@ -85,7 +85,20 @@ ConfigResult readConfig(const QString& path)
                       .arg(c.db.sslCa);
         return r;
     }
-    c.rota = ini.value(QStringLiteral("Impressora"), QStringLiteral("Rota")).trimmed();
+    const QString printer = QStringLiteral("Impressora");
+    c.rota = ini.value(printer, QStringLiteral("Rota")).trimmed();
+    c.graphicQueue = ini.value(printer, QStringLiteral("Grafica")).trimmed();
+    const QString espera = ini.value(printer, QStringLiteral("Espera")).trimmed();
+    if (!espera.isEmpty()) {
+        bool number = false;
+        const int seconds = espera.toInt(&number);
+        if (!number || seconds < 1 || seconds > 3600) {
+            r.error = QStringLiteral("Espera inválida no arquivo de configuração: \"%1\" (use de 1 a 3600 segundos).")
+                          .arg(espera);
+            return r;
+        }
+        c.printWaitSeconds = seconds;
+    }
     r.ok = true;
     return r;
 }

@@ -33,6 +33,12 @@ struct AppConfig {
     QString dataDisplay = QStringLiteral("dd/mm/yyyy");
     DbSettings db;
     QString rota;  // [Impressora] Rota=: path of the workstation printer file
+    // [Impressora] Grafica=: the print queue of the banded reports (empty:
+    // the default queue), apart from the listing device of the printer file.
+    QString graphicQueue;
+    // [Impressora] Espera=: seconds a print may wait for the print service
+    // or the printer device before it is given up.
+    int printWaitSeconds = 60;
 };
 
 struct ConfigResult {

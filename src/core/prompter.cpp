@@ -9,6 +9,11 @@ Prompter::Reply Prompter::questionOrCancel(const QString& text, const QString& t
     return question(text, title) ? Reply::Yes : Reply::No;
 }
 
+int Prompter::choose(const QString&, const QStringList&, const QString&)
+{
+    return -1;
+}
+
 QString textoConfirma(char operacao)
 {
     switch (operacao) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace rh {
@@ -27,6 +28,9 @@ public:
     // Question with Yes, No and Cancel; closing the box cancels. A Prompter
     // without such a box asks the Yes/No question instead.
     virtual Reply questionOrCancel(const QString& text, const QString& title = {});
+    // One of `items` chosen from a list, with OK and Cancel: its index, or
+    // -1 when cancelled. A Prompter without windows answers -1.
+    virtual int choose(const QString& text, const QStringList& items, const QString& title = {});
     // Audible beep of refused input.
     virtual void beep() = 0;
     // The progress window of a long run (core/progress.h), titled `title`;

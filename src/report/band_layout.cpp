@@ -49,12 +49,11 @@ void addText(LaidOutBand& out, FontTable& fonts, const QRectF& box, const QStrin
         const QString& line = lines.at(i);
         if (line.isEmpty())
             continue;
-        const double w = TextMetrics::width(font, line);
         double x = box.left();
         if (align & Qt::AlignRight)
-            x = box.right() - w;
+            x = box.right() - TextMetrics::width(font, line);
         else if (align & Qt::AlignHCenter)
-            x = box.left() + (box.width() - w) / 2;
+            x = box.left() + (box.width() - TextMetrics::width(font, line)) / 2;
         Page::Op op;
         op.kind = Page::Op::Text;
         op.font = qint16(fi);

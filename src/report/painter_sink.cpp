@@ -6,9 +6,45 @@
 #include <QPagedPaintDevice>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace rh::report {
 
-PainterSink::PainterSink(QPagedPaintDevice& device) : device_(device) {}
+namespace {
+
+// Qt's PDF writer compresses each page through two fresh 10 MB buffers
+// and a new compressor state. With the C library's default limits that
+// memory goes back to the system after every page and comes in again,
+// page fault by page fault, for the next one: more than a third of the
+// time of a long PDF. The heap keeps it while pages are written; the
+// end of the document hands it back.
+void keepHeapBetweenPages()
+{
+#ifdef __GLIBC__
+    static const bool once = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    Q_UNUSED(once);
+#endif
+}
+
+void releaseHeap()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
+PainterSink::PainterSink(QPagedPaintDevice& device) : device_(device)
+{
+    keepHeapBetweenPages();
+}
 
 PainterSink::~PainterSink()
 {
@@ -59,7 +95,9 @@ bool PainterSink::finish(QString* error)
             *error = QStringLiteral("O relatório não tem páginas.");
         return false;
     }
-    if (painter_.isActive() && !painter_.end()) {
+    const bool ended = !painter_.isActive() || painter_.end();
+    releaseHeap();
+    if (!ended) {
         if (error)
             *error = QStringLiteral("Falha ao concluir a saída do relatório.");
         return false;

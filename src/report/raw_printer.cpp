@@ -1,158 +1,240 @@
 #include "report/raw_printer.h"
 
 #include "core/file_error.h"
+#include "core/progress.h"
 #include "core/prompter.h"
 #include "core/session.h"
+#include "report/print_wait.h"
 
+#include <QHash>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
 
 #ifdef Q_OS_WIN
 #include <cstdio>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 #endif
 
 namespace rh::report {
 
 namespace {
 
-constexpr int kLpTimeoutMs = 120000;
-
 bool isDefaultPrinter(const QString& name)
 {
     return name.isEmpty() || name.compare(QLatin1String("PRN"), Qt::CaseInsensitive) == 0;
 }
 
-// Calls `out` with each line of the file followed by CR LF.
-template <typename Out>
-bool copyLines(QFile& in, Out&& out)
-{
-    while (!in.atEnd()) {
-        QByteArray line = in.readLine();
-        if (line.isEmpty() && in.error() != QFileDevice::NoError)
-            return false;
+// The file's lines in turn, each followed by CR LF; an empty array at the
+// end (or `*failed` set when the file cannot be read on).
+class LineFeed {
+public:
+    explicit LineFeed(QFile& in) : in_(in) {}
+    QByteArray next()
+    {
+        if (in_.atEnd())
+            return {};
+        QByteArray line = in_.readLine();
+        if (line.isEmpty() && in_.error() != QFileDevice::NoError) {
+            failed = true;
+            return {};
+        }
         if (line.endsWith('\n'))
             line.chop(1);
         if (line.endsWith('\r'))
             line.chop(1);
         line.append("\r\n", 2);
-        if (!out(line))
-            return false;
+        return line;
     }
-    return true;
-}
+    bool failed = false;
 
-bool sendToFile(QFile& in, const QString& device, QString* error)
-{
+private:
+    QFile& in_;
+};
+
 #ifdef Q_OS_WIN
+PrintResult sendToFile(LineFeed& lines, const QString& device, const CancelFlag& cancel, QDeadlineTimer)
+{
     std::FILE* f = _wfopen(reinterpret_cast<const wchar_t*>(device.utf16()), L"wb");
-    if (!f) {
-        *error = QStringLiteral("Não foi possível abrir a impressora %1.").arg(device);
-        return false;
-    }
-    const bool ok = copyLines(in, [f](const QByteArray& b) {
-        return std::fwrite(b.constData(), 1, size_t(b.size()), f) == size_t(b.size());
-    });
+    if (!f)
+        return PrintResult::refused(PrintFailure::Device, device,
+                                    QStringLiteral("Não foi possível abrir a impressora %1.").arg(device));
+    bool ok = true;
+    for (QByteArray b = lines.next(); ok && !b.isEmpty() && !cancel.load(); b = lines.next())
+        ok = std::fwrite(b.constData(), 1, size_t(b.size()), f) == size_t(b.size());
     const bool closed = std::fclose(f) == 0;
-    if (!ok || !closed) {
-        *error = QStringLiteral("Falha ao enviar o arquivo à impressora %1.").arg(device);
-        return false;
-    }
-    return true;
+    if (cancel.load())
+        return PrintResult::refused(PrintFailure::Cancelled, device);
+    if (!ok || !closed || lines.failed)
+        return PrintResult::refused(PrintFailure::Device, device,
+                                    QStringLiteral("Falha ao enviar o arquivo à impressora %1.").arg(device));
+    return PrintResult::accepted(device);
+}
 #else
-    QFile out(device);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *error = QStringLiteral("Não foi possível abrir a impressora %1: %2").arg(device, fileErrorText(out));
-        return false;
+// Opened without waiting and written as the device takes the bytes, so an
+// offline printer, a pipe nobody reads or a full buffer never holds the
+// thread past the deadline or the clerk's "Cancelar".
+PrintResult sendToFile(LineFeed& lines, const QString& device, const CancelFlag& cancel, QDeadlineTimer deadline)
+{
+    const QByteArray path = QFile::encodeName(device);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int e = errno;
+        if (e == ENXIO || e == EAGAIN || e == EBUSY || e == ENODEV)
+            return PrintResult::refused(PrintFailure::NotReady, device);
+        return PrintResult::refused(PrintFailure::Device, device,
+                                    QStringLiteral("Não foi possível abrir a impressora %1: %2")
+                                        .arg(device, systemErrorText(e)));
     }
-    const bool ok = copyLines(in, [&out](const QByteArray& b) { return out.write(b) == b.size(); });
-    const bool flushed = out.flush();
-    if (!ok || !flushed) {
-        *error = QStringLiteral("Falha ao enviar o arquivo à impressora %1: %2").arg(device, fileErrorText(out));
-        return false;
+    const auto fail = [&](PrintResult r) {
+        ::close(fd);
+        return r;
+    };
+    for (QByteArray b = lines.next(); !b.isEmpty(); b = lines.next()) {
+        qsizetype done = 0;
+        while (done < b.size()) {
+            if (cancel.load())
+                return fail(PrintResult::refused(PrintFailure::Cancelled, device));
+            if (deadline.hasExpired())
+                return fail(PrintResult::refused(
+                    PrintFailure::TimedOut, device,
+                    QStringLiteral("A impressora %1 não recebeu a listagem a tempo (desligada ou fora de linha?); a "
+                                   "impressão ficou incompleta.")
+                        .arg(device)));
+            const ssize_t n = ::write(fd, b.constData() + done, size_t(b.size() - done));
+            if (n > 0) {
+                done += n;
+                continue;
+            }
+            const int e = errno;
+            if (n < 0 && e == EINTR)
+                continue;
+            if (n < 0 && (e == EAGAIN || e == EWOULDBLOCK)) {
+                pollfd p{fd, POLLOUT, 0};
+                ::poll(&p, 1, 100);
+                continue;
+            }
+            return fail(PrintResult::refused(PrintFailure::Device, device,
+                                             QStringLiteral("Falha ao enviar o arquivo à impressora %1: %2")
+                                                 .arg(device, systemErrorText(n < 0 ? e : ENOSPC))));
+        }
     }
-    return true;
-#endif
+    if (::close(fd) != 0) {
+        const int e = errno;
+        return PrintResult::refused(PrintFailure::Device, device,
+                                    QStringLiteral("Falha ao enviar o arquivo à impressora %1: %2")
+                                        .arg(device, systemErrorText(e)));
+    }
+    if (lines.failed)
+        return PrintResult::refused(PrintFailure::Device, device,
+                                    QStringLiteral("Não foi possível ler o arquivo da listagem até o fim."));
+    return PrintResult::accepted(device);
 }
 
-bool sendToQueue(QFile& in, const QString& name, QString* error)
+PrintResult sendToQueue(LineFeed& lines, const QString& name, const QString& title, const CancelFlag& cancel,
+                        QDeadlineTimer deadline)
 {
-    QProcess lp;
-    lp.setProcessChannelMode(QProcess::SeparateChannels);
-    lp.start(QStringLiteral("lp"), RawPrinter::lpArguments(name));   // never through a shell
-    if (!lp.waitForStarted(30000)) {
-        *error = QStringLiteral("Não foi possível executar o programa de impressão lp: %1").arg(lp.errorString());
-        return false;
-    }
-    const bool ok = copyLines(in, [&lp](const QByteArray& b) {
-        if (lp.write(b) != b.size())
-            return false;
-        // Keep at most a little buffered so large listings stream.
-        while (lp.bytesToWrite() > (1 << 20))
-            if (!lp.waitForBytesWritten(kLpTimeoutMs))
-                return false;
-        return true;
-    });
-    while (ok && lp.bytesToWrite() > 0)
-        if (!lp.waitForBytesWritten(kLpTimeoutMs))
-            break;
-    lp.closeWriteChannel();
-    const bool finished = lp.waitForFinished(kLpTimeoutMs);
-    const QString queue = isDefaultPrinter(name) ? QStringLiteral("padrão") : name;
-    if (!finished) {
-        lp.kill();
-        lp.waitForFinished(5000);
-        *error = QStringLiteral("A impressão na fila %1 não terminou.").arg(queue);
-        return false;
-    }
-    if (!ok || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
-        const QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-        *error = QStringLiteral("A impressão na fila %1 falhou%2").arg(queue, reason.isEmpty() ? QStringLiteral(".")
-                                                                                           : QStringLiteral(": ") + reason);
-        return false;
-    }
-    return true;
+    PrintService service(cancel, deadline);
+    QueueInfo info;
+    PrintResult why;
+    if (!service.check(name, &info, &why))
+        return why;
+    PrintResult r = service.submit(info.name, title, {QStringLiteral("raw")}, {}, [&lines] { return lines.next(); });
+    if (r.ok && lines.failed)
+        return PrintResult::refused(PrintFailure::Device, info.name,
+                                    QStringLiteral("Não foi possível ler o arquivo da listagem até o fim."));
+    return r;
 }
+#endif
 
 }  // namespace
 
-QStringList RawPrinter::lpArguments(const QString& impressora)
+QString RawPrinter::queueName(const QString& impressora)
 {
     const QString name = impressora.trimmed();
-    QStringList args;
-    if (!isDefaultPrinter(name))
-        args << QStringLiteral("-d") << name;
-    args << QStringLiteral("-o") << QStringLiteral("raw");
-    return args;
+    return isDefaultPrinter(name) ? QString() : name;
 }
 
-bool RawPrinter::send(const QString& arquivo, const QString& impressora, QString* error)
+bool RawPrinter::isDevice(const QString& impressora)
 {
-    QString dummy;
-    QString& err = error ? *error : dummy;
-    QFile in(arquivo);
-    if (!in.open(QIODevice::ReadOnly)) {
-        err = QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(arquivo, fileErrorText(in));
-        return false;
-    }
-    const QString device = impressora.trimmed();
 #ifdef Q_OS_WIN
-    return sendToFile(in, device.isEmpty() ? QStringLiteral("PRN") : device, &err);
+    Q_UNUSED(impressora);
+    return true;
 #else
-    if (device.contains(QLatin1Char('/')))
-        return sendToFile(in, device, &err);
-    return sendToQueue(in, device, &err);
+    return impressora.contains(QLatin1Char('/'));
 #endif
 }
 
-bool imprime_arquivo(const QString& arquivo, const Session& session, Prompter& prompter)
+PrintResult RawPrinter::send(const QString& arquivo, const QString& impressora, const QString& title,
+                             const CancelFlag& cancel, QDeadlineTimer deadline)
 {
-    QString error;
-    if (!RawPrinter::send(arquivo, session.impressora, &error)) {
-        prompter.error(error);
-        return false;
-    }
-    prompter.info(QStringLiteral("Fim de impressão."));
-    return true;
+    QFile in(arquivo);
+    if (!in.open(QIODevice::ReadOnly))
+        return PrintResult::refused(PrintFailure::Device, impressora.trimmed(),
+                                    QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(arquivo, fileErrorText(in)));
+    LineFeed lines(in);
+    const QString device = impressora.trimmed();
+#ifdef Q_OS_WIN
+    Q_UNUSED(title);
+    return sendToFile(lines, device.isEmpty() ? QStringLiteral("PRN") : device, cancel, deadline);
+#else
+    if (isDevice(device))
+        return sendToFile(lines, device, cancel, deadline);
+    return sendToQueue(lines, queueName(device), title, cancel, deadline);
+#endif
+}
+
+QString listingTitle(const QString& number)
+{
+    static const QHash<QString, QString> titles{
+        {QStringLiteral("001"), QStringLiteral("Cadastro de Candidatos")},
+        {QStringLiteral("166"), QStringLiteral("Cadastro de Funcionários")},
+        {QStringLiteral("266"), QStringLiteral("Resumo do Cadastro de Funcionários")},
+        {QStringLiteral("193"), QStringLiteral("Frequência por Ocorrência")},
+        {QStringLiteral("333"), QStringLiteral("Provisão de Férias e 13º Salário")},
+        {QStringLiteral("608"), QStringLiteral("Admitidos e Demitidos")},
+    };
+    return titles.value(number);
+}
+
+QString listingJobTitle(const QString& arquivo)
+{
+    const QFileInfo fi(arquivo);
+    const QString name = fi.completeBaseName();   // RH_ABC
+    const int sep = name.indexOf(QLatin1Char('_'));
+    const QString title = listingTitle(fi.suffix());
+    if (title.isEmpty() || sep < 0)
+        return fi.fileName();
+    return QStringLiteral("%1 - %2").arg(title, name.mid(sep + 1));
+}
+
+PrintResult imprime_arquivo(const QString& arquivo, const Session& session, Prompter& prompter, int waitSeconds)
+{
+    return imprime_arquivo(arquivo, session.impressora.str(), prompter, waitSeconds);
+}
+
+PrintResult imprime_arquivo(const QString& arquivo, const QString& printer, Prompter& prompter, int waitSeconds,
+                            const QString& jobTitle)
+{
+    const QString impressora = printer.trimmed();
+    const QString where = RawPrinter::isDevice(impressora) ? impressora
+                          : RawPrinter::queueName(impressora).isEmpty() ? QStringLiteral("padrão")
+                                                                          : RawPrinter::queueName(impressora);
+    const QString title = jobTitle.isEmpty() ? listingJobTitle(arquivo) : jobTitle;
+    const auto progress = prompter.progress(title);
+    PrintResult r = waitForPrint(*progress, where, waitSeconds,
+                                 [arquivo, impressora, title](const CancelFlag& cancel, QDeadlineTimer deadline) {
+                                     return RawPrinter::send(arquivo, impressora, title, cancel, deadline);
+                                 });
+    progress->close();
+    if (r.ok)
+        prompter.info(QStringLiteral("Fim de impressão."));
+    else if (!r.error.isEmpty())
+        prompter.error(r.error);
+    return r;
 }
 
 }  // namespace rh::report

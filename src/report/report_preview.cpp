@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -244,26 +245,59 @@ void ReportPreview::updateState()
     zoomLabel_->setText(QStringLiteral("%1%").arg(qRound(view_->zoom() * 100)));
 }
 
+std::pair<int, int> ReportPreview::requestedRange(const QPrinter& printer, int currentPage)
+{
+    switch (printer.printRange()) {
+    case QPrinter::PageRange:
+        return {printer.fromPage(), printer.toPage()};
+    case QPrinter::CurrentPage:
+        return {currentPage, currentPage};
+    default:
+        return {0, 0};
+    }
+}
+
 void ReportPreview::printDocument()
 {
     if (pages_.empty())
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title_);
+    if (!preferredPrinter_.isEmpty() && QPrinterInfo::availablePrinterNames().contains(preferredPrinter_))
+        printer.setPrinterName(preferredPrinter_);
+    printer.setFromTo(1, pageCount());
+    printer.setPrintRange(QPrinter::AllPages);
     bool chosen = false;
     if (choosePrinter_) {
         chosen = choosePrinter_(printer);
     } else {
         QPrintDialog dialog(&printer, this);
         dialog.setWindowTitle(QStringLiteral("Imprimir"));
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
+        dialog.setMinMax(1, pageCount());
         chosen = dialog.exec() == QDialog::Accepted;
     }
     if (!chosen)
         return;
+    const auto [from, to] = requestedRange(printer, current_ + 1);
+    // "Imprimir em arquivo" names a file; a printer goes to the print service.
+    if (print_ && printer.outputFileName().isEmpty()) {
+        PrintRequest request;
+        request.queue = printer.printerName();
+        request.fromPage = from;
+        request.toPage = to;
+        request.copies = qMax(1, printer.copyCount());
+        print_(pages_, title_, request);
+        return;
+    }
+    const int first = qBound(1, from > 0 ? from : 1, pageCount());
+    const int last = qBound(first, to > 0 ? to : pageCount(), pageCount());
+    const std::vector<Page> chosenPages(pages_.begin() + (first - 1), pages_.begin() + last);
     const auto progress = prompter_.progress(title_);
     QString error;
-    const bool ok =
-        ReportRunner::printTo(pages_, printer, &error, counting(*progress, OutputPhase::printing(), pageCount()));
+    const bool ok = ReportRunner::printTo(chosenPages, printer, &error,
+                                          counting(*progress, OutputPhase::printing(), int(chosenPages.size())));
     progress->close();
     if (!ok && !error.isEmpty())
         prompter_.error(error);

@@ -1,5 +1,6 @@
 #pragma once
 #include "report/page.h"
+#include "report/print_service.h"
 
 #include <QDialog>
 #include <functional>
@@ -51,6 +52,17 @@ public:
     // a printer; an empty name or false cancels.
     void setSaveFileChooser(std::function<QString()> chooser) { chooseFile_ = std::move(chooser); }
     void setPrinterChooser(std::function<bool(QPrinter&)> chooser) { choosePrinter_ = std::move(chooser); }
+    // Where a print to a printer goes (the report output's printPages):
+    // the pages, the title and what the print dialog asked (queue, page
+    // range, copies). Without it, or for the dialog's "print to file", the
+    // pages of the range are painted on the dialog's printer.
+    using PrintHandler = std::function<bool(const std::vector<Page>&, const QString&, const PrintRequest&)>;
+    void setPrintHandler(PrintHandler handler) { print_ = std::move(handler); }
+    // The printer the print dialog starts on (the workstation's queue for
+    // banded reports); empty: the system's default.
+    void setPreferredPrinter(const QString& name) { preferredPrinter_ = name; }
+    // The pages the dialog's range asks for, from 1 (0 0: all).
+    static std::pair<int, int> requestedRange(const QPrinter& printer, int currentPage);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -77,6 +89,8 @@ private:
     SavedFileKeys* saved_ = nullptr;
     std::function<QString()> chooseFile_;
     std::function<bool(QPrinter&)> choosePrinter_;
+    PrintHandler print_;
+    QString preferredPrinter_;
 };
 
 }  // namespace rh::report

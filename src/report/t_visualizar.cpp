@@ -6,6 +6,7 @@
 #include "core/prompter.h"
 #include "core/session.h"
 #include "report/raw_printer.h"
+#include "report/report_output.h"
 #include "report/report_units.h"
 #include "ui/saved_file_keys.h"
 #include "ui_t_visualizar.h"
@@ -29,11 +30,13 @@ TT_Visualizar::TT_Visualizar(const Session& session, Prompter& prompter, QWidget
     connect(ui->Imprimir, &QPushButton::clicked, this, &TT_Visualizar::ImprimirClick);
     connect(ui->Fechar, &QPushButton::clicked, this, &QDialog::reject);
     keys_ = new SavedFileKeys(this);
+    print_ = [this](const QString& path) { return report::imprime_arquivo(path, session_, prompter_).ok; };
 }
 
 TT_Visualizar::TT_Visualizar(AppContext& ctx, QWidget* parent)
     : TT_Visualizar(ctx.session, ctx.prompter, parent)
 {
+    print_ = [this, &ctx](const QString& path) { return report::ReportOutput::of(ctx).printListing(path, this); };
 }
 
 TT_Visualizar::~TT_Visualizar() = default;
@@ -92,7 +95,7 @@ void TT_Visualizar::ImprimirClick()
 {
     // The viewer stays open when the printing failed, so it can be tried
     // again.
-    if (report::imprime_arquivo(ui->arquivo->text(), session_, prompter_))
+    if (print_(ui->arquivo->text()))
         accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -47,6 +48,9 @@ private:
     const Session& session_;
     Prompter& prompter_;
     SavedFileKeys* keys_ = nullptr;
+    // "&Imprimir": the report output's listing print (with the context), or
+    // imprime_arquivo to the session's printer.
+    std::function<bool(const QString&)> print_;
 };
 
 }  // namespace rh

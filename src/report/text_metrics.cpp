@@ -28,14 +28,27 @@ const QImage& referenceDevice()
     return image;
 }
 
-const QFontMetricsF& metricsFor(const QFont& font)
+// A font's metrics and the widths already measured with it: reports
+// measure the same texts (job titles, dates, captions) row after row, and
+// shaping a text costs far more than looking it up.
+struct Measured {
+    explicit Measured(const QFont& big) : metrics(big, &referenceDevice()), widest(metrics.maxWidth() / kScale) {}
+    QFontMetricsF metrics;
+    double widest;   // the widest character of the font
+    QHash<QString, double> widths;
+};
+
+// Widths kept per font; beyond this many the table starts again.
+constexpr qsizetype kMaxWidths = 50000;
+
+Measured& measuredFor(const QFont& font)
 {
     // Most calls measure with the font of the call before.
     static QFont lastFont;
-    static const QFontMetricsF* last = nullptr;
+    static Measured* last = nullptr;
     if (last && font == lastFont)
         return *last;
-    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    static QHash<QString, std::shared_ptr<Measured>> cache;
     lastFont = font;
     const QString key = font.key();
     auto it = cache.constFind(key);
@@ -46,17 +59,42 @@ const QFontMetricsF& metricsFor(const QFont& font)
     QFont big(font);
     big.setPointSizeF(font.pointSizeF() * kScale);
     big.setHintingPreference(QFont::PreferNoHinting);
-    auto m = std::make_shared<QFontMetricsF>(big, &referenceDevice());
+    auto m = std::make_shared<Measured>(big);
     cache.insert(key, m);
     last = m.get();
     return *m;
+}
+
+const QFontMetricsF& metricsFor(const QFont& font)
+{
+    return measuredFor(font).metrics;
+}
+
+// True when the text fits the width whatever its characters: as many of
+// the font's widest character (and a twentieth more for kerning) fit.
+// Only for Latin-1 texts, which the report fonts draw themselves: another
+// font, standing in for a missing character, could be wider.
+bool surelyFits(const QFont& font, const QString& text, double w)
+{
+    for (QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return double(text.size()) * measuredFor(font).widest * 1.05 <= w;
 }
 
 }  // namespace
 
 double TextMetrics::width(const QFont& font, const QString& text)
 {
-    return metricsFor(font).horizontalAdvance(text) / kScale;
+    Measured& m = measuredFor(font);
+    auto it = m.widths.constFind(text);
+    if (it != m.widths.constEnd())
+        return *it;
+    if (m.widths.size() >= kMaxWidths)
+        m.widths.clear();
+    const double w = m.metrics.horizontalAdvance(text) / kScale;
+    m.widths.insert(text, w);
+    return w;
 }
 
 double TextMetrics::ascent(const QFont& font)
@@ -88,7 +126,7 @@ QString TextMetrics::cut(const QFont& font, const QString& text, double w)
 QString TextMetrics::elide(const QFont& font, const QString& text, double w, bool cutAnyway)
 {
     const QString dots(QChar(0x2026));
-    if (!cutAnyway && width(font, text) <= w)
+    if (!cutAnyway && (surelyFits(font, text, w) || width(font, text) <= w))
         return text;
     if (cutAnyway && width(font, text + dots) <= w)
         return text + dots;

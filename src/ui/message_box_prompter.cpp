@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace rh {
@@ -81,6 +82,16 @@ Prompter::Reply MessageBoxPrompter::questionOrCancel(const QString& text, const 
     case QMessageBox::No: return Reply::No;
     default: return Reply::Cancel;
     }
+}
+
+int MessageBoxPrompter::choose(const QString& text, const QStringList& items, const QString& title)
+{
+    if (items.isEmpty())
+        return -1;
+    bool ok = false;
+    const QString chosen =
+        QInputDialog::getItem(parentFor(parent_), titleOr(title), text, items, 0, /*editable*/ false, &ok);
+    return ok ? int(items.indexOf(chosen)) : -1;
 }
 
 void MessageBoxPrompter::beep()

@@ -16,6 +16,8 @@ public:
     bool confirm(const QString& text, const QString& title = {}) override;
     bool question(const QString& text, const QString& title = {}) override;
     Reply questionOrCancel(const QString& text, const QString& title = {}) override;
+    // A list in an input dialog (OK and Cancel).
+    int choose(const QString& text, const QStringList& items, const QString& title = {}) override;
     void beep() override;
     // A ProgressWindow over the active window.
     std::unique_ptr<Progress> progress(const QString& title) override;

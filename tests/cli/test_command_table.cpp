@@ -17,7 +17,7 @@ Command sample()
     c.options = {dateOption(QStringLiteral("--inicio"), QStringLiteral("primeiro dia")).needed(),
                  timeOption(QStringLiteral("--hora"), QStringLiteral("hora")),
                  integerOption(QStringLiteral("--seed"), QStringLiteral("S"), QStringLiteral("semente")),
-                 pdfOption(), textOption(), normalOption(),
+                 pdfOption(), textOption(), printOption(), normalOption(),
                  filterOption(1, QStringLiteral("registro inicial")),
                  filterOption(12, QStringLiteral("função final")),
                  choiceOption(QStringLiteral("--kind"), {QStringLiteral("ferias"), QStringLiteral("13")},
@@ -83,6 +83,15 @@ void TestCommandTable::parse_data()
     QTest::newRow("sem valor") << QStringList{"x", "--inicio"} << QStringLiteral("Falta o valor de --inicio")
                                << QStringList();
     QTest::newRow("opção obrigatória") << QStringList{"x"} << QStringLiteral("Falta a opção --inicio") << QStringList();
+    // --print takes a queue when a word follows it, none before another
+    // option or at the end.
+    QTest::newRow("--print sem fila antes de opção")
+        << QStringList{"--inicio", "01/01/2024", "--print", "--normal", "x"} << QString()
+        << QStringList{"--print=", "--normal=1"};
+    QTest::newRow("--print sem fila no fim") << QStringList{"x", "--inicio", "01/01/2024", "--print"} << QString()
+                                             << QStringList{"--print="};
+    QTest::newRow("--print com fila") << QStringList{"x", "--print", "laser", "--inicio", "01/01/2024"} << QString()
+                                      << QStringList{"--print=laser"};
     QTest::newRow("sem argumento") << QStringList{"--inicio", "01/02/2024"}
                                    << QStringLiteral("Falta o argumento ARQUIVO") << QStringList();
     QTest::newRow("argumento a mais") << QStringList{"--inicio", "01/02/2024", "x", "y"}
@@ -101,8 +110,10 @@ void TestCommandTable::parse()
     const bool ok = CommandTable::parse(c, args, in, &why);
     QCOMPARE(why, error);
     QCOMPARE(ok, error.isEmpty());
-    for (const QString& pair : expected)
+    for (const QString& pair : expected) {
+        QVERIFY(in.has(pair.section(u'=', 0, 0)));
         QCOMPARE(in.text(pair.section(u'=', 0, 0)), pair.section(u'=', 1));
+    }
     if (ok) {
         QVERIFY(in.date(QStringLiteral("--inicio")).isValid());
         QCOMPARE(in.argument(0), args.contains("saida.txt") ? QStringLiteral("saida.txt") : QStringLiteral("x"));
@@ -146,7 +157,8 @@ void TestCommandTable::helpListsEveryCommand()
         QVERIFY2(at > last, name);   // every command, in name order
         last = at;
     }
-    QVERIFY(help.contains(QStringLiteral("report agendamento --date dd/mm/aaaa [--time hh:mm] --pdf ARQUIVO")));
+    QVERIFY(help.contains(
+        QStringLiteral("report agendamento --date dd/mm/aaaa [--time hh:mm] [--pdf ARQUIVO] [--print [FILA]]")));
     QVERIFY(help.contains(QStringLiteral("cria o banco de demonstração (um arquivo SQLite novo, ou o banco vazio da "
                                          "configuração) (não exige login)")));
     QVERIFY(help.contains(QStringLiteral("init-demo [--employees N] [--candidates M] [--seed S] [--before-upgrade] "

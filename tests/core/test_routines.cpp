@@ -44,6 +44,8 @@ private Q_SLOTS:
     void config_data();
     void config();
     void configMissingAndPassword();
+    void printerConfig_data();
+    void printerConfig();
 };
 
 void TestRoutines::padding_data()
@@ -404,6 +406,39 @@ void TestRoutines::config()
     QCOMPARE(r.config.dataGravacao, gravacao);
     QCOMPARE(r.config.dataDisplay, display);
     QCOMPARE(r.config.db.porta, porta);
+}
+
+void TestRoutines::printerConfig_data()
+{
+    QTest::addColumn<QString>("contents");
+    QTest::addColumn<QString>("queue");   // [Impressora] Grafica=
+    QTest::addColumn<int>("wait");        // [Impressora] Espera=, -1: refused
+    QTest::newRow("absent") << "[DataBase]\r\nPorta=\r\n" << "" << 60;
+    QTest::newRow("queue and wait") << "[Impressora]\r\nRota=/etc/rh/ROTA.TXT\r\nGrafica= laser \r\nEspera=15\r\n"
+                                    << "laser" << 15;
+    QTest::newRow("wait not a number") << "[Impressora]\r\nEspera=dez\r\n" << "" << -1;
+    QTest::newRow("wait zero") << "[Impressora]\r\nEspera=0\r\n" << "" << -1;
+}
+
+void TestRoutines::printerConfig()
+{
+    QFETCH(QString, contents);
+    QFETCH(QString, queue);
+    QFETCH(int, wait);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rh.ini"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contents.toUtf8());
+    f.close();
+    const ConfigResult r = readConfig(path);
+    QCOMPARE(r.ok, wait > 0);
+    if (wait < 0) {
+        QVERIFY2(r.error.startsWith(QStringLiteral("Espera inválida no arquivo de configuração")), qPrintable(r.error));
+        return;
+    }
+    QCOMPARE(r.config.graphicQueue, queue);
+    QCOMPARE(r.config.printWaitSeconds, wait);
 }
 
 void TestRoutines::configMissingAndPassword()

@@ -176,8 +176,9 @@ void TestListingViewer::printedListingIsNamedInTheStatusBar()
     QVERIFY(out.listing(listing_, false, &window));
     QCOMPARE(f.prompter.texts(), QStringList{"Fim de impressão."});
     QCOMPARE(window.statusBar()->currentMessage(),
-             QStringLiteral("Listagem gravada em %1  (Ctrl+O abre o arquivo, Ctrl+Shift+O a pasta)")
-                 .arg(QDir::toNativeSeparators(listing_)));
+             QStringLiteral("Listagem enviada à impressora %1 e gravada em %2  (Ctrl+O abre o arquivo, Ctrl+Shift+O a "
+                            "pasta)")
+                 .arg(f.session.impressora.str(), QDir::toNativeSeparators(listing_)));
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(desktop.paths, QStringList{dir_.path()});
 }

@@ -38,17 +38,16 @@ class TestRawPrinter : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void toDeviceFile();
-    void toQueue_data();
-    void toQueue();
-    void queueFailureIsReported();
+    void lpArguments_data();
+    void lpArguments();
+    void jobTitles_data();
+    void jobTitles();
     void missingInputOrProgram();
 
 private:
     // Short paths: `impressora` holds at most 30 characters.
     QTemporaryDir dir_{QStringLiteral("/tmp/rhXXXXXX")};
-    QByteArray oldPath_;
     QString listing_;
 };
 
@@ -57,28 +56,6 @@ void TestRawPrinter::initTestCase()
     QVERIFY(dir_.isValid());
     listing_ = dir_.filePath("RH_ABC.001");
     writeFile(listing_, kListing);
-#ifndef Q_OS_WIN
-    // A stand-in for CUPS' lp: records its arguments and what it reads.
-    QDir(dir_.path()).mkdir("bin");
-    writeFile(dir_.filePath("bin/lp"),
-              "#!/bin/sh\n"
-              "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$LP_ARGS\"\n"
-              "cat > \"$LP_INPUT\"\n"
-              "if [ -n \"$LP_FAIL\" ]; then echo \"$LP_FAIL\" >&2; exit 1; fi\n"
-              "exit 0\n",
-              true);
-    oldPath_ = qgetenv("PATH");
-    qputenv("PATH", dir_.filePath("bin").toLocal8Bit() + ":" + oldPath_);
-    qputenv("LP_ARGS", dir_.filePath("lp_args").toLocal8Bit());
-    qputenv("LP_INPUT", dir_.filePath("lp_input").toLocal8Bit());
-#endif
-}
-
-void TestRawPrinter::cleanupTestCase()
-{
-#ifndef Q_OS_WIN
-    qputenv("PATH", oldPath_);
-#endif
 }
 
 void TestRawPrinter::toDeviceFile()
@@ -88,57 +65,50 @@ void TestRawPrinter::toDeviceFile()
     QCOMPARE(s.impressora.str(), dir_.filePath("lpt1.prn"));
     writeFile(s.impressora, "old contents that are longer than the listing itself ......");
     test::ScriptedPrompter prompter;
-    QVERIFY(imprime_arquivo(listing_, s, prompter));
+    QVERIFY(imprime_arquivo(listing_, s, prompter).ok);
     QCOMPARE(readAll(s.impressora), kSent);
     QCOMPARE(prompter.texts(), QStringList{"Fim de impressão."});
 }
 
-void TestRawPrinter::toQueue_data()
+// (Queues are printed to in test_printing, on a CUPS service of its own.)
+void TestRawPrinter::lpArguments_data()
 {
     QTest::addColumn<QString>("impressora");
-    QTest::addColumn<QStringList>("args");
-    QTest::newRow("PRN: default queue") << "PRN" << QStringList{"-o", "raw"};
-    QTest::newRow("prn in lower case") << "prn" << QStringList{"-o", "raw"};
-    QTest::newRow("named queue") << "Epson_LX300" << QStringList{"-d", "Epson_LX300", "-o", "raw"};
-    // One argument, whatever it holds: no shell reads it.
-    QTest::newRow("odd name") << "fila;touch x $(id)" << QStringList{"-d", "fila;touch x $(id)", "-o", "raw"};
+    QTest::addColumn<QString>("queue");
+    QTest::newRow("PRN: default queue") << "PRN" << "";
+    QTest::newRow("prn in lower case") << "prn" << "";
+    QTest::newRow("nothing") << "  " << "";
+    QTest::newRow("named queue") << "Epson_LX300" << "Epson_LX300";
+    QTest::newRow("odd name") << "fila;touch x $(id)" << "fila;touch x $(id)";
 }
 
-void TestRawPrinter::toQueue()
+void TestRawPrinter::lpArguments()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows opens the printer device as a file");
-#endif
     QFETCH(QString, impressora);
-    QFETCH(QStringList, args);
-    QCOMPARE(RawPrinter::lpArguments(impressora), args);
-    QFile::remove(dir_.filePath("lp_args"));
-    QFile::remove(dir_.filePath("lp_input"));
-    Session s;
-    s.impressora = impressora;
-    test::ScriptedPrompter prompter;
-    QVERIFY(imprime_arquivo(listing_, s, prompter));
-    QCOMPARE(QString::fromUtf8(readAll(dir_.filePath("lp_args"))).split('\n', Qt::SkipEmptyParts), args);
-    QCOMPARE(readAll(dir_.filePath("lp_input")), kSent);
-    QCOMPARE(prompter.texts(), QStringList{"Fim de impressão."});
-    QVERIFY(!QFile::exists(QDir::current().filePath("x")));
+    QFETCH(QString, queue);
+    QCOMPARE(RawPrinter::queueName(impressora), queue);
+    // One argument each, whatever it holds: no shell reads them.
+    QCOMPARE(PrintService::lpArguments(queue, "Cadastro - $(id)", {"raw"}, {}),
+             (QStringList{"-d", queue, "-t", "Cadastro - $(id)", "-o", "raw"}));
+    QCOMPARE(PrintService::lpArguments(queue, {}, {"media=A4"}, "-x.pdf"),
+             (QStringList{"-d", queue, "-o", "media=A4", "--", "-x.pdf"}));
 }
 
-void TestRawPrinter::queueFailureIsReported()
+void TestRawPrinter::jobTitles_data()
 {
-#ifdef Q_OS_WIN
-    QSKIP("no lp on Windows");
-#endif
-    qputenv("LP_FAIL", "lp: The printer or class does not exist.");
-    Session s;
-    s.impressora = QStringLiteral("nao_existe");
-    test::ScriptedPrompter prompter;
-    QVERIFY(!imprime_arquivo(listing_, s, prompter));
-    qunsetenv("LP_FAIL");
-    QCOMPARE(prompter.entries.size(), 1);
-    QCOMPARE(prompter.entries[0].kind, QStringLiteral("error"));
-    QCOMPARE(prompter.last(),
-             QStringLiteral("A impressão na fila nao_existe falhou: lp: The printer or class does not exist."));
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("candidates") << "/tmp/RH_ABC.001" << "Cadastro de Candidatos - ABC";
+    QTest::newRow("provision") << "C:/RH/FOL_ADM.333" << "Provisão de Férias e 13º Salário - ADM";
+    QTest::newRow("summary") << "FOL_X.266" << "Resumo do Cadastro de Funcionários - X";
+    QTest::newRow("another file") << "/tmp/lista.txt" << "lista.txt";
+}
+
+void TestRawPrinter::jobTitles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QCOMPARE(listingJobTitle(file), title);
 }
 
 void TestRawPrinter::missingInputOrProgram()
@@ -146,13 +116,13 @@ void TestRawPrinter::missingInputOrProgram()
     Session s;
     s.impressora = dir_.filePath("impressora2.prn");
     test::ScriptedPrompter prompter;
-    QVERIFY(!imprime_arquivo(dir_.filePath("nao_existe.001"), s, prompter));
+    QVERIFY(!imprime_arquivo(dir_.filePath("nao_existe.001"), s, prompter).ok);
     QVERIFY(prompter.last().startsWith("Não foi possível abrir o arquivo"));
     QVERIFY(!prompter.texts().contains("Fim de impressão."));
 
     s.impressora = QStringLiteral("/nao_existe/lpt1");
     prompter.clear();
-    QVERIFY(!imprime_arquivo(listing_, s, prompter));
+    QVERIFY(!imprime_arquivo(listing_, s, prompter).ok);
     QVERIFY(prompter.last().startsWith("Não foi possível abrir a impressora"));
 
 #ifndef Q_OS_WIN
@@ -160,10 +130,10 @@ void TestRawPrinter::missingInputOrProgram()
     qputenv("PATH", dir_.filePath("vazio").toLocal8Bit());
     s.impressora = QStringLiteral("PRN");
     prompter.clear();
-    QVERIFY(!imprime_arquivo(listing_, s, prompter));
+    QVERIFY(!imprime_arquivo(listing_, s, prompter).ok);
     qputenv("PATH", path);
-    QVERIFY2(prompter.last().startsWith("Não foi possível executar o programa de impressão lp"),
-             qPrintable(prompter.last()));
+    QCOMPARE(prompter.texts(), QStringList{"Os programas do serviço de impressão (CUPS: lp, lpstat) não estão "
+                                           "instalados neste computador; nada foi impresso."});
 #endif
 }
 

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void formatters();
     void columnsPlaceTitlesAndValues();
     void widerValuesShowTheyGoOn();
+    void elideCutsAtTheMeasuredWidth_data();
+    void elideCutsAtTheMeasuredWidth();
     void fixedLine_data();
     void fixedLine();
     void listingCutsLongLines();
@@ -155,6 +157,35 @@ void TestReportPieces::widerValuesShowTheyGoOn()
     QCOMPARE(TextMetrics::elide(row, QStringLiteral("CURTO"), 200, true), QStringLiteral("CURTO") + dots);
     QVERIFY(TextMetrics::shrink(title, QStringLiteral("FUNCIONÁRIO"), 55, ReportItem::kMinShrink).pointSizeF()
             < title.pointSizeF());
+}
+
+// Elision decides by the text's measured width, whatever shortcut it
+// takes: a text is kept whole at its own width and cut a little below it,
+// wide letters, kerned pairs, accents and repeated or cached texts alike.
+void TestReportPieces::elideCutsAtTheMeasuredWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("wide letters") << QStringLiteral("WWWWWWWWWWMMMMMMMMMM") << false;
+    QTest::newRow("kerned pairs") << QStringLiteral("AVAVAVAV WAWAWA TYTYTY LTLT") << true;
+    QTest::newRow("accents") << QStringLiteral("JOÃO GONÇALVES ÂNGELA MÜLLER") << false;
+    QTest::newRow("digits") << QStringLiteral("000123 12.345,67 30/06/2025") << true;
+    QTest::newRow("beyond Latin-1") << QStringLiteral("ŁÓDŹ ŒUVRE €") << false;
+}
+
+void TestReportPieces::elideCutsAtTheMeasuredWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    const QFont f = sansFont(7, bold);
+    const QChar dots(0x2026);
+    const double w = TextMetrics::width(f, text);
+    for (int pass = 0; pass < 2; ++pass) {   // the second pass finds the width measured
+        QCOMPARE(TextMetrics::elide(f, text, w + 0.001), text);
+        const QString cut = TextMetrics::elide(f, text, w - 0.5);
+        QVERIFY2(cut.endsWith(dots) && cut.size() <= text.size(), qPrintable(cut));
+        QVERIFY(TextMetrics::width(f, cut) <= w - 0.5 + 0.001);
+    }
 }
 
 void TestReportPieces::fixedLine_data()

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void savedPdfIsNamedAndOpensFromKeyboard();
     void cancelledSaveLeavesTheEarlierFile();
     void directPrintWithoutPrinter();
+    void printDialogPageRange_data();
+    void printDialogPageRange();
 };
 
 void TestReportPreview::keyboardNavigation()
@@ -171,14 +173,86 @@ void TestReportPreview::cancelledSaveLeavesTheEarlierFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"salvo.pdf"});
 }
 
+// "Imprimir" with no print service running says so (and lays nothing out).
 void TestReportPreview::directPrintWithoutPrinter()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a default printer");
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", "/nao_existe/cups.sock");
     test::FormFixture f;
     auto r = test::candidateList(f.session, QDate(2025, 3, 14), 3);
-    QVERIFY(!ReportOutput::of(f.ctx()).run(*r, false, nullptr));
-    QCOMPARE(f.prompter.texts(), QStringList{"Não há impressora padrão configurada."});
+    const bool printed = ReportOutput::of(f.ctx()).run(*r, false, nullptr);
+    qputenv("CUPS_SERVER", server);
+    QVERIFY(!printed);
+    QCOMPARE(f.prompter.texts(),
+             QStringList{"O serviço de impressão (CUPS) não está funcionando neste computador; nada foi impresso."});
+}
+
+void TestReportPreview::printDialogPageRange_data()
+{
+    QTest::addColumn<int>("range");   // QPrinter::PrintRange
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("first");   // pages expected, from 1
+    QTest::addColumn<int>("last");
+    QTest::newRow("all pages") << int(QPrinter::AllPages) << 0 << 0 << 1 << 0;
+    QTest::newRow("pages 2 to 3") << int(QPrinter::PageRange) << 2 << 3 << 2 << 3;
+    QTest::newRow("current page") << int(QPrinter::CurrentPage) << 0 << 0 << 2 << 2;
+}
+
+// The print dialog's range reaches the output: to a printer, the request
+// handed on names the pages; to a file, only those pages are written.
+void TestReportPreview::printDialogPageRange()
+{
+    RH_REQUIRE(test::pdfTools());
+    QFETCH(int, range);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QTemporaryDir dir;
+    test::ScriptedPrompter prompter;
+    ReportPreview view(samplePages(200), "Cadastro de Candidatos", prompter);
+    QVERIFY(view.pageCount() >= 4);
+    if (last == 0)
+        last = view.pageCount();
+    view.showPage(1);
+    bool toFile = true;
+    const QString printed = dir.filePath("impresso.pdf");
+    view.setPrinterChooser([&](QPrinter& printer) {
+        printer.setPrintRange(QPrinter::PrintRange(range));
+        if (from > 0)
+            printer.setFromTo(from, to);
+        if (toFile) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+        } else {
+            printer.setOutputFileName(QString());
+            printer.setCopyCount(2);
+        }
+        return true;
+    });
+    QList<PrintRequest> requests;
+    int handed = 0;
+    QString handedTitle;
+    view.setPrintHandler([&](const std::vector<Page>& pages, const QString& title, const PrintRequest& r) {
+        handed = int(pages.size());
+        handedTitle = title;
+        requests << r;
+        return true;
+    });
+    view.printDocument();
+    QVERIFY(requests.isEmpty());   // a file is written here, not handed on
+    QCOMPARE(pdfPages(printed), last - first + 1);
+    QVERIFY(prompter.entries.isEmpty());
+
+    toFile = false;
+    view.printDocument();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(handed, view.pageCount());
+    QCOMPARE(handedTitle, QStringLiteral("Cadastro de Candidatos"));
+    QCOMPARE(qMax(1, requests.first().fromPage), first);
+    QCOMPARE(requests.first().toPage == 0 ? view.pageCount() : requests.first().toPage, last);
+    QCOMPARE(requests.first().copies, 2);
 }
 
 QTEST_MAIN(TestReportPreview)

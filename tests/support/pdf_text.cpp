@@ -1,6 +1,7 @@
 #include "tests/support/pdf_text.h"
 
 #include <QProcess>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -34,6 +35,32 @@ int pdfPages(const QString& pdf)
     const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
                        .match(runProgram(QStringLiteral("pdfinfo"), {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QStringList pdfPageSizes(const QString& pdf)
+{
+    const int pages = pdfPages(pdf);
+    if (pages <= 0)
+        return {};
+    const QString info = runProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                               QStringLiteral("-l"), QString::number(pages), pdf});
+    QStringList sizes;
+    static const QRegularExpression size(QStringLiteral("Page\\s+(\\d+) size:\\s+([\\d.]+) x ([\\d.]+)"));
+    static const QRegularExpression rot(QStringLiteral("Page\\s+(\\d+) rot:\\s+(\\d+)"));
+    QHash<int, int> rotation;
+    for (auto it = rot.globalMatch(info); it.hasNext();) {
+        const auto m = it.next();
+        rotation.insert(m.captured(1).toInt(), m.captured(2).toInt());
+    }
+    for (auto it = size.globalMatch(info); it.hasNext();) {
+        const auto m = it.next();
+        int w = qRound(m.captured(2).toDouble());
+        int h = qRound(m.captured(3).toDouble());
+        if (rotation.value(m.captured(1).toInt()) % 180 == 90)
+            std::swap(w, h);
+        sizes << QStringLiteral("%1x%2").arg(w).arg(h);
+    }
+    return sizes;
 }
 
 int lineOf(const QString& text, const QString& pattern)

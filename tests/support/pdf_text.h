@@ -11,6 +11,10 @@ namespace rh::test {
 QString pdfText(const QString& pdf, int page = 0);
 // The number of pages; -1 when unreadable.
 int pdfPages(const QString& pdf);
+// Each page's size as it stands on the sheet, in points rounded ("595x842"
+// for A4 portrait, "842x595" landscape; a page turned by /Rotate counts
+// turned).
+QStringList pdfPageSizes(const QString& pdf);
 // The index of the first line matching the regular expression; -1 if none.
 int lineOf(const QString& text, const QString& pattern);
 // Runs a program and gives its standard output ("<failed: …>" on failure).

@@ -76,6 +76,21 @@ Prompter::Reply ScriptedPrompter::questionOrCancel(const QString& text, const QS
     return a.cancel ? Reply::Cancel : a.yes ? Reply::Yes : Reply::No;
 }
 
+int ScriptedPrompter::choose(const QString& text, const QStringList& items, const QString& title)
+{
+    entries << Entry{QStringLiteral("choice"), text};
+    titles << title;
+    offered = items;
+    const Answer a = next(text);
+    if (a.cancel || !a.yes)
+        return -1;
+    const int index = int(items.indexOf(a.item));
+    if (strict && index < 0)
+        QTest::qFail(qPrintable(QStringLiteral("\"%1\" is not among the choices %2").arg(a.item, items.join(u','))),
+                     __FILE__, __LINE__);
+    return index;
+}
+
 QStringList ScriptedPrompter::texts() const
 {
     QStringList t;

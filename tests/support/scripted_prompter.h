@@ -31,6 +31,9 @@ public:
     bool question(const QString& text, const QString& title = {}) override;
     // Recorded as "question"; a yes/no answer scripted for it gives Yes or No.
     Reply questionOrCancel(const QString& text, const QString& title = {}) override;
+    // Recorded as "choice"; answered by pick() (or cancel()), the items
+    // offered kept in `offered`.
+    int choose(const QString& text, const QStringList& items, const QString& title = {}) override;
     void beep() override { ++beeps; }
     std::unique_ptr<Progress> progress(const QString& title) override;
 
@@ -39,6 +42,8 @@ public:
     void answer(bool yes, const QString& expected = {}) { answers_ << Answer{yes, expected, false}; }
     // Cancel as the answer to the next question (No where only Yes/No is asked).
     void cancel(const QString& expected = {}) { answers_ << Answer{false, expected, true}; }
+    // The item to choose at the next choice (see choose()).
+    void pick(const QString& item, const QString& expected = {}) { answers_ << Answer{true, expected, false, item}; }
     // "Cancelar" at the first progress step whose label starts with `label`.
     void cancelAt(const QString& label) { cancelAt_ = label; }
     // The answer to the next Sim/Não/Cancelar question named by a word of
@@ -75,11 +80,12 @@ public:
     QStringList progressTitles;
     QStringList progressLabels;
     int cancels = 0;   // "Cancelar" pressed
+    QStringList offered;   // the items of the last choice
     bool defaultAnswer = true;
     bool strict = true;
 
 private:
-    struct Answer { bool yes; QString expected; bool cancel; };
+    struct Answer { bool yes; QString expected; bool cancel; QString item{}; };
     Answer next(const QString& text);
     QList<Answer> answers_;
     QString cancelAt_;

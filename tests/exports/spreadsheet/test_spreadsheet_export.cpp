@@ -205,13 +205,22 @@ private Q_SLOTS:
         QVERIFY(t);
         buildExportFixture(t->db());
         t->db().exec(QStringLiteral("DELETE FROM FOLFUNCI"));
-        {
-            Transaction tx(t->db());
-            for (int i = 1; i <= 70000; ++i)
-                addPayrollRow(t->db(), exportEmployee(QStringLiteral("001"), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
-                                                      QStringLiteral("FUNCIONARIO %1").arg(i)));
-            tx.commit();
-        }
+        // The first employee as the fixture writes it, then its copies
+        // numbered 2 to 70,000 in one statement (70,000 inserts one by one
+        // took most of this test's time).
+        const QVariantMap first = exportEmployee(QStringLiteral("001"), QStringLiteral("000001"), QStringLiteral("FUNCIONARIO 1"));
+        addPayrollRow(t->db(), first);
+        const QStringList columns = first.keys();
+        QStringList values;
+        for (const QString& c : columns)
+            values << (c == u"FP_COD"   ? QStringLiteral("printf('%06d', n.i)")
+                       : c == u"FP_NOM" ? QStringLiteral("'FUNCIONARIO ' || n.i")
+                       : c == u"FP_PAI" ? QStringLiteral("'PEDRO FUNCIONARIO ' || n.i")
+                       : c == u"FP_MAE" ? QStringLiteral("'MARIA FUNCIONARIO ' || n.i")
+                                        : QStringLiteral("t.") + c);
+        t->db().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 70000) "
+                                    "INSERT INTO FOLFUNCI (%1) SELECT %2 FROM n, FOLFUNCI t WHERE t.FP_COD = '000001'")
+                         .arg(columns.join(u','), values.join(u',')));
         QTemporaryDir dir;
         QList<int> progress;
         const int n = SpreadsheetExport::run(t->db(), QStringLiteral("001"), ExportFilter{}, dir.path(),
