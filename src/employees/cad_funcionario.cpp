@@ -13,7 +13,10 @@
 #include "ui/company_switch.h"
 #include "ui/data_edit.h"
 #include "ui/enter_moves_focus.h"
+#include "ui/grid_setup.h"
 #include "ui/int_edit.h"
+#include "ui/page_focus.h"
+#include "ui/tab_order.h"
 #include "ui/text_edit.h"
 #include "ui_cad_funcionario.h"
 
@@ -114,7 +117,7 @@ TT_cad_funcionario::TT_cad_funcionario(AppContext& ctx, QWidget* parent)
             if (gradesAbertas_ && row != previous && QApplication::mouseButtons() == Qt::NoButton)
                 gradeClick(p, row);
         });
-        connect(grade, &QTableWidget::activated, this, [this, p](const QModelIndex& i) { gradeClick(p, i.row()); });
+        grid_setup::setupKeys(grade, [this, p](int row) { gradeClick(p, row); });
     }
     connect(ui->Novo, &QPushButton::clicked, this, &TT_cad_funcionario::NovoClick);
     connect(ui->Alterar, &QPushButton::clicked, this, &TT_cad_funcionario::AlterarClick);
@@ -136,6 +139,10 @@ TT_cad_funcionario::TT_cad_funcionario(AppContext& ctx, QWidget* parent)
         preparaPagina(p, cor_consulta(), false);
     for (QPushButton* b : {ui->Gravar, ui->Novo, ui->Excluir, ui->Alterar})
         b->setEnabled(false);
+    // The tab strip where it stands on screen: after the company box,
+    // before the fields of the page.
+    tab_order::set({ui->todas_as_empresas, ui->paginas});
+    page_focus::altLetterEntersPage(ui->paginas);
     EnterMovesFocus::install(this);
     ui->fun->setFocus();
 }

@@ -4,6 +4,7 @@
 #include "employees/employee_search_model.h"
 #include "employees/employee_search_store.h"
 #include "ui/enter_moves_focus.h"
+#include "ui/grid_setup.h"
 #include "ui/text_edit.h"
 #include "ui/upper_case_validator.h"
 #include "ui_con_funcionarios.h"
@@ -47,7 +48,7 @@ TT_con_funcionarios::TT_con_funcionarios(AppContext& ctx, QWidget* parent)
     connect(ui->Selecionar, &QPushButton::clicked, this, &TT_con_funcionarios::SelecionarClick);
     connect(ui->consolidar, &QCheckBox::clicked, this, &TT_con_funcionarios::consolidarClick);
     connect(titles, &QHeaderView::sectionClicked, this, &TT_con_funcionarios::gradeTitleClick);
-    connect(ui->grade, &QAbstractItemView::activated, this, &TT_con_funcionarios::OkClick);
+    grid_setup::setupKeys(ui->grade, [this](int) { OkClick(); });
     connect(ui->Ok, &QPushButton::clicked, this, &TT_con_funcionarios::OkClick);
     connect(ui->Retorna, &QPushButton::clicked, this, &TT_con_funcionarios::RetornaClick);
     connect(model_, &EmployeeSearchModel::fetchFailed, this, [this](const QString& text) { ctx_.prompter.error(text); });

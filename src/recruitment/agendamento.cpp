@@ -32,7 +32,8 @@ TT_agendamento::TT_agendamento(AppContext& ctx, QWidget* parent, TT_con_candidat
     ui->setupUi(this);
     ui->num->setMaxLength(6);
     grid_setup::setupGrid(ui->grade, {QStringLiteral("HORA"), QStringLiteral("NUMERO"), QStringLiteral("CANDIDATO"),
-                                       QStringLiteral("FUNÇÃO"), QStringLiteral("STATUS")});
+                                       QStringLiteral("FUNÇÃO"), QStringLiteral("STATUS")},
+                          [this](int) { gradeDblClick(); });
     const int widths[] = {55, 65, 300, 180};
     for (int c = 0; c < 4; ++c)
         ui->grade->setColumnWidth(c, widths[c]);
@@ -42,7 +43,6 @@ TT_agendamento::TT_agendamento(AppContext& ctx, QWidget* parent, TT_con_candidat
     connect(ui->consulta_candidato, &QPushButton::clicked, this, &TT_agendamento::consulta_candidatoClick);
     connect(ui->Incluir, &QPushButton::clicked, this, &TT_agendamento::IncluirClick);
     connect(ui->Sair, &QPushButton::clicked, this, &QDialog::close);
-    connect(ui->grade, &QTableWidget::activated, this, &TT_agendamento::gradeDblClick);
     // F2 on the number opens the candidate query, as the button does.
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(f2, &QShortcut::activated, this, &TT_agendamento::consulta_candidatoClick);

@@ -20,6 +20,7 @@
 #include "ui_cad_candidato.h"
 #include "ui/focused_field.h"
 #include "ui/grid_setup.h"
+#include "ui/page_focus.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -62,6 +63,7 @@ TCad_candidato::TCad_candidato(AppContext& ctx, QWidget* parent)
     lists_ = new CandidateDetailLists(ctx_, *ui, this);
     ui->paginas->setFocusPolicy(Qt::ClickFocus);
     ui->paginas->tabBar()->setFocusPolicy(Qt::ClickFocus);
+    page_focus::altLetterEntersPage(ui->paginas);
     QFont big = ui->num_inc->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
@@ -70,14 +72,17 @@ TCad_candidato::TCad_candidato(AppContext& ctx, QWidget* parent)
     bold.setBold(true);
     ui->msg_inc->setFont(bold);
 
-    grid_setup::setupGrid(ui->grade_refemp, {QStringLiteral("NOME"), QStringLiteral("FUNÇÃO")});
+    grid_setup::setupGrid(ui->grade_refemp, {QStringLiteral("NOME"), QStringLiteral("FUNÇÃO")},
+                          [this](int) { re_eClick(); });
     grid_setup::setupGrid(ui->grade_refpes, {QStringLiteral("NOME"), QStringLiteral("ATIVIDADE"),
-                                              QStringLiteral("ENDEREÇO"), QStringLiteral("TELEFONE")});
-    grid_setup::setupGrid(ui->grade_exppro,
-                           {QStringLiteral("EMPRESA"), QStringLiteral("ADMISSÃO"), QStringLiteral("FUNÇÃO"),
+                                              QStringLiteral("ENDEREÇO"), QStringLiteral("TELEFONE")},
+                          [this](int) { rp_eClick(); });
+    grid_setup::setupGrid(ui->grade_exppro, {QStringLiteral("EMPRESA"), QStringLiteral("ADMISSÃO"), QStringLiteral("FUNÇÃO"),
                             QStringLiteral("DEMISSÃO"), QStringLiteral("ENDEREÇO"), QStringLiteral("TELEFONE"),
-                            QStringLiteral("ULT.FUNÇÃO"), QStringLiteral("MOTIVO"), QStringLiteral("SINDICÂNCIA")});
-    grid_setup::setupGrid(ui->grade_acompa, {QStringLiteral("DATA"), QStringLiteral("DESCRIÇÃO")});
+                            QStringLiteral("ULT.FUNÇÃO"), QStringLiteral("MOTIVO"), QStringLiteral("SINDICÂNCIA")},
+                          [this](int) { ex_eClick(); });
+    grid_setup::setupGrid(ui->grade_acompa, {QStringLiteral("DATA"), QStringLiteral("DESCRIÇÃO")},
+                          [this](int) { ac_eClick(); });
     ui->grade_refemp->setColumnWidth(0, 320);
     // The columns of references and experience share the grid's width: no
     // scrolling sideways.
@@ -114,10 +119,6 @@ TCad_candidato::TCad_candidato(AppContext& ctx, QWidget* parent)
     connect(ui->ac_i, &QPushButton::clicked, this, &TCad_candidato::ac_iClick);
     connect(ui->ac_e, &QPushButton::clicked, this, &TCad_candidato::ac_eClick);
     // A double-click (or Enter) on a list row opens it for deletion.
-    connect(ui->grade_refemp, &QTableWidget::activated, this, &TCad_candidato::re_eClick);
-    connect(ui->grade_refpes, &QTableWidget::activated, this, &TCad_candidato::rp_eClick);
-    connect(ui->grade_exppro, &QTableWidget::activated, this, &TCad_candidato::ex_eClick);
-    connect(ui->grade_acompa, &QTableWidget::activated, this, &TCad_candidato::ac_eClick);
     // F2 opens the look-up of the field being typed.
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TCad_candidato::F2Press);
     // "Al&terações" and F9: the history of the candidate on the form.

@@ -13,6 +13,7 @@
 #include "ui/enter_moves_focus.h"
 #include "ui_con_candidato.h"
 #include "ui/focused_field.h"
+#include "ui/grid_setup.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -45,7 +46,7 @@ TT_con_candidato::TT_con_candidato(AppContext& ctx, QWidget* parent)
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setTabKeyNavigation(false);
+    grid_setup::setupKeys(g, [this](int) { gradeDblClick(); });
     g->setWordWrap(false);
     g->verticalHeader()->setVisible(false);
     // Fixed row heights: a new result is laid out without measuring rows.
@@ -63,7 +64,6 @@ TT_con_candidato::TT_con_candidato(AppContext& ctx, QWidget* parent)
     connect(ui->Selecionar, &QPushButton::clicked, this, &TT_con_candidato::SelecionarClick);
     connect(ui->Ok, &QPushButton::clicked, this, &TT_con_candidato::OkClick);
     connect(ui->Retorna, &QPushButton::clicked, this, &TT_con_candidato::RetornaClick);
-    connect(g, &QTableView::activated, this, &TT_con_candidato::gradeDblClick);
     // The look-up and toggle buttons take no focus; the keyboard reaches
     // them through F2 (look-up of the field being typed), F3 and F4.
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TT_con_candidato::F2Press);

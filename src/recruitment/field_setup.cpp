@@ -1,6 +1,7 @@
 #include "recruitment/field_setup.h"
 
 #include "core/short_date.h"
+#include "ui/page_focus.h"
 #include "ui/upper_case_validator.h"
 
 #include <QComboBox>
@@ -20,7 +21,10 @@ void limit(QLineEdit* field, int length, bool upperCase, const QString& allowed)
 
 void focusLater(QWidget* w)
 {
-    QTimer::singleShot(0, w, [w] { w->setFocus(); });
+    QTimer::singleShot(0, w, [w] {
+        page_focus::showPageOf(w);
+        w->setFocus();
+    });
 }
 
 int chosenPosition(const QComboBox* combo)

@@ -18,8 +18,8 @@ void limit(QLineEdit* field, int length, bool upperCase = false, const QString& 
 // Fills a drop-down with a code list, nothing chosen.
 void fillCombo(QComboBox* combo, const QStringList& items);
 
-// Gives `w` the focus once the events now queued are handled (after a
-// form shows, or after a message box closes).
+// Gives `w` the focus, on its page, once the events now queued are handled
+// (after a form shows, or after a message box closes).
 void focusLater(QWidget* w);
 
 // The position chosen in a filter list, -1 for its "<todos>"/"<todas>" item.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMouseEvent>
+#include <QRect>
 
 namespace rh {
 
@@ -19,6 +20,8 @@ Tcheck_tables::Tcheck_tables(AppContext& ctx, QWidget* parent)
     ui->oracle->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     ui->oracle->setPlainText(schema::upgradeScript());
     ui->oracle->hide();
+    // Tab and Shift+Tab leave the script for the buttons.
+    ui->oracle->setTabChangesFocus(true);
     ui->cabeca->setText(ctx_.db.dialect().protocol());
     for (QLabel* l : {ui->ct1, ui->ct2, ui->ci1, ui->ci2, ui->at1, ui->at2, ui->up1, ui->up2})
         l->hide();
@@ -42,6 +45,7 @@ bool Tcheck_tables::eventFilter(QObject* watched, QEvent* event)
 
 void Tcheck_tables::acaoDblClick()
 {
+    normalPos_ = geometry().topLeft();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     ui->corpo->hide();
@@ -56,6 +60,9 @@ void Tcheck_tables::showCounters()
     ui->corpo->show();
     showNormal();
     setFixedSize(417, 285);
+    // Back where it stood (centred), not where the maximised window began;
+    // placed by its inside, so the frame adds no drift on every return.
+    setGeometry(QRect(normalPos_, size()));
     ui->Verificar->setFocus();
 }
 

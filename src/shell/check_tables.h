@@ -2,6 +2,7 @@
 #include "core/app_context.h"
 
 #include <QDialog>
+#include <QPoint>
 #include <memory>
 
 namespace Ui { class Tcheck_tables; }
@@ -29,6 +30,7 @@ private:
 
     AppContext& ctx_;
     std::unique_ptr<Ui::Tcheck_tables> ui;
+    QPoint normalPos_;   // where the counters stood (inside the frame) before the script was shown
 };
 
 }  // namespace rh

@@ -43,11 +43,11 @@ int HelpSystem::contextOf(const QWidget* w)
     return 0;
 }
 
-void HelpSystem::show(const QUrl& url)
+void HelpSystem::show(const QUrl& url, QWidget* asker)
 {
     if (!viewer_)
         viewer_ = new THelpViewer;
-    viewer_->open(url);
+    viewer_->open(url, asker);
 }
 
 void HelpSystem::contents()
@@ -63,7 +63,7 @@ void HelpSystem::helpOnHelp()
 
 void HelpSystem::contextHelp(QWidget* focused)
 {
-    show(urlFor(book_, contextOf(focused)));
+    show(urlFor(book_, contextOf(focused)), focused);
 }
 
 bool HelpSystem::eventFilter(QObject* watched, QEvent* event)

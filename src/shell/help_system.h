@@ -42,7 +42,7 @@ public:
     THelpViewer* viewer() const { return viewer_; }
 
 private:
-    void show(const QUrl& url);
+    void show(const QUrl& url, QWidget* asker = nullptr);
     QString book_ = QStringLiteral("RH");
     QPointer<THelpViewer> viewer_;
 };

@@ -36,7 +36,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent), browser_(new QTextB
     connect(browser_, &QTextBrowser::forwardAvailable, avancar, &QPushButton::setEnabled);
 }
 
-void THelpViewer::open(const QUrl& url)
+void THelpViewer::open(const QUrl& url, QWidget* asker)
 {
     QUrl home = url;
     home.setFragment(QString());
@@ -47,16 +47,28 @@ void THelpViewer::open(const QUrl& url)
     // Opened from a modal form, help must be usable at once: it becomes modal
     // itself, above that form. From the main window it stays modeless.
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != this) {
+    if (modal == this)
+        modal = nullptr;
+    // The window to stand above: the modal form, else the one that asked.
+    QWidget* above = modal ? modal : (asker ? asker->window() : nullptr);
+    if (above == this)
+        above = nullptr;
+    // Behind a form that stays on top nobody would see the help, and the
+    // next keys would go to it unseen: it stays on top as well then.
+    const bool onTop = above && above->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);   // hides it: shown again below
+    if (modal) {
         if (isVisible() && windowModality() != Qt::ApplicationModal)
             hide();
         setWindowModality(Qt::ApplicationModal);
     } else if (!isVisible()) {
         setWindowModality(Qt::NonModal);
     }
+    winId();   // the native window, told before it shows whose it is
+    if (QWindow* mine = windowHandle())
+        mine->setTransientParent(above ? above->windowHandle() : nullptr);
     show();
-    if (modal && modal != this && windowHandle() && modal->windowHandle())
-        windowHandle()->setTransientParent(modal->windowHandle());
     raise();
     activateWindow();
     browser_->setFocus();

@@ -7,12 +7,13 @@ class QTextBrowser;
 namespace rh {
 
 // Shows a help book: its contents page or one topic; Back, Forward and
-// Contents; Esc closes.
+// Contents; Esc closes. It opens above the window that asked for it, also
+// when that window stays on top of the others.
 class THelpViewer : public QDialog {
     Q_OBJECT
 public:
     explicit THelpViewer(QWidget* parent = nullptr);
-    void open(const QUrl& url);
+    void open(const QUrl& url, QWidget* asker = nullptr);
     QUrl currentUrl() const;
     QString currentText() const;
 

@@ -24,6 +24,12 @@ void CompanySwitch::refresh()
     filling_ = false;
 }
 
+void fitCompanyNames(QComboBox* combo)
+{
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setMinimumWidth(combo->sizeHint().width());
+}
+
 void CompanySwitch::picked(int index)
 {
     if (filling_ || index < 0)

@@ -40,4 +40,8 @@ private:
     bool filling_ = false;
 };
 
+// Widens a company drop-down, once filled, so that its longest item shows
+// whole (the form's layout makes room for it).
+void fitCompanyNames(QComboBox* combo);
+
 }  // namespace rh

@@ -30,6 +30,15 @@ bool EnterMovesFocus::isUnclaimedAltLetter(const QKeyEvent* key)
     return !t.isEmpty() && t.at(0).isPrint();
 }
 
+namespace {
+const char* const kClickOnEnter = "rhClickOnEnter";
+}
+
+void EnterMovesFocus::clickOnEnter(QAbstractButton* button)
+{
+    button->setProperty(kClickOnEnter, true);
+}
+
 EnterMovesFocus* EnterMovesFocus::install(QWidget* form)
 {
     if (auto* existing = form->findChild<EnterMovesFocus*>(QString(), Qt::FindDirectChildrenOnly))
@@ -80,6 +89,11 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
     if (widget->window() != form_->window())
         return false;
 
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->property(kClickOnEnter).toBool()) {
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
     auto* push = qobject_cast<QPushButton*>(widget);
     if (push && !push->isCheckable()) {
         if (push->isEnabled())

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 
+class QAbstractButton;
 class QKeyEvent;
 class QWidget;
 
@@ -29,6 +30,9 @@ class EnterMovesFocus : public QObject {
 public:
     // Installs the filter on the form (once; a second call returns the first).
     static EnterMovesFocus* install(QWidget* form);
+    // Enter on this tool button clicks it, as on a push button (record
+    // buttons |< < > >|), instead of moving on.
+    static void clickOnEnter(QAbstractButton* button);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

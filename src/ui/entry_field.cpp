@@ -3,6 +3,7 @@
 #include "core/prompter.h"
 #include "ui/author_note.h"
 #include "ui/entry_field_env.h"
+#include "ui/page_focus.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -159,6 +160,18 @@ void EntryField::focusInEvent(QFocusEvent* event)
     selectOnClick_ = r == Qt::MouseFocusReason;
 }
 
+bool EntryField::event(QEvent* event)
+{
+    // The window comes back (a lookup closed) and its form gave the focus
+    // to another widget meanwhile: this field was left without a focus-out
+    // and must not look focused any more.
+    if (event->type() == QEvent::WindowActivate && bold_ && window()->focusWidget() != this) {
+        showBold(false);
+        leftForWindow_ = leftForMessage_ = false;
+    }
+    return QLineEdit::event(event);
+}
+
 void EntryField::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);
@@ -216,6 +229,9 @@ void EntryField::returnFocus()
     returningField = this;
     // After the focus change in progress has finished.
     QTimer::singleShot(0, this, [this] {
+        // The Tab that left the field may have shown another page: the
+        // field's page comes back with it.
+        page_focus::showPageOf(this);
         setFocus(Qt::OtherFocusReason);
         selectAll();   // what is typed next replaces the refused text
         if (returningField == this)

@@ -19,9 +19,8 @@ void LetterTabLookup::setUpLookup(TLetterTabs* abas, QTableWidget* grade, QPushB
     abas_ = abas;
     grade_ = grade;
     ok_ = ok;
-    grid_setup::setupGrid(grade_, titles);
+    grid_setup::setupGrid(grade_, titles, [this](int) { OkClick(); });
     connect(abas_, &TLetterTabs::letterChosen, this, &LetterTabLookup::abasChange);
-    connect(grade_, &QTableWidget::activated, this, &LetterTabLookup::OkClick);
     connect(ok_, &QPushButton::clicked, this, &LetterTabLookup::OkClick);
     connect(retorna, &QPushButton::clicked, this, &LetterTabLookup::RetornaClick);
 }

@@ -3,6 +3,7 @@
 #include "ui/progress_window.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -19,23 +20,37 @@ QWidget* parentFor(QWidget* p)
         return w;
     return p;
 }
+
+// A short text ("Fim da Verificação") makes a narrow box whose title bar
+// cuts its title: the box is made wide enough for the whole title, with
+// room for the title bar's icon and buttons.
+int exec(QMessageBox& box)
+{
+    const int wanted = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 6 / 5 + MessageBoxPrompter::kTitleBarRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    return box.exec();
+}
 }  // namespace
 
 void MessageBoxPrompter::warning(const QString& text, const QString& title)
 {
-    QMessageBox::warning(parentFor(parent_), titleOr(title), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, titleOr(title), text, QMessageBox::Ok, parentFor(parent_));
+    exec(box);
 }
 
 void MessageBoxPrompter::info(const QString& text, const QString& title)
 {
-    QMessageBox::information(parentFor(parent_), titleOr(title), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, titleOr(title), text, QMessageBox::Ok, parentFor(parent_));
+    exec(box);
 }
 
 void MessageBoxPrompter::error(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Critical, titleOr(title), text, QMessageBox::Ok, parentFor(parent_));
     box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    exec(box);
 }
 
 bool MessageBoxPrompter::confirm(const QString& text, const QString& title)
@@ -44,7 +59,7 @@ bool MessageBoxPrompter::confirm(const QString& text, const QString& title)
                     QMessageBox::Ok | QMessageBox::Cancel, parentFor(parent_));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok;
+    return exec(box) == QMessageBox::Ok;
 }
 
 bool MessageBoxPrompter::question(const QString& text, const QString& title)
@@ -53,7 +68,7 @@ bool MessageBoxPrompter::question(const QString& text, const QString& title)
                     QMessageBox::Yes | QMessageBox::No, parentFor(parent_));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return exec(box) == QMessageBox::Yes;
 }
 
 Prompter::Reply MessageBoxPrompter::questionOrCancel(const QString& text, const QString& title)
@@ -62,7 +77,7 @@ Prompter::Reply MessageBoxPrompter::questionOrCancel(const QString& text, const 
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parentFor(parent_));
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (exec(box)) {
     case QMessageBox::Yes: return Reply::Yes;
     case QMessageBox::No: return Reply::No;
     default: return Reply::Cancel;

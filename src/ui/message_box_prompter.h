@@ -22,6 +22,9 @@ public:
     // A ProgressWindow over the active window.
     std::unique_ptr<Progress> progress(const QString& title) override;
 
+    // Width kept beside a box's title for the title bar's icon and buttons.
+    static constexpr int kTitleBarRoom = 110;
+
 private:
     QString titleOr(const QString& t) const { return t.isEmpty() ? title_ : t; }
     QWidget* parent_ = nullptr;

@@ -9,6 +9,7 @@
 #include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/tab_ring.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
 #include "ui/company_switch.h"
@@ -567,13 +568,13 @@ void TestCadFuncionario::tabVisitsTheWholeFormInLayoutOrder()
     for (int guard = 0; guard < 60; ++guard) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* f = QApplication::focusWidget();
-        order << (f ? f->objectName() : QStringLiteral("-"));
+        order << stopName(f);
         if (f == w<QWidget>("fun"))
             break;
     }
-    QCOMPARE(order.last(), QStringLiteral("fun"));
+    QVERIFY2(order.last() == QStringLiteral("fun"), qPrintable(order.join(u' ')));
     QVERIFY2(order.indexOf(QStringLiteral("busca_fun")) == 0, qPrintable(order.join(u' ')));
-    const QStringList expected = {QStringLiteral("todas_as_empresas"), QStringLiteral("id_local"),
+    const QStringList expected = {QStringLiteral("todas_as_empresas"), QStringLiteral("paginas"), QStringLiteral("id_local"),
                                   QStringLiteral("id_turno"), QStringLiteral("id_posicao"),
                                   QStringLiteral("medida1"), QStringLiteral("medida_cor"),
                                   QStringLiteral("Alterar"), QStringLiteral("Sair")};
@@ -583,11 +584,17 @@ void TestCadFuncionario::tabVisitsTheWholeFormInLayoutOrder()
         QVERIFY2(at > last, qPrintable(name + u" in " + order.join(u' ')));
         last = at;
     }
-    // Back from the code to the page tabs and the last button.
+    for (const QString& stop : tabStops(form_.get()))
+        QVERIFY2(order.contains(stop), qPrintable(stop));
+    // Back from the code to the last button; from the page's first field to
+    // the tab strip, and on to the company box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w<QWidget>("Sair"));
+    focusOn(w<QWidget>("id_local"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), w<QTabWidget>("paginas")->tabBar());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), w<QWidget>("Sair"));
+    QCOMPARE(QApplication::focusWidget(), w<QWidget>("todas_as_empresas"));
 
     // A page with notes: Tab leaves the notes for the buttons.
     page(TT_cad_funcionario::DadosClinicos);

@@ -9,6 +9,7 @@
 #include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/tab_ring.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
 #include "ui/data_edit.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -81,6 +83,8 @@ private Q_SLOTS:
     void layout1ReloadsTheCatalogue();
     void layout2ParticipantsGridAndSave();
     void layout2ReopensAndDeletesOnlyItsCompany();
+    void layout1TabAndEnterWalkTheWholeForm();
+    void gridsLeaveOnTabAndChooseOnEnter();
 
 private:
     template <typename W, typename F>
@@ -156,7 +160,7 @@ void TestCourses::init()
     for (int seq : {1, 2, 5})
         addTaken(db, QStringLiteral("001"), QStringLiteral("000100"), seq, QStringLiteral("01"));
     f_->session.empresa = QStringLiteral("001");
-    f_->session.nome_empresa = QStringLiteral("VIAÇÃO CENTRAL");
+    f_->session.nome_empresa = QStringLiteral("VIAÇÃO TRANSPORTES COLETIVOS DO NORTE SA");   // 40 characters
 }
 
 void TestCourses::cleanup()
@@ -223,6 +227,11 @@ void TestCourses::layout1ProposesTheNextSequence()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QVERIFY(w<TTextEdit>(&form, "fun")->hasFocus());
     QCOMPARE(w<QComboBox>(&form, "cur")->count(), 2);
+    // The company drop-down shows a whole 40-character name.
+    auto* empresas = w<QComboBox>(&form, "todas_as_empresas");
+    QVERIFY(empresas->currentText().endsWith(QStringLiteral("DO NORTE SA")));
+    QVERIFY(empresas->width() > empresas->fontMetrics().horizontalAdvance(empresas->currentText()) + 16);
+    QVERIFY(form.width() <= 1024);
     type(w<TTextEdit>(&form, "fun"), QStringLiteral("100"));
     QCOMPARE(w<QLabel>(&form, "nom")->text(), QStringLiteral("JOSE DA SILVA"));
     QCOMPARE(w<QTableWidget>(&form, "grade")->rowCount(), 3);
@@ -399,6 +408,125 @@ void TestCourses::layout2ReopensAndDeletesOnlyItsCompany()
     form.ExcluirClick();
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLMOVCURSOS WHERE M_CUR = '02'")), 1);
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM FOLMOVCURSOS WHERE M_CUR = '02' AND M_EMP = '002'")), 1);
+}
+
+void TestCourses::layout1TabAndEnterWalkTheWholeForm()
+{
+    // One ring in layout order through every field and button of the page
+    // shown, both ways; Enter walks it too, the tab strip included.
+    TT_dig_cursos1 form(f_->ctx());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* fun = w<TTextEdit>(&form, "fun");
+    type(fun, QStringLiteral("100"));
+    type(w<TIntEdit>(&form, "seq"), QStringLiteral("1"));
+    QVERIFY(w<QPushButton>(&form, "Alterar")->isEnabled());
+    focusOn(fun);
+    const QStringList curso = {QStringLiteral("todas_as_empresas"), QStringLiteral("cur"), QStringLiteral("novo_curso"),
+                               QStringLiteral("seq"), QStringLiteral("paginas"), QStringLiteral("ent"),
+                               QStringLiteral("ins"), QStringLiteral("da1"), QStringLiteral("da2"),
+                               QStringLiteral("ch2"), QStringLiteral("con"), QStringLiteral("des1"),
+                               QStringLiteral("des2"), QStringLiteral("Excluir"), QStringLiteral("Alterar"),
+                               QStringLiteral("Limpar"), QStringLiteral("Sair"), QStringLiteral("fun")};
+    QCOMPARE(tabRing(fun), curso);
+    for (const QString& stop : tabStops(&form))
+        QVERIFY2(curso.contains(stop), qPrintable(stop));
+    // Back from the code: leaving it closes the recalled course, so
+    // "&Excluir" and "&Alterar" are disabled on the way.
+    QStringList back(curso.crbegin() + 1, curso.crend());
+    back.removeAll(QStringLiteral("Excluir"));
+    back.removeAll(QStringLiteral("Alterar"));
+    back << QStringLiteral("fun");
+    QCOMPARE(tabRing(fun, true), back);
+
+    // Enter moves on in the same order, from the tab strip into the page.
+    QStringList entered;
+    for (int i = 0; i < 20 && !qobject_cast<QPushButton*>(QApplication::focusWidget()); ++i) {
+        pressEnter(QApplication::focusWidget());
+        entered << stopName(QApplication::focusWidget());
+    }
+    QCOMPARE(entered, curso.mid(0, curso.indexOf(QStringLiteral("Excluir")) + 1));
+
+    // The history page: its grid stands where the page's fields stood.
+    w<QTabWidget>(&form, "paginas")->setCurrentIndex(TT_dig_cursos1::PaginaHistorico);
+    focusOn(fun);
+    QStringList historico = curso;
+    historico.erase(historico.begin() + historico.indexOf(QStringLiteral("ent")),
+                    historico.begin() + historico.indexOf(QStringLiteral("des2")) + 1);
+    historico.insert(historico.indexOf(QStringLiteral("Excluir")), QStringLiteral("grade"));
+    QCOMPARE(tabRing(fun), historico);
+}
+
+void TestCourses::gridsLeaveOnTabAndChooseOnEnter()
+{
+    // In every grid: Tab and Shift+Tab leave it (nor does Ctrl+Tab walk the
+    // cells), the arrows move inside it, Enter does what a double-click does.
+    auto leavesOnTab = [](QTableWidget* grid) {
+        focusOn(grid);
+        const int row = grid->currentRow();
+        const int column = grid->currentColumn();
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(!grid->hasFocus());
+        const QString left = stopName(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY2(grid->hasFocus(), qPrintable(grid->objectName() + u' ' + left + u' ' + stopName(QApplication::focusWidget())));
+        QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!grid->hasFocus());
+        focusOn(grid);
+        QCOMPARE(grid->currentRow(), row);
+        QCOMPARE(grid->currentColumn(), column);
+    };
+    {
+        TT_cad_cursos form(f_->ctx());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* grade = w<QTableWidget>(&form, "grade");
+        grade->setCurrentCell(0, 0);
+        leavesOnTab(grade);
+        QTest::keyClick(grade, Qt::Key_Down);
+        QCOMPARE(grade->currentRow(), 1);
+        QTest::keyClick(grade, Qt::Key_Return);
+        QCOMPARE(w<TTextEdit>(&form, "cod")->text(), QStringLiteral("02"));
+        QVERIFY(w<QPushButton>(&form, "Excluir")->isEnabled());
+    }
+    {
+        TT_dig_cursos1 form(f_->ctx());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        type(w<TTextEdit>(&form, "fun"), QStringLiteral("100"));
+        auto* pages = w<QTabWidget>(&form, "paginas");
+        pages->setCurrentIndex(TT_dig_cursos1::PaginaHistorico);
+        auto* grade = w<QTableWidget>(&form, "grade");
+        grade->setCurrentCell(0, 0);
+        leavesOnTab(grade);
+        QTest::keyClick(grade, Qt::Key_Down);
+        QTest::keyClick(grade, Qt::Key_Down);
+        QTest::keyClick(grade, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(w<TIntEdit>(&form, "seq")->value(), 5);
+        QCOMPARE(pages->currentIndex(), int(TT_dig_cursos1::PaginaCurso));
+        QCOMPARE(w<TDataEdit>(&form, "da1")->date(), QDate(2023, 5, 5));
+        QVERIFY(w<QPushButton>(&form, "Alterar")->isEnabled());
+    }
+    {
+        TT_dig_cursos2 form(f_->ctx());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* fun = w<TTextEdit>(&form, "fun");
+        type(fun, QStringLiteral("100"));
+        type(fun, QStringLiteral("200"));
+        auto* alunos = w<QTableWidget>(&form, "alunos");
+        alunos->setCurrentCell(0, 1);
+        leavesOnTab(alunos);
+        QTest::keyClick(alunos, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(alunos->currentColumn(), 1);
+        QTest::keyClick(alunos, Qt::Key_Down);
+        // Enter on a participant asks before removing him, as a double-click.
+        f_->prompter.answer(true, QStringLiteral("Você Confirma a Exclusão ?"));
+        QTest::keyClick(alunos, Qt::Key_Return);
+        QCOMPARE(form.participantes().size(), 1);
+        QCOMPARE(alunos->item(0, 2)->text(), QStringLiteral("JOSE DA SILVA"));
+        QVERIFY(fun->hasFocus());
+    }
 }
 
 QTEST_MAIN(TestCourses)

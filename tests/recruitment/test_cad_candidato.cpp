@@ -88,6 +88,7 @@ private Q_SLOTS:
     void enterWalksThroughThePages();
     void keyboardOnlyInclusion();
     void tabBarAndPageStayInStep();
+    void focusStaysOnThePageOfItsField();
 
 private:
     template <typename W>
@@ -750,6 +751,36 @@ void TestCadCandidato::tabBarAndPageStayInStep()
     QTRY_COMPARE(QApplication::focusWidget(), w<QWidget>("sal"));
     QCOMPARE(pages->currentIndex(), 0);
     QVERIFY(inStep());
+}
+
+void TestCadCandidato::focusStaysOnThePageOfItsField()
+{
+    // Too much in Salário, left by Tab into the next page: after the message
+    // the focus is back in Salário, on its page, and the father's name is
+    // untouched by what is typed next.
+    open(QStringLiteral("1"));
+    auto* pages = w<QTabWidget>("paginas");
+    auto* sal = w<QLineEdit>("sal");
+    w<QLineEdit>("pai")->setText(QStringLiteral("JOSE"));
+    focusOn(sal);
+    typeText(sal, QStringLiteral("123456789012"));
+    QTest::keyClick(sal, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sal));
+    QVERIFY(f_->prompter.last().startsWith(QStringLiteral("Valor informado, acima do limite do campo")));
+    QCOMPARE(pages->currentIndex(), 0);
+    QVERIFY(sal->isVisible());
+    typeText(QApplication::focusWidget(), QStringLiteral("1500"));
+    QCOMPARE(w<QLineEdit>("pai")->text(), QStringLiteral("JOSE"));
+    QCOMPARE(sal->text(), QStringLiteral("1500"));
+
+    // Alt+letter of a page shows it and enters its first field.
+    focusOn(w<QWidget>("nom"));
+    QTest::keyClick(w<QWidget>("nom"), Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(pages->currentIndex(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), w<QWidget>("pai"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(pages->currentIndex(), 0);
+    QTRY_VERIFY(pages->widget(0)->isAncestorOf(QApplication::focusWidget()));
 }
 
 QTEST_MAIN(TestCadCandidato)

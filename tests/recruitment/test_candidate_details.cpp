@@ -222,7 +222,7 @@ void TestCandidateDetails::companyReferenceFromTheRegistrationForm()
     QCOMPARE(f_->session.operacao.str(), QStringLiteral("I"));
     QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("RITA"));
 
-    // A double-click on a row opens it for deletion.
+    // Enter on a row, as a double-click, opens it for deletion.
     grid->setCurrentCell(0, 0);
     QTimer::singleShot(0, &form, [&] {
         auto* sub = qobject_cast<TT_cad_refemp*>(QApplication::activeModalWidget());
@@ -230,7 +230,7 @@ void TestCandidateDetails::companyReferenceFromTheRegistrationForm()
         QCOMPARE(w<QLineEdit>(sub, "nom")->text(), QStringLiteral("PAULO"));
         w<QPushButton>(sub, "Incluir")->click();
     });
-    Q_EMIT grid->activated(grid->currentIndex());
+    QTest::keyClick(grid, Qt::Key_Return);
     QCOMPARE(f_->session.operacao.str(), QStringLiteral("E"));
     QCOMPARE(grid->rowCount(), 1);
     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("RITA"));

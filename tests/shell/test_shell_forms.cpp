@@ -12,6 +12,7 @@
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
 #include "ui/entry_field_env.h"
+#include "ui/message_box_prompter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,11 +20,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace rh;
 using namespace rh::test;
@@ -44,6 +48,8 @@ private Q_SLOTS:
     void helpBooksAndContext();
     void updater();
     void helpFromAModalFormIsUsable();
+    void helpAboveAFormThatStaysOnTop();
+    void messageBoxesShowTheirWholeTitle();
     void schemaScriptEditedMaximisedIsKept();
 
 private:
@@ -243,6 +249,61 @@ void TestShellForms::helpFromAModalFormIsUsable()
     QCOMPARE(help.viewer()->windowModality(), Qt::NonModal);
 }
 
+void TestShellForms::helpAboveAFormThatStaysOnTop()
+{
+    // F1 in a form that stays on top of the others (the profile form):
+    // the help stays on top too, belongs to that form and takes the keys;
+    // asked from an ordinary window afterwards it no longer stays on top.
+    HelpSystem help;
+    qApp->installEventFilter(&help);
+    QDialog form(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    QLineEdit field(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    focusOn(&field);
+    QTest::keyClick(&field, Qt::Key_F1);
+    QVERIFY(help.viewer());
+    QVERIFY(help.viewer()->isVisible());
+    QVERIFY(help.viewer()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(help.viewer()->windowHandle()->transientParent(), form.windowHandle());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(help.viewer()));
+    help.viewer()->close();
+    form.close();
+
+    QWidget plain;
+    QLineEdit other(&plain);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowActive(&plain));
+    focusOn(&other);
+    QTest::keyClick(&other, Qt::Key_F1);
+    QVERIFY(help.viewer()->isVisible());
+    QVERIFY(!help.viewer()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(help.viewer()->windowHandle()->transientParent(), plain.windowHandle());
+    qApp->removeEventFilter(&help);
+}
+
+void TestShellForms::messageBoxesShowTheirWholeTitle()
+{
+    // A box whose text is shorter than its title ("Fim da Verificação"
+    // under "Sistema de RH") is wide enough for the title.
+    MessageBoxPrompter boxes(QStringLiteral("Sistema de Recursos Humanos"));
+    int width = 0;
+    int needed = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            closer.stop();
+            width = box->width();
+            needed = box->fontMetrics().horizontalAdvance(box->windowTitle()) + MessageBoxPrompter::kTitleBarRoom;
+            box->accept();
+        }
+    });
+    closer.start(20);
+    boxes.info(QStringLiteral("Fim da Verificação"));
+    QVERIFY(needed > 0);
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+}
+
 void TestShellForms::schemaScriptEditedMaximisedIsKept()
 {
     // Double-click on "AÇÃO" shows the script over the form; "Verificar
@@ -251,16 +312,29 @@ void TestShellForms::schemaScriptEditedMaximisedIsKept()
     Tcheck_tables form(f_->ctx());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QPoint centred = form.geometry().topLeft();
     QTest::mouseDClick(child<QLabel>(&form, "acao"), Qt::LeftButton);
     auto* script = child<QPlainTextEdit>(&form, "oracle");
     auto* verificar = child<QPushButton>(&form, "Verificar");
     QTRY_VERIFY(script->isVisible());
     QVERIFY(verificar->isVisible());
     script->setPlainText(QStringLiteral("-- editado"));
-    QTest::keyClick(script, Qt::Key_Escape);
+    // Tab and Shift+Tab leave the script; nothing is typed into it.
+    focusOn(script);
+    QTest::keyClick(script, Qt::Key_Tab);
+    QVERIFY(!script->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(script->hasFocus());
+    QTest::keyClick(script, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(!script->hasFocus());
+    QCOMPARE(script->toPlainText(), QStringLiteral("-- editado"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(form.isVisible());
     QVERIFY(!script->isVisible());
     QCOMPARE(script->toPlainText(), QStringLiteral("-- editado"));
+    // Back to the counters where they stood.
+    QTRY_COMPARE(form.geometry().topLeft(), centred);
+    QCOMPARE(form.size(), QSize(417, 285));
     QTest::keyClick(verificar, Qt::Key_Escape);
     QVERIFY(!form.isVisible());
 }

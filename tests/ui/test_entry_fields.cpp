@@ -130,6 +130,7 @@ private Q_SLOTS:
     void dateMaskEditing();
     void refusedDateKeepsFocusAndSkipsPassedField();
     void windowSwitchIsNotLeaving();
+    void focusMovedBehindALookupUnbolds();
     void refusedDateWithRealMessageBox();
     void focusGivenBehindAMessageSelects();
     void clickSelectsWholeText_data();
@@ -365,6 +366,33 @@ void TestEntryFields::windowSwitchIsNotLeaving()
     QVERIFY(date->hasFocus());
     test::typeText(date, QStringLiteral("1"));   // goes on where it was
     QCOMPARE(date->text(), QStringLiteral("31/02/1   "));
+}
+
+void TestEntryFields::focusMovedBehindALookupUnbolds()
+{
+    // A lookup window in front; the form moves its focus to the next field
+    // meanwhile (the chosen row filled it). Back in the form, only the field
+    // with the focus looks focused.
+    auto* code = new TTextEdit;
+    code->setTag(0);
+    Form form(code);
+    QVERIFY(form.active());
+    test::focusOn(code);
+    QVERIFY(code->font().bold());
+    QWidget lookup;
+    lookup.show();
+    QApplication::setActiveWindow(&lookup);
+    QVERIFY(QTest::qWaitForWindowActive(&lookup));
+    QVERIFY(code->font().bold());   // not left: the window is only behind
+    form.before->setFocus();
+    lookup.close();
+    QApplication::setActiveWindow(&form.window);
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QTRY_VERIFY(form.before->hasFocus());
+    QVERIFY(!code->font().bold());
+    // Entered again it is bold again.
+    test::focusOn(code);
+    QVERIFY(code->font().bold());
 }
 
 void TestEntryFields::refusedDateWithRealMessageBox()

@@ -3,6 +3,7 @@
 #include "changes/change_history_access.h"
 #include "core/database.h"
 #include "ui/enter_moves_focus.h"
+#include "ui/grid_setup.h"
 #include "ui/int_edit.h"
 #include "ui/text_edit.h"
 #include "ui_cad_cursos.h"
@@ -49,7 +50,7 @@ TT_cad_cursos::TT_cad_cursos(AppContext& ctx, QWidget* parent)
     ui->grade->verticalHeader()->setVisible(false);
     ui->grade->verticalHeader()->setDefaultSectionSize(22);
     connect(ui->grade->horizontalHeader(), &QHeaderView::sectionClicked, this, &TT_cad_cursos::gradeTitleClick);
-    connect(ui->grade, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { gradeDblClick(row); });
+    grid_setup::setupKeys(ui->grade, [this](int row) { gradeDblClick(row); });
     connect(ui->cod, &TTextEdit::exited, this, &TT_cad_cursos::codExit);
     connect(ui->Incluir, &QPushButton::clicked, this, &TT_cad_cursos::IncluirClick);
     connect(ui->Alterar, &QPushButton::clicked, this, &TT_cad_cursos::AlterarClick);

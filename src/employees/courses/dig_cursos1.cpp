@@ -9,7 +9,9 @@
 #include "ui/company_switch.h"
 #include "ui/data_edit.h"
 #include "ui/enter_moves_focus.h"
+#include "ui/grid_setup.h"
 #include "ui/int_edit.h"
+#include "ui/tab_order.h"
 #include "ui/text_edit.h"
 #include "ui_dig_cursos1.h"
 
@@ -57,8 +59,7 @@ TT_dig_cursos1::TT_dig_cursos1(AppContext& ctx, QWidget* parent)
     ui->con->setCurrentIndex(-1);
     connect(ui->fun, &TTextEdit::exited, this, &TT_dig_cursos1::funExit);
     connect(ui->seq, &TIntEdit::exited, this, &TT_dig_cursos1::seqExit);
-    connect(ui->grade, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { gradeDblClick(row); });
-    connect(ui->grade, &QTableWidget::activated, this, [this](const QModelIndex& i) { gradeDblClick(i.row()); });
+    grid_setup::setupKeys(ui->grade, [this](int row) { gradeDblClick(row); });
     connect(ui->novo_curso, &QToolButton::clicked, this, &TT_dig_cursos1::novo_cursoClick);
     connect(ui->Incluir, &QPushButton::clicked, this, &TT_dig_cursos1::IncluirClick);
     connect(ui->Alterar, &QPushButton::clicked, this, &TT_dig_cursos1::AlterarClick);
@@ -70,6 +71,11 @@ TT_dig_cursos1::TT_dig_cursos1(AppContext& ctx, QWidget* parent)
         return lido_ ? std::optional(coursesTakenChanges(lido_->company, lido_->employee)) : std::nullopt;
     });
     habilita(false, false);
+    // One Tab ring in layout order: the key, the tab strip, the fields of the
+    // page shown, the buttons.
+    tab_order::set({ui->fun, ui->todas_as_empresas, ui->cur, ui->novo_curso, ui->seq, ui->paginas, ui->ent, ui->ins,
+                    ui->da1, ui->da2, ui->ch2, ui->con, ui->des1, ui->des2, ui->grade, ui->Incluir, ui->Excluir,
+                    ui->Alterar, ui->Limpar, ui->Sair});
     EnterMovesFocus::install(this);
     ui->fun->setFocus();
 }
@@ -90,6 +96,12 @@ void TT_dig_cursos1::ativa()
     } else if (ui->todas_as_empresas->count() == 0) {
         ui->todas_as_empresas->addItem(ctx_.session.empresa.str() + u' ' + ctx_.session.nome_empresa.str().trimmed());
     }
+    // The company drop-down shows whole names: the fixed window widens
+    // for the longest one.
+    fitCompanyNames(ui->todas_as_empresas);
+    const int wanted = layout()->totalMinimumSize().width();
+    if (wanted > width())
+        setFixedSize(wanted, height());
     if (ui->cur->count() == 0) {
         try {
             course_combo::fill(ui->cur, ctx_.db);

@@ -7,7 +7,9 @@
 #include "employees/employee_store.h"
 #include "ui/data_edit.h"
 #include "ui/enter_moves_focus.h"
+#include "ui/grid_setup.h"
 #include "ui/int_edit.h"
+#include "ui/tab_order.h"
 #include "ui/text_edit.h"
 #include "ui_dig_cursos2.h"
 
@@ -36,8 +38,7 @@ TT_dig_cursos2::TT_dig_cursos2(AppContext& ctx, QWidget* parent)
     connect(ui->da1, &TDataEdit::exited, this, &TT_dig_cursos2::consultaTurma);
     connect(ui->da2, &TDataEdit::exited, this, &TT_dig_cursos2::consultaTurma);
     connect(ui->fun, &TTextEdit::exited, this, &TT_dig_cursos2::funExit);
-    connect(ui->alunos, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { alunosDblClick(row); });
-    connect(ui->alunos, &QTableWidget::activated, this, [this](const QModelIndex& i) { alunosDblClick(i.row()); });
+    grid_setup::setupKeys(ui->alunos, [this](int row) { alunosDblClick(row); });
     connect(ui->novo_curso, &QToolButton::clicked, this, &TT_dig_cursos2::novo_cursoClick);
     connect(ui->Incluir, &QPushButton::clicked, this, &TT_dig_cursos2::IncluirClick);
     connect(ui->Excluir, &QPushButton::clicked, this, &TT_dig_cursos2::ExcluirClick);
@@ -53,6 +54,8 @@ TT_dig_cursos2::TT_dig_cursos2(AppContext& ctx, QWidget* parent)
     });
     ui->Incluir->setEnabled(false);
     ui->Excluir->setEnabled(false);
+    tab_order::set({ui->cur, ui->novo_curso, ui->da1, ui->da2, ui->paginas, ui->ent, ui->ins, ui->ch2, ui->con, ui->des1,
+                    ui->des2, ui->fun, ui->alunos, ui->Incluir, ui->Excluir, ui->Limpar, ui->Sair});
     EnterMovesFocus::install(this);
     ui->cur->setFocus();
 }

@@ -8,6 +8,8 @@
 #include "employees/history/history_texts.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
+#include "ui/grid_setup.h"
+#include "ui/page_focus.h"
 #include "ui/text_edit.h"
 #include "ui_con_hist.h"
 
@@ -70,6 +72,7 @@ TT_con_hist::TT_con_hist(AppContext& ctx, QWidget* parent)
             auto* b = findChild<QToolButton*>(prefixo + QLatin1String(nome));
             const Movimento m = mov;
             connect(b, &QToolButton::clicked, this, [this, p, m] { navega(Pagina(p), m); });
+            EnterMovesFocus::clickOnEnter(b);
         }
     }
 
@@ -86,12 +89,14 @@ TT_con_hist::TT_con_hist(AppContext& ctx, QWidget* parent)
     ui->grade_dobra->setColumnWidth(2, 90);
     ui->grade_dobra->setColumnWidth(3, 420);
     for (QTableWidget* g : {ui->grade_frequencia, ui->grade_dobra}) {
+        grid_setup::setupKeys(g);
         g->verticalHeader()->setVisible(false);
         g->verticalHeader()->setDefaultSectionSize(22);
         g->horizontalHeader()->setStretchLastSection(g == ui->grade_dobra);
     }
     ui->grade_frequencia->setColumnWidth(0, 100);
     ui->grade_frequencia->setColumnWidth(1, 100);
+    page_focus::altLetterEntersPage(ui->tabela);
     EnterMovesFocus::install(this);
     limpa();
 }

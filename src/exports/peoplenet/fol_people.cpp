@@ -8,14 +8,19 @@
 #include "exports/selection/export_messages.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
+#include "ui/remembered_folder.h"
 #include "ui_fol_people.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QShowEvent>
 #include <QTimer>
 
 namespace rh {
+
+namespace {
+// The name the chosen folder is kept under.
+const QString kForm = QStringLiteral("fol_people");
+}  // namespace
 
 Tfol_people::Tfol_people(AppContext& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -27,9 +32,8 @@ Tfol_people::Tfol_people(AppContext& ctx, QWidget* parent)
     ui->status->clear();
     controls_ = new ExportControls({ui->o1, ui->o2, ui->o3, ui->o4,
                                     {ui->f1, ui->f2, ui->f3, ui->f4, ui->f5, ui->f6, ui->f7, ui->f8},
-                                    ui->c1, ui->c2, ui->c3, ui->c4, ui->diretor},
-                                   false, this);
-    controls_->setFolder(QDir::homePath());
+                                    ui->c1, ui->c2, ui->c3, ui->c4, ui->diretor, ui->caminho},
+                                   false, ctx_.prompter, this);
     if (ctx_.companies)
         empresas_ = new CompanySwitch(ui->todas_as_empresas, *ctx_.companies, ctx_.session, this);
     connect(ui->visualizar, &QPushButton::clicked, this, &Tfol_people::visualizarClick);
@@ -52,6 +56,9 @@ void Tfol_people::FormShow()
         empresas_->refresh();
     else if (ui->todas_as_empresas->count() == 0)
         ui->todas_as_empresas->addItem(ctx_.session.empresa.str() + u' ' + ctx_.session.nome_empresa.str().trimmed());
+    // The tree opens at the folder this clerk chose last, else Documents.
+    if (!controls_->setFolder(remembered_folder::load(ctx_.session.usuario.str(), kForm)))
+        controls_->setFolder(remembered_folder::defaultFolder());
     QTimer::singleShot(0, ui->diretor, [this] { ui->diretor->setFocus(); });
 }
 
@@ -59,6 +66,7 @@ void Tfol_people::visualizarClick()
 {
     if (!controls_->checkRanges(ctx_.prompter))
         return;
+    remembered_folder::save(ctx_.session.usuario.str(), kForm, controls_->folder());
     QList<PeopleNetFile> files;
     const QCheckBox* boxes[6] = {ui->a1, ui->a2, ui->a3, ui->a4, ui->a5, ui->a6};
     const QList<PeopleNetFile> all = PeopleNetExport::allFiles();
@@ -85,6 +93,8 @@ void Tfol_people::visualizarClick()
     }
     ui->status->clear();
     ctx_.prompter.info(PeopleNetExport::finalMessage(files));
+    // Keys typed next must not move the chosen folder in the tree.
+    ui->visualizar->setFocus();
 }
 
 }  // namespace rh

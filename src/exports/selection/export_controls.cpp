@@ -1,17 +1,22 @@
 #include "exports/selection/export_controls.h"
 
 #include "core/prompter.h"
+#include "exports/selection/export_messages.h"
 #include "ui/text_edit.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTreeView>
 
 namespace rh {
 
-ExportControls::ExportControls(const Widgets& w, bool conditionClearsFields, QObject* parent)
-    : QObject(parent), w_(w), model_(new QFileSystemModel(this))
+ExportControls::ExportControls(const Widgets& w, bool conditionClearsFields, Prompter& prompter, QObject* parent)
+    : QObject(parent), w_(w), prompter_(prompter), model_(new QFileSystemModel(this))
 {
     // Folders of every drive, without the files.
     model_->setIconProvider(&icons_);
@@ -21,6 +26,8 @@ ExportControls::ExportControls(const Widgets& w, bool conditionClearsFields, QOb
     for (int c = 1; c < model_->columnCount(); ++c)
         w_.diretor->hideColumn(c);
     w_.diretor->header()->hide();
+    connect(w_.diretor->selectionModel(), &QItemSelectionModel::currentChanged, this, &ExportControls::showFolder);
+    connect(w_.caminho, &QLineEdit::editingFinished, this, &ExportControls::caminhoExit);
 
     // Widths and padding of the fields: registrations 6 digits with zeros
     // on the left, cost centres 7 with zeros on the right, names 40.
@@ -108,14 +115,38 @@ QString ExportControls::folder() const
     return i.isValid() ? model_->filePath(i) : QString();
 }
 
-void ExportControls::setFolder(const QString& path)
+bool ExportControls::setFolder(const QString& path)
 {
-    const QModelIndex i = model_->index(path);
+    if (path.isEmpty() || !QFileInfo(path).isDir())
+        return false;
+    const QModelIndex i = model_->index(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     if (!i.isValid())
-        return;
+        return false;
+    for (QModelIndex up = i.parent(); up.isValid(); up = up.parent())
+        w_.diretor->expand(up);
     w_.diretor->setCurrentIndex(i);
     w_.diretor->scrollTo(i);
     w_.diretor->expand(i);
+    showFolder();
+    return true;
+}
+
+void ExportControls::showFolder()
+{
+    w_.caminho->setText(QDir::toNativeSeparators(folder()));
+}
+
+void ExportControls::caminhoExit()
+{
+    const QString typed = QDir::fromNativeSeparators(w_.caminho->text().trimmed());
+    if (QDir::cleanPath(typed) == QDir::cleanPath(folder()))
+        return;
+    if (setFolder(typed))
+        return;
+    prompter_.warning(folderNotFoundMessage());
+    showFolder();
+    w_.caminho->selectAll();
+    w_.caminho->setFocus();
 }
 
 }  // namespace rh

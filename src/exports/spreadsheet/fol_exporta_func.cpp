@@ -8,14 +8,19 @@
 #include "exports/spreadsheet/spreadsheet_export.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
+#include "ui/remembered_folder.h"
 #include "ui_fol_exporta_func.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QShowEvent>
 #include <QTimer>
 
 namespace rh {
+
+namespace {
+// The name the chosen folder is kept under.
+const QString kForm = QStringLiteral("fol_exporta_func");
+}  // namespace
 
 Tfol_exporta_func::Tfol_exporta_func(AppContext& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -26,9 +31,8 @@ Tfol_exporta_func::Tfol_exporta_func(AppContext& ctx, QWidget* parent)
     ui->condicoes->hide();
     controls_ = new ExportControls({ui->o1, ui->o2, ui->o3, ui->o4,
                                     {ui->f1, ui->f2, ui->f3, ui->f4, ui->f5, ui->f6, ui->f7, ui->f8},
-                                    ui->c1, ui->c2, ui->c3, ui->c4, ui->diretor},
-                                   true, this);
-    controls_->setFolder(QDir::homePath());
+                                    ui->c1, ui->c2, ui->c3, ui->c4, ui->diretor, ui->caminho},
+                                   true, ctx_.prompter, this);
     if (ctx_.companies)
         empresas_ = new CompanySwitch(ui->todas_as_empresas, *ctx_.companies, ctx_.session, this);
     connect(ui->visualizar, &QPushButton::clicked, this, &Tfol_exporta_func::visualizarClick);
@@ -51,6 +55,9 @@ void Tfol_exporta_func::FormShow()
         empresas_->refresh();
     else if (ui->todas_as_empresas->count() == 0)
         ui->todas_as_empresas->addItem(ctx_.session.empresa.str() + u' ' + ctx_.session.nome_empresa.str().trimmed());
+    // The tree opens at the folder this clerk chose last, else Documents.
+    if (!controls_->setFolder(remembered_folder::load(ctx_.session.usuario.str(), kForm)))
+        controls_->setFolder(remembered_folder::defaultFolder());
     QTimer::singleShot(0, ui->diretor, [this] { ui->diretor->setFocus(); });
 }
 
@@ -58,6 +65,7 @@ void Tfol_exporta_func::visualizarClick()
 {
     if (!controls_->checkRanges(ctx_.prompter))
         return;
+    remembered_folder::save(ctx_.session.usuario.str(), kForm, controls_->folder());
     ui->status->setMaximum(100);
     ui->status->setValue(0);
     try {
@@ -79,6 +87,8 @@ void Tfol_exporta_func::visualizarClick()
         return;
     }
     ctx_.prompter.info(QStringLiteral("Arquivo EXP_FUNC.XLS gerado com sucesso !"));
+    // Keys typed next must not move the chosen folder in the tree.
+    ui->visualizar->setFocus();
 }
 
 }  // namespace rh

@@ -15,13 +15,12 @@ TT_con_medico::TT_con_medico(AppContext& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx), ui(std::make_unique<Ui::TT_con_medico>())
 {
     ui->setupUi(this);
-    grid_setup::setupGrid(ui->grade, {QStringLiteral("CÓDIGO"), QStringLiteral("NOME"), QStringLiteral("CRM")});
+    grid_setup::setupGrid(ui->grade, {QStringLiteral("CÓDIGO"), QStringLiteral("NOME"), QStringLiteral("CRM")},
+                          [this](int) { OkClick(); });
     ui->grade->setColumnWidth(0, 70);
     ui->grade->setColumnWidth(1, 330);
     ui->grade->horizontalHeader()->setSectionsClickable(true);
     connect(ui->grade->horizontalHeader(), &QHeaderView::sectionClicked, this, &TT_con_medico::gradeTitleClick);
-    connect(ui->grade, &QTableWidget::cellDoubleClicked, this, &TT_con_medico::OkClick);
-    connect(ui->grade, &QTableWidget::cellActivated, this, &TT_con_medico::OkClick);
     connect(ui->Ok, &QPushButton::clicked, this, &TT_con_medico::OkClick);
     connect(ui->Retorna, &QPushButton::clicked, this, &TT_con_medico::RetornaClick);
 }

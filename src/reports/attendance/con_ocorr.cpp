@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "reports/attendance/freoco_store.h"
 #include "reports/common/listing_output.h"
+#include "ui/grid_setup.h"
 #include "ui_con_ocorr.h"
 
 #include <QHeaderView>
@@ -39,7 +40,7 @@ TT_con_ocorr::TT_con_ocorr(AppContext& ctx, QWidget* parent)
         ui->grade->setCurrentCell(0, 0);
     ui->grade->setFocus();
     connect(ui->Ok, &QPushButton::clicked, this, &TT_con_ocorr::OkClick);
-    connect(ui->grade, &QTableWidget::activated, this, &TT_con_ocorr::OkClick);
+    grid_setup::setupKeys(ui->grade, [this](int) { OkClick(); });
     connect(ui->Retorna, &QPushButton::clicked, this, &QDialog::reject);
 }
 

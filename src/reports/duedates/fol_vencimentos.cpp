@@ -53,6 +53,7 @@ void Tfol_vencimentos::FormActivate()
 {
     if (empresas_)
         empresas_->refresh();
+    fitCompanyNames(ui->todas_as_empresas);
     QTimer::singleShot(0, this, [this] {
         for (QPushButton* b : items())
             if (b->isChecked()) {

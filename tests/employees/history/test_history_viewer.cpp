@@ -13,6 +13,7 @@
 #include "ui/entry_field_env.h"
 #include "ui/text_edit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,8 @@ private Q_SLOTS:
     void rosterOnlyForDriversAndConductors();
     void otherCompanyAfterConfirmation();
     void unknownCodeAndClearing();
+    void recordButtonsAndPageLetters_data();
+    void recordButtonsAndPageLetters();
 
 private:
     template <typename W>
@@ -338,6 +341,47 @@ void TestHistoryViewer::unknownCodeAndClearing()
     lookup(QStringLiteral("999999"));
     QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Funcionário não encontrado")});
     QCOMPARE(w<TTextEdit>(QStringLiteral("fun"))->text(), QString());
+}
+
+void TestHistoryViewer::recordButtonsAndPageLetters_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("Acidentes") << int(Qt::Key_A) << 0 << QStringLiteral("ac_primeiro");
+    QTest::newRow("Avarias") << int(Qt::Key_V) << 1 << QStringLiteral("av_primeiro");
+    QTest::newRow("Promoções") << int(Qt::Key_P) << 2 << QStringLiteral("pr_primeiro");
+    QTest::newRow("Ocorrências") << int(Qt::Key_O) << 3 << QStringLiteral("oc_primeiro");
+    QTest::newRow("Multas") << int(Qt::Key_M) << 4 << QStringLiteral("mu_primeiro");
+    QTest::newRow("Solicitação") << int(Qt::Key_S) << 5 << QStringLiteral("so_primeiro");
+    QTest::newRow("Frequência") << int(Qt::Key_F) << 6 << QStringLiteral("grade_frequencia");
+    QTest::newRow("Dobra/Folga") << int(Qt::Key_D) << 7 << QStringLiteral("grade_dobra");
+}
+
+void TestHistoryViewer::recordButtonsAndPageLetters()
+{
+    // Alt+letter shows a page and enters it; Enter on a record button moves
+    // the record and leaves the focus on the button.
+    QFETCH(int, key);
+    QFETCH(int, page);
+    QFETCH(QString, first);
+    lookup(QStringLiteral("100"));
+    auto* pages = w<QTabWidget>(QStringLiteral("tabela"));
+    pages->setCurrentIndex(page == 0 ? 1 : 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(pages->currentIndex(), page);
+    QTRY_COMPARE(QApplication::focusWidget(), w<QWidget>(first));
+    if (page != 3)
+        return;
+    for (const auto& [button, position] : {std::pair{"oc_proximo", "2"}, std::pair{"oc_primeiro", "1"},
+                                          std::pair{"oc_ultimo", "2"}, std::pair{"oc_anterior", "1"}}) {
+        auto* b = w<QToolButton>(QLatin1String(button));
+        focusOn(b);
+        QTest::keyClick(b, Qt::Key_Return);
+        QCOMPARE(f("oc_pos"), QLatin1String(position));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
+    }
+    QCOMPARE(f("oc_pun"), QStringLiteral("Advertência por Escrito"));
 }
 
 QTEST_MAIN(TestHistoryViewer)

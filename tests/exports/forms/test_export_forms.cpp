@@ -15,19 +15,26 @@
 #include "tests/support/fixtures.h"
 #include "tests/support/requirements.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/tab_ring.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
 #include "ui/entry_field_env.h"
+#include "ui/remembered_folder.h"
 #include "ui/text_edit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace rh;
@@ -45,7 +52,85 @@ private:
         return test::child<W>(form, name, file, line);
     }
 
+    // Both forms: the Tab ring in layout order, the folder kept per clerk,
+    // the path field, and the focus on "Gerar" after the run.
+    template <typename Form>
+    void keysAndFolder(const QStringList& layoutOrder)
+    {
+        f_->session.usuario = QStringLiteral("ANA");
+        auto form = std::make_unique<Form>(f_->ctx());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* diretor = w<QTreeView>(form.get(), "diretor");
+        auto* caminho = w<QLineEdit>(form.get(), "caminho");
+        // Nothing kept yet: Documents (or home), expanded and selected.
+        QCOMPARE(QDir(form->controls().folder()), QDir(remembered_folder::defaultFolder()));
+        QVERIFY(diretor->isExpanded(diretor->currentIndex()));
+        QVERIFY(diretor->selectionModel()->isSelected(diretor->currentIndex()));
+        QCOMPARE(caminho->text(), QDir::toNativeSeparators(form->controls().folder()));
+
+        // Tab walks the form in layout order and round.
+        QTRY_VERIFY(diretor->hasFocus());
+        auto* start = w<QWidget>(form.get(), "todas_as_empresas");
+        focusOn(start);
+        const QStringList ring = tabRing(start);
+        QCOMPARE(ring.last(), QStringLiteral("todas_as_empresas"));
+        int last = -1;
+        for (const QString& name : ring.mid(0, ring.size() - 1)) {
+            const int at = int(layoutOrder.indexOf(name));
+            QVERIFY2(at > last, qPrintable(name + u" in " + ring.join(u' ')));
+            last = at;
+        }
+        for (const QString& stop : tabStops(form.get()))
+            QVERIFY2(ring.contains(stop), qPrintable(stop));
+
+        // A folder typed in the path field is chosen in the tree; one that
+        // does not exist is refused and the field shows the tree's again.
+        focusOn(caminho);
+        caminho->selectAll();
+        typeText(caminho, QDir::toNativeSeparators(dir_.path()));
+        pressEnter(caminho);
+        QCOMPARE(QDir(form->controls().folder()), QDir(dir_.path()));
+        focusOn(caminho);
+        caminho->selectAll();
+        typeText(caminho, dir_.filePath(QStringLiteral("nao_existe")));
+        pressEnter(caminho);
+        QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral("Pasta não encontrada")});
+        QCOMPARE(caminho->text(), QDir::toNativeSeparators(dir_.path()));
+        QCOMPARE(QDir(form->controls().folder()), QDir(dir_.path()));
+
+        // After the run the focus is on "Gerar": typing cannot move the folder.
+        f_->prompter.clear();
+        focusOn(diretor);
+        w<QPushButton>(form.get(), "visualizar")->click();
+        QCOMPARE(f_->prompter.entries.size(), 1);
+        QCOMPARE(f_->prompter.entries.first().kind, QStringLiteral("info"));
+        QCOMPARE(QApplication::focusWidget(), w<QWidget>(form.get(), "visualizar"));
+
+        // Opened again, by the same clerk: the folder of the run; by another
+        // clerk: Documents.
+        form = std::make_unique<Form>(f_->ctx());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QDir(form->controls().folder()), QDir(dir_.path()));
+        form.reset();
+        f_->session.usuario = QStringLiteral("BETO");
+        form = std::make_unique<Form>(f_->ctx());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QDir(form->controls().folder()), QDir(remembered_folder::defaultFolder()));
+    }
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The folders kept per clerk go to a settings file of the test run.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings kept(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("rh"), QStringLiteral("pastas"));
+        QVERIFY2(kept.fileName().contains(QStringLiteral(".qttest")), qPrintable(kept.fileName()));
+        kept.clear();
+    }
+
     void init()
     {
         f_ = std::make_unique<FormFixture>(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 12, 10));
@@ -173,6 +258,32 @@ private Q_SLOTS:
         QCOMPARE(f_->prompter.texts(), QStringList{QStringLiteral(
                                         "Arquivo gerado com sucesso !\nNome do Arquivo: EMPRESAS.TXT\n\nMovimento Gerado:")});
         QVERIFY(QDir(dir_.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void spreadsheetKeysAndFolder()
+    {
+        keysAndFolder<Tfol_exporta_func>({QStringLiteral("todas_as_empresas"), QStringLiteral("diretor"),
+                                          QStringLiteral("caminho"), QStringLiteral("o3"), QStringLiteral("o1"),
+                                          QStringLiteral("o4"), QStringLiteral("o2"), QStringLiteral("c1"),
+                                          QStringLiteral("c2"), QStringLiteral("c3"), QStringLiteral("c4"),
+                                          QStringLiteral("f1"), QStringLiteral("f2"), QStringLiteral("f3"),
+                                          QStringLiteral("f4"), QStringLiteral("f5"), QStringLiteral("f6"),
+                                          QStringLiteral("f7"), QStringLiteral("f8"), QStringLiteral("visualizar"),
+                                          QStringLiteral("BitBtn2")});
+    }
+
+    void peopleNetKeysAndFolder()
+    {
+        keysAndFolder<Tfol_people>({QStringLiteral("todas_as_empresas"), QStringLiteral("diretor"),
+                                    QStringLiteral("caminho"), QStringLiteral("o3"), QStringLiteral("o1"),
+                                    QStringLiteral("o4"), QStringLiteral("o2"), QStringLiteral("c1"),
+                                    QStringLiteral("c2"), QStringLiteral("c3"), QStringLiteral("c4"),
+                                    QStringLiteral("f1"), QStringLiteral("f2"), QStringLiteral("f3"),
+                                    QStringLiteral("f4"), QStringLiteral("f5"), QStringLiteral("f6"),
+                                    QStringLiteral("f7"), QStringLiteral("f8"), QStringLiteral("consolida"),
+                                    QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3"),
+                                    QStringLiteral("a4"), QStringLiteral("a5"), QStringLiteral("a6"),
+                                    QStringLiteral("visualizar"), QStringLiteral("BitBtn2")});
     }
 
     // rh-cli writes the very bytes the forms write, with the same choices.

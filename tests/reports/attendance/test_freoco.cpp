@@ -329,6 +329,13 @@ void TestFreoco::form()
     auto* oco2 = child<TTextEdit>(&form, "oco2");
     auto* visualizar = child<QPushButton>(&form, "Visualizar");
     QVERIFY(datai->hasFocus());
+    // Each "Código:" stands beside its field.
+    for (int i = 1; i <= 5; ++i) {
+        auto* label = child<QLabel>(&form, QStringLiteral("lbl_oco%1").arg(i));
+        auto* field = child<QWidget>(&form, QStringLiteral("oco%1").arg(i));
+        const int textEnd = label->x() + label->contentsRect().x() + label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(field->x() - textEnd < 20, qPrintable(QStringLiteral("gap %1").arg(field->x() - textEnd)));
+    }
     // A picture of the form for a look by eye (RH_GRAB_DIR=folder).
     if (qEnvironmentVariableIsSet("RH_GRAB_DIR"))
         form.grab().save(qEnvironmentVariable("RH_GRAB_DIR") + QStringLiteral("/fre_freoco.png"));

@@ -11,6 +11,7 @@
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 #include "tests/support/typing.h"
+#include "ui/company_switch.h"
 #include "ui/data_edit.h"
 #include "ui/entry_field_env.h"
 #include "ui/text_edit.h"
@@ -36,6 +37,16 @@ QDate d(const char* text)
 {
     return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd/MM/yyyy"));
 }
+
+// The main window's company list: one long name.
+class OneCompany : public CompanySwitchHost {
+public:
+    QStringList companyItems() const override
+    {
+        return {QStringLiteral("001 VIAÇÃO TRANSPORTES COLETIVOS DO NORTE SA")};   // a 40-character name
+    }
+    void switchCompany(const QString&) override {}
+};
 
 }  // namespace
 
@@ -239,6 +250,8 @@ void TestVencimentos::form()
     addJobTitle(f.db(), "001", "020", "MOTORISTA", 2);
     addCondition(f.db(), "01", "CONDICAO 01", 0);
     f.session = listingSession(dir_.path());
+    OneCompany companies;
+    f.ctx().companies = &companies;
     Tfol_vencimentos form(f.ctx());
     QTemporaryDir out;
     const auto capture = ReportCapture::install(f.ctx(), out.path());
@@ -252,6 +265,10 @@ void TestVencimentos::form()
     auto* lblDias = child<QLabel>(&form, "lbl_dias");
     auto* visualizar = child<QPushButton>(&form, "Visualizar");
     QVERIFY(item(1)->isChecked());
+    // The company drop-down shows the whole name.
+    auto* empresas = child<QComboBox>(&form, "todas_as_empresas");
+    QVERIFY(empresas->currentText().endsWith(QStringLiteral("DO NORTE SA")));
+    QVERIFY(empresas->width() > empresas->fontMetrics().horizontalAdvance(empresas->currentText()) + 16);
     // A picture of the form for a look by eye (RH_GRAB_DIR=folder).
     if (qEnvironmentVariableIsSet("RH_GRAB_DIR"))
         form.grab().save(qEnvironmentVariable("RH_GRAB_DIR") + QStringLiteral("/fol_vencimentos.png"));
