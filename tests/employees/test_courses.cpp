@@ -427,7 +427,8 @@ void TestCourses::layout1TabAndEnterWalkTheWholeForm()
                                QStringLiteral("ins"), QStringLiteral("da1"), QStringLiteral("da2"),
                                QStringLiteral("ch2"), QStringLiteral("con"), QStringLiteral("des1"),
                                QStringLiteral("des2"), QStringLiteral("Excluir"), QStringLiteral("Alterar"),
-                               QStringLiteral("Limpar"), QStringLiteral("Sair"), QStringLiteral("fun")};
+                               QStringLiteral("Limpar"), QStringLiteral("alteracoes"), QStringLiteral("Sair"),
+                               QStringLiteral("fun")};
     QCOMPARE(tabRing(fun), curso);
     for (const QString& stop : tabStops(&form))
         QVERIFY2(curso.contains(stop), qPrintable(stop));
