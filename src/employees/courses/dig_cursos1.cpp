@@ -67,7 +67,7 @@ TT_dig_cursos1::TT_dig_cursos1(AppContext& ctx, QWidget* parent)
     connect(ui->Limpar, &QPushButton::clicked, this, &TT_dig_cursos1::LimparClick);
     connect(ui->Sair, &QPushButton::clicked, this, &QDialog::reject);
     // "Al&terações" and F9: the history of the courses of the employee shown.
-    ChangeHistoryAccess::install(this, ui->Sair, ctx_, [this] {
+    auto* historico = ChangeHistoryAccess::install(this, ui->Sair, ctx_, [this] {
         return lido_ ? std::optional(coursesTakenChanges(lido_->company, lido_->employee)) : std::nullopt;
     });
     habilita(false, false);
@@ -75,7 +75,7 @@ TT_dig_cursos1::TT_dig_cursos1(AppContext& ctx, QWidget* parent)
     // page shown, the buttons.
     tab_order::set({ui->fun, ui->todas_as_empresas, ui->cur, ui->novo_curso, ui->seq, ui->paginas, ui->ent, ui->ins,
                     ui->da1, ui->da2, ui->ch2, ui->con, ui->des1, ui->des2, ui->grade, ui->Incluir, ui->Excluir,
-                    ui->Alterar, ui->Limpar, ui->Sair});
+                    ui->Alterar, ui->Limpar, historico->button(), ui->Sair});
     EnterMovesFocus::install(this);
     ui->fun->setFocus();
 }

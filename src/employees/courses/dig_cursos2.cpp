@@ -46,7 +46,7 @@ TT_dig_cursos2::TT_dig_cursos2(AppContext& ctx, QWidget* parent)
     connect(ui->Sair, &QPushButton::clicked, this, &QDialog::reject);
     // "Al&terações" and F9: the history of the courses of the participant
     // on the grid's current row.
-    ChangeHistoryAccess::install(this, ui->Sair, ctx_, [this]() -> std::optional<ChangeRecord> {
+    auto* historico = ChangeHistoryAccess::install(this, ui->Sair, ctx_, [this]() -> std::optional<ChangeRecord> {
         const int row = ui->alunos->currentRow();
         if (row < 0 || celula(row, ColEmp).isEmpty())
             return std::nullopt;
@@ -55,7 +55,8 @@ TT_dig_cursos2::TT_dig_cursos2(AppContext& ctx, QWidget* parent)
     ui->Incluir->setEnabled(false);
     ui->Excluir->setEnabled(false);
     tab_order::set({ui->cur, ui->novo_curso, ui->da1, ui->da2, ui->paginas, ui->ent, ui->ins, ui->ch2, ui->con, ui->des1,
-                    ui->des2, ui->fun, ui->alunos, ui->Incluir, ui->Excluir, ui->Limpar, ui->Sair});
+                    ui->des2, ui->fun, ui->alunos, ui->Incluir, ui->Excluir, ui->Limpar, historico->button(),
+                    ui->Sair});
     EnterMovesFocus::install(this);
     ui->cur->setFocus();
 }
