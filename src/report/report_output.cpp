@@ -204,26 +204,9 @@ bool ReportOutput::printDocument(ReportDocument& doc, const PrintRequest& reques
     return printWithDriver(title, request,
                            [&](QPrinter& printer, QString* error) { return ReportRunner::printTo(doc, printer, error, pages); });
 #endif
-    std::unique_ptr<Progress> own;
-    Progress& progress = progressFor(title, own);
-    const std::optional<QString> queue = graphicQueue(request, title, progress);
-    if (!queue)
-        return false;
-    // The report's own pages (A4, each in its orientation) as a PDF, which
-    // the queue's driver prints whatever its own defaults.
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("relatorio.pdf"));
-    QString error;
-    if (!dir.isValid() || !ReportRunner::writePdf(doc, pdf, &error, pages)) {
-        if (!dir.isValid())
-            error = QStringLiteral("Não foi possível criar a pasta temporária da impressão.");
-        progress.close();
-        last_ = PrintResult::refused(error.isEmpty() ? PrintFailure::Cancelled : PrintFailure::Failed, *queue, error);
-        if (!error.isEmpty())
-            ctx_.prompter.error(error);
-        return false;
-    }
-    return submitPdf(pdf, *queue, title, request, progress);
+    return printThroughPdf(title, request, [&](const QString& pdf, QString* error, Progress&) {
+        return ReportRunner::writePdf(doc, pdf, error, pages);
+    });
 }
 
 bool ReportOutput::printPages(const std::vector<Page>& pages, const QString& title, const PrintRequest& request,
@@ -237,16 +220,29 @@ bool ReportOutput::printPages(const std::vector<Page>& pages, const QString& tit
     return printWithDriver(title, request,
                            [&](QPrinter& printer, QString* error) { return ReportRunner::printTo(chosen, printer, error); });
 #endif
+    return printThroughPdf(title, request, [&](const QString& pdf, QString* error, Progress& progress) {
+        const RenderProgress counted = [&](int n) {
+            return progress.step(OutputPhase::printing(), n, qint64(chosen.size()));
+        };
+        return ReportRunner::writePdf(chosen, title, pdf, error, counted);
+    });
+}
+
+bool ReportOutput::printThroughPdf(const QString& title, const PrintRequest& request, const PdfWriter& write)
+{
     std::unique_ptr<Progress> own;
     Progress& progress = progressFor(title, own);
     const std::optional<QString> queue = graphicQueue(request, title, progress);
     if (!queue)
         return false;
+    // The report's own pages (A4, each in its orientation) as a PDF, which
+    // the queue's driver prints whatever its own defaults.
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("relatorio.pdf"));
     QString error;
-    const RenderProgress counted = [&](int n) { return progress.step(OutputPhase::printing(), n, qint64(chosen.size())); };
-    if (!dir.isValid() || !ReportRunner::writePdf(chosen, title, pdf, &error, counted)) {
+    if (!dir.isValid() || !write(pdf, &error, progress)) {
+        if (!dir.isValid())
+            error = QStringLiteral("Não foi possível criar a pasta temporária da impressão.");
         progress.close();
         last_ = PrintResult::refused(error.isEmpty() ? PrintFailure::Cancelled : PrintFailure::Failed, *queue, error);
         if (!error.isEmpty())

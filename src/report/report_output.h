@@ -116,6 +116,10 @@ private:
     // The queue a banded print goes to, checked (and chosen by the clerk
     // when the default takes only text); nullopt when told why not.
     std::optional<QString> graphicQueue(const PrintRequest& request, const QString& title, Progress& progress);
+    // Writes the pages to print into a temporary PDF (`write`) and hands it
+    // to the graphic queue: the one way of a banded print to the service.
+    using PdfWriter = std::function<bool(const QString& pdf, QString* error, Progress& progress)>;
+    bool printThroughPdf(const QString& title, const PrintRequest& request, const PdfWriter& write);
     // Hands the PDF to `queue`, waiting off the window's thread.
     bool submitPdf(const QString& pdf, const QString& queue, const QString& title, const PrintRequest& request,
                    Progress& progress);

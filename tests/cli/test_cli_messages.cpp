@@ -246,8 +246,7 @@ void TestCliMessages::outputToAFullDisk()
 #ifndef Q_OS_UNIX
     QSKIP("/dev/full is a Linux device");
 #else
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        QSKIP("no /dev/full");
+    QVERIFY2(QFileInfo::exists(QStringLiteral("/dev/full")), "no /dev/full on this Linux machine");
     // What a command prints is part of its work: lost output is a failure.
     const CliRun r = run({QStringLiteral("--help")}, 0, QStringLiteral("/dev/full"));
     QCOMPARE(r.status, 1);
