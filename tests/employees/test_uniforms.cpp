@@ -84,7 +84,7 @@ private Q_SLOTS:
     void countsWithFilters_data();
     void countsWithFilters();
     void reportAndForm();
-    void cancel_data() { addCancelRows(); }
+    void cancel_data();
     void cancel();
 };
 
@@ -186,6 +186,14 @@ void TestUniforms::reportAndForm()
     // All categories: no category line.
     Tqr_medidas1 all(f.session, f.clock.today(), 5);
     QVERIFY(!all.band(report::BandType::PageHeader)->find(QStringLiteral("categoria")));
+}
+
+void TestUniforms::cancel_data()
+{
+    addCancelRows();
+    // The counts of 100,000 employees take a while: "Cancelar" there too.
+    QTest::newRow("preview, counting") << QStringLiteral("Visualizar") << Tqr_medidas1::countingPhase();
+    QTest::newRow("print, counting") << QStringLiteral("Imprimir") << Tqr_medidas1::countingPhase();
 }
 
 void TestUniforms::cancel()

@@ -3,7 +3,7 @@
 // The form's button is pressed once and its report saved to a file; then
 // pressed again with "Cancelar" scripted at the first step of `phase`
 // (OutputPhase::layOut() under "&Visualizar", printing() under
-// "&Imprimir"). The cancelled run must end quietly: no message and no
+// "&Imprimir", or a form's own reading phase). The cancelled run must end quietly: no message and no
 // error, the file saved before byte for byte as it was, and no other file
 // beside it (nothing half-written left behind).
 //
@@ -67,7 +67,9 @@ inline void checkCancelledRun(ScriptedPrompter& prompter, ReportCapture& capture
     prompter.cancelAt(phase);
     press();
     QCOMPARE(prompter.cancels, 1);
-    QCOMPARE(capture.runs.size(), runs + 2);
+    // Cancelled while reading or counting, the run never reaches the output.
+    const bool output = phase == report::OutputPhase::layOut() || phase == report::OutputPhase::printing();
+    QCOMPARE(capture.runs.size(), runs + (output ? 2 : 1));
     QVERIFY2(capture.lastError.isEmpty(), qPrintable(capture.lastError));
     QCOMPARE(prompter.texts(), QStringList());
     QCOMPARE(savedBytes(saved), bytes);
