@@ -5,7 +5,14 @@
 // (rh-cli's own processor time, as a child process) and the load average
 // beside each figure, since the machine may be busy with other work.
 //
-//   bench_report_paths [--runs N] [--only NAME,...] [FILE]
+//   bench_report_paths [--runs N] [--only NAME,...] [--cancel-after MS | --gaps] [FILE]
+//
+// --cancel-after MS: the forms only, each pressing "Cancelar" at the first
+// step of its progress window MS milliseconds or more into the run; it
+// prints the phase cancelled, how long the run took to end after it, and
+// whether a PDF was left (it must not be). --gaps: the forms only, each
+// run whole, printing the longest stretch without a step of its progress
+// window (while the window cannot answer "Cancelar") and the phase after it.
 //
 // FILE is an SQLite demo database (`rh-cli init-demo --employees 100000
 // FILE`; $RH_BENCH_DB), copied first: the referral form stores its remarks.
@@ -40,12 +47,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <functional>
+#include <limits>
 #include <sys/resource.h>
 
 using namespace rh;
@@ -58,9 +67,29 @@ QTextStream& err()
     return s;
 }
 
-// Messages go to the standard error; questions are answered yes.
+// Messages go to the standard error; questions are answered yes. With a
+// cancel time, every progress window of the run answers "Cancelar" from
+// the first step at or after it.
 class BenchPrompter : public Prompter {
 public:
+    struct Cancel {
+        qint64 afterMs = -1;   // none
+        QElapsedTimer run;
+        qint64 atMs = -1;      // when it was pressed
+        QString phase;
+        qint64 lastMs = 0;     // the last step
+        qint64 longestMs = 0;  // the longest stretch between steps
+        QString longestBefore; // the phase whose step ended it
+    };
+
+    std::unique_ptr<Progress> progress(const QString&) override
+    {
+        if (cancel.afterMs < 0)
+            return Prompter::progress(QString());
+        return std::make_unique<CancellingProgress>(cancel);
+    }
+    Cancel cancel;
+
     void warning(const QString& text, const QString&) override { say(text); }
     void info(const QString& text, const QString&) override { say(text); }
     void error(const QString& text, const QString&) override { say(text); }
@@ -70,6 +99,30 @@ public:
     int messages = 0;
 
 private:
+    class CancellingProgress : public Progress {
+    public:
+        explicit CancellingProgress(Cancel& c) : c_(c) {}
+        bool step(const QString& label, qint64, qint64) override
+        {
+            if (c_.atMs >= 0)
+                return false;
+            const qint64 now = c_.run.elapsed();
+            if (now - c_.lastMs > c_.longestMs) {
+                c_.longestMs = now - c_.lastMs;
+                c_.longestBefore = label;
+            }
+            c_.lastMs = now;
+            if (c_.run.elapsed() < c_.afterMs)
+                return true;
+            c_.atMs = c_.run.elapsed();
+            c_.phase = label;
+            return false;
+        }
+
+    private:
+        Cancel& c_;
+    };
+
     void say(const QString& text)
     {
         ++messages;
@@ -101,7 +154,7 @@ private:
     {
         QString error;
         const bool ok = report::ReportRunner::writePdf(doc, path_, &error, progress);
-        if (!ok)
+        if (!ok && !error.isEmpty())
             err() << "  [form] " << error << Qt::endl;
         written = ok ? path_ : QString();
         return ok;
@@ -184,6 +237,14 @@ int main(int argc, char** argv)
     QStringList only;
     if (const qsizetype at = args.indexOf(QStringLiteral("--only")); at >= 0 && at + 1 < args.size()) {
         only = args.at(at + 1).split(u',');
+        args.remove(at, 2);
+    }
+    qint64 cancelAfter = -1;
+    const bool gaps = args.removeAll(QStringLiteral("--gaps")) > 0;
+    if (gaps)
+        cancelAfter = std::numeric_limits<qint64>::max();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--cancel-after")); at >= 0 && at + 1 < args.size()) {
+        cancelAfter = qMax(0, args.at(at + 1).toInt());
         args.remove(at, 2);
     }
     QTemporaryDir tmp;
@@ -329,6 +390,57 @@ int main(int argc, char** argv)
     BenchPrompter prompter;
     Clock clock;   // today, as rh-cli has it
     AppContext ctx{session, db, prompter, clock, app.applicationDirPath(), cli, AppConfig{}};
+
+    if (cancelAfter >= 0) {
+        prompter.cancel.afterMs = cancelAfter;
+        if (gaps)
+            out << "The longest stretch without a progress step in each form's run:" << Qt::endl;
+        else
+            out << "\"Cancelar\" " << cancelAfter << " ms or more into each form's run:" << Qt::endl;
+        int left = 0;
+        for (const Report& r : reports) {
+            if (!r.form || (!only.isEmpty() && !only.contains(r.name)))
+                continue;
+            const QString pdf = tmp.filePath(r.name + QStringLiteral("-cancel.pdf"));
+            QFile::remove(pdf);
+            ctx.reportOutput = std::make_shared<PdfOutput>(ctx, pdf);
+            prompter.cancel.atMs = -1;
+            prompter.cancel.phase.clear();
+            prompter.cancel.lastMs = 0;
+            prompter.cancel.longestMs = 0;
+            prompter.cancel.longestBefore.clear();
+            const QString load = loadAverage();
+            prompter.cancel.run.start();
+            r.form(ctx);
+            const qint64 total = prompter.cancel.run.elapsed();
+            ctx.reportOutput.reset();
+            const bool leftFile = QFileInfo::exists(pdf);
+            left += leftFile ? 1 : 0;
+            if (gaps)
+                out << QStringLiteral("%1 %2 ms, up to \"%3\"; the run %4 ms; after the last step %5 ms (load %6)")
+                           .arg(r.name, -15)
+                           .arg(prompter.cancel.longestMs, 6)
+                           .arg(prompter.cancel.longestBefore)
+                           .arg(total)
+                           .arg(total - prompter.cancel.lastMs)
+                           .arg(load)
+                    << Qt::endl;
+            else if (prompter.cancel.atMs < 0)
+                out << QStringLiteral("%1 ended at %2 ms, before any step at %3 ms (load %4)")
+                           .arg(r.name, -15).arg(total).arg(cancelAfter).arg(load)
+                    << Qt::endl;
+            else
+                out << QStringLiteral("%1 cancelled at %2 ms in \"%3\", ended %4 ms later; PDF %5 (load %6)")
+                           .arg(r.name, -15)
+                           .arg(prompter.cancel.atMs)
+                           .arg(prompter.cancel.phase)
+                           .arg(total - prompter.cancel.atMs)
+                           .arg(leftFile ? QStringLiteral("LEFT") : QStringLiteral("none"))
+                           .arg(load)
+                    << Qt::endl;
+        }
+        return left == 0 || gaps ? 0 : 1;
+    }
 
     out << QStringLiteral("%1 %2 %3 %4 %5  %6 %7 %8 %9")
                .arg(QStringLiteral("report"), -15)
