@@ -207,7 +207,6 @@ void shown(QWidget& form)
 
 struct Report {
     QString name;       // rh-cli's report name
-    QString part;
     QStringList cli;    // rh-cli's command and options, without --pdf
     // Opens the form, sets its fields and presses "&Visualizar" (all of it
     // timed); empty when the form has no run with the command's choices.
@@ -284,7 +283,8 @@ int main(int argc, char** argv)
     const QDate periodFrom = monthStart.addMonths(-1);
     const QString employee = first(db, QStringLiteral("SELECT MIN(FP_COD) FROM FOLFUNCI WHERE FP_EMP = '001'"));
     const QString physician = first(db, QStringLiteral("SELECT MIN(M_COD) FROM FOLMEDIC"));
-    const QString occurrence = first(db, QStringLiteral("SELECT D_MOV FROM FREDIARI GROUP BY D_MOV ORDER BY COUNT(*) DESC"));
+    const QString occurrence =
+        first(db, QStringLiteral("SELECT D_MOV FROM FREDIARI GROUP BY D_MOV ORDER BY COUNT(*) DESC"));
     const QString model = first(db, QStringLiteral("SELECT MIN(AD_NUM) FROM FOLRELAT_ADICIONAIS"));
     out << "reference day " << text(ref) << "; employee " << employee << ", physician " << physician
         << ", occurrence " << occurrence << ", model " << model << Qt::endl;
@@ -292,30 +292,31 @@ int main(int argc, char** argv)
     const QList<Report> reports{
         // The change history of a period: the form (TT_con_alteracoes)
         // prints one record's changes, a report rh-cli has not.
-        {QStringLiteral("alteracoes"), QStringLiteral("-"),
+        {QStringLiteral("alteracoes"),
          {"alteracoes", "--from", text(periodFrom), "--to", text(ref)}, {}},
-        {QStringLiteral("agendamento"), QStringLiteral("2.4"), {"report", "agendamento", "--date", text(ref)},
+        {QStringLiteral("agendamento"), {"report", "agendamento", "--date", text(ref)},
          [&](AppContext& ctx) {
              Tfol_agendamento f(ctx);
              shown(f);
              field<TDataEdit>(&f, "dat")->setDate(ref);
              f.VisualizarClick();
          }},
-        {QStringLiteral("candidatos"), QStringLiteral("2.5"), {"report", "candidatos"},
+        {QStringLiteral("candidatos"), {"report", "candidatos"},
          [&](AppContext& ctx) {
              Tfol_candidato f(ctx);
              shown(f);
              f.VisualizarClick();
          }},
-        {QStringLiteral("ficha"), QStringLiteral("2.6"), {"report", "ficha", "--numero", "1", "--layout", "2"},
+        {QStringLiteral("ficha"), {"report", "ficha", "--numero", "1", "--layout", "2"},
          [&](AppContext& ctx) {
              Tfol_ficha f(ctx);
              shown(f);
              field<TIntEdit>(&f, "num")->setValue(1);
              f.VisualizarClick();
          }},
-        {QStringLiteral("encaminhamento"), QStringLiteral("2.8"), {"report", "encaminhamento", "--kind", "admissional", "--consulta", text(ref), "--medico", physician, "--from", text(periodFrom), "--to",
-          text(ref)},
+        {QStringLiteral("encaminhamento"),
+         {"report", "encaminhamento", "--kind", "admissional", "--consulta", text(ref), "--medico", physician,
+          "--from", text(periodFrom), "--to", text(ref)},
          [&](AppContext& ctx) {
              Tfol_encaminha f(ctx);
              shown(f);
@@ -325,7 +326,7 @@ int main(int argc, char** argv)
              field<TTextEdit>(&f, "med")->setText(physician);
              f.VisualizarClick();
          }},
-        {QStringLiteral("historico"), QStringLiteral("3.6"), {"report", "historico", "--employee", employee},
+        {QStringLiteral("historico"), {"report", "historico", "--employee", employee},
          [&](AppContext& ctx) {
              Trec_historico f(ctx);
              shown(f);
@@ -333,19 +334,19 @@ int main(int argc, char** argv)
              f.funExit();
              f.VisualizarClick();
          }},
-        {QStringLiteral("medidas"), QStringLiteral("3.7"), {"report", "medidas"},
+        {QStringLiteral("medidas"), {"report", "medidas"},
          [&](AppContext& ctx) {
              Tfol_medidas f(ctx);
              shown(f);
              f.VisualizarClick();
          }},
-        {QStringLiteral("funcionarios"), QStringLiteral("4.2"), {"report", "funcionarios", "--model", model},
+        {QStringLiteral("funcionarios"), {"report", "funcionarios", "--model", model},
          [&](AppContext& ctx) {
              Tfol_funcionario f(ctx);
              shown(f);
              f.VisualizarClick();
          }},
-        {QStringLiteral("provisao"), QStringLiteral("4.3"), {"report", "provisao", "--ref", text(ref), "--overdue", "--proportional"},
+        {QStringLiteral("provisao"), {"report", "provisao", "--ref", text(ref), "--overdue", "--proportional"},
          [&](AppContext& ctx) {
              Tfol_provisao f(ctx);
              shown(f);
@@ -353,7 +354,7 @@ int main(int argc, char** argv)
              f.comExit();
              f.VisualizarClick();
          }},
-        {QStringLiteral("vencimentos"), QStringLiteral("4.4"), {"report", "vencimentos", "--kind", "5", "--n", QString::number(ref.month())},
+        {QStringLiteral("vencimentos"), {"report", "vencimentos", "--kind", "5", "--n", QString::number(ref.month())},
          [&](AppContext& ctx) {
              Tfol_vencimentos f(ctx);
              shown(f);
@@ -361,7 +362,8 @@ int main(int argc, char** argv)
              field<TTextEdit>(&f, "dias")->setText(QString::number(ref.month()));
              f.VisualizarClick();
          }},
-        {QStringLiteral("admdem"), QStringLiteral("4.5"), {"report", "admdem", "--kind", "admitted", "--from", text(periodFrom), "--to", text(ref)},
+        {QStringLiteral("admdem"),
+         {"report", "admdem", "--kind", "admitted", "--from", text(periodFrom), "--to", text(ref)},
          [&](AppContext& ctx) {
              Tfol_adm_dem f(ctx);
              shown(f);
@@ -369,7 +371,8 @@ int main(int argc, char** argv)
              field<TDataEdit>(&f, "com2")->setDate(ref);
              f.VisualizarClick();
          }},
-        {QStringLiteral("freoco"), QStringLiteral("4.6"), {"report", "freoco", "--from", text(monthStart), "--to", text(ref), "--codes", occurrence},
+        {QStringLiteral("freoco"),
+         {"report", "freoco", "--from", text(monthStart), "--to", text(ref), "--codes", occurrence},
          [&](AppContext& ctx) {
              Tfre_freoco f(ctx);
              shown(f);
@@ -383,7 +386,8 @@ int main(int argc, char** argv)
     Session session;
     session.empresa = QStringLiteral("001");
     // As the login fills it.
-    session.nome_empresa = brancos_direita(first(db, QStringLiteral("SELECT E_NO FROM CTBEMPR2 WHERE E_CO = '001'")), 40);
+    session.nome_empresa =
+        brancos_direita(first(db, QStringLiteral("SELECT E_NO FROM CTBEMPR2 WHERE E_CO = '001'")), 40);
     session.usuario = QStringLiteral("ADMIN");
     session.direitos = QString(160, u'1');
     session.pasta_relatorios = tmp.path();
@@ -442,9 +446,8 @@ int main(int argc, char** argv)
         return left == 0 || gaps ? 0 : 1;
     }
 
-    out << QStringLiteral("%1 %2 %3 %4 %5  %6 %7 %8 %9")
+    out << QStringLiteral("%1 %2 %3 %4  %5 %6 %7 %8")
                .arg(QStringLiteral("report"), -15)
-               .arg(QStringLiteral("part"), -4)
                .arg(QStringLiteral("form wall"), 10)
                .arg(QStringLiteral("cpu"), 9)
                .arg(QStringLiteral("load"), -15)
@@ -494,9 +497,8 @@ int main(int argc, char** argv)
                 }
             }
             auto ms = [](double v, int width) { return QStringLiteral("%1").arg(v, width, 'f', 0); };
-            out << QStringLiteral("%1 %2 %3 %4 %5  %6 %7 %8 %9 / %10")
+            out << QStringLiteral("%1 %2 %3 %4  %5 %6 %7 %8 / %9")
                        .arg(r.name, -15)
-                       .arg(r.part, -4)
                        .arg(r.form ? ms(form.wallMs, 7) + QStringLiteral(" ms") : QStringLiteral("-"), 10)
                        .arg(r.form ? ms(form.cpuMs, 6) + QStringLiteral(" ms") : QStringLiteral("-"), 9)
                        .arg(form.load, -15)
@@ -508,7 +510,7 @@ int main(int argc, char** argv)
                 << Qt::endl;
         }
     }
-    out << "form: the form object in this process, fields set, \"&Visualizar\", pages to a PDF; rh-cli: a new "
+    out << "form: the form opened in this process, fields set, \"&Visualizar\", pages to a PDF; rh-cli: a new "
            "process (start-up and login included). cpu: processor time (rh-cli's as a child). load: the 1, 5 and "
            "15 minute load averages when the run began; PDF bytes -1: none written."
         << Qt::endl;

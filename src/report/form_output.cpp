@@ -10,7 +10,10 @@
 
 namespace rh::report {
 
-FormOutput::FormOutput(AppContext& ctx, PrintOptions& opcoes, QWidget* form) : ctx_(ctx), opcoes_(opcoes), form_(form) {}
+FormOutput::FormOutput(AppContext& ctx, PrintOptions& opcoes, QWidget* form)
+    : ctx_(ctx), opcoes_(opcoes), form_(form)
+{
+}
 
 bool FormOutput::run(bool visualizar, const Job& job)
 {
