@@ -95,24 +95,29 @@ const PairShaper::Glyph* PairShaper::glyph(char16_t c)
 
 bool PairShaper::pairAdvance(char16_t a, char16_t b, qreal* advance)
 {
-    const quint16 key = quint16((a << 8) | b);
-    auto it = pairs_.constFind(key);
-    if (it == pairs_.constEnd()) {
-        qreal x = std::numeric_limits<qreal>::quiet_NaN();
+    if (a > 0xFF || b > 0xFF)
+        return false;
+    auto& row = pairs_[a];
+    if (!row) {
+        row = std::make_unique<std::array<qreal, 256>>();
+        row->fill(std::numeric_limits<qreal>::quiet_NaN());
+    }
+    qreal& x = (*row)[b];
+    if (std::isnan(x)) {
+        x = std::numeric_limits<qreal>::infinity();
         const Glyph* ga = glyph(a);
         const Glyph* gb = glyph(b);
         QList<quint32> glyphs;
         QList<QPointF> positions;
         QRawFont raw;
         if (ga && gb && shapeWhole(QString(QChar(a)) + QChar(b), glyphs, positions, &raw) && raw == raw_
-            && glyphs.size() == 2 && glyphs[0] == ga->index && glyphs[1] == gb->index
-            && atOrigin(positions[0]) && positions[1].y() == 0)
+            && glyphs.size() == 2 && glyphs[0] == ga->index && glyphs[1] == gb->index && atOrigin(positions[0])
+            && positions[1].y() == 0)
             x = positions[1].x();
-        it = pairs_.insert(key, x);
     }
-    if (std::isnan(*it))
+    if (std::isinf(x))
         return false;
-    *advance = *it;
+    *advance = x;
     return true;
 }
 

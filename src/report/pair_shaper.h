@@ -1,11 +1,12 @@
 #pragma once
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <array>
+#include <memory>
 #include <vector>
 
 class QPaintDevice;
@@ -62,7 +63,9 @@ private:
     bool usable_ = true;
     int checksLeft_;
     Glyph glyphs_[256];
-    QHash<quint16, qreal> pairs_;   // NaN: not plain
+    // Advances by first and second character, a row made when its first
+    // character first comes: NaN not learnt yet, infinity not plain.
+    std::unique_ptr<std::array<qreal, 256>> pairs_[256];
 };
 
 }  // namespace rh::report
