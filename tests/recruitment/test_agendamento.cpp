@@ -363,7 +363,11 @@ void TestAgendamento::failedBookingSaysWhy()
     pressEnter(w<QPushButton>("Incluir"));
     QCOMPARE(f_->prompter.entries.size(), 2);
     QCOMPARE(f_->prompter.entries.at(1).kind, QStringLiteral("error"));
-    QVERIFY2(f_->prompter.entries.at(1).text.contains(QStringLiteral("disco cheio")), qPrintable(f_->prompter.last()));
+    // The database's refusal in the system's words; the trigger's own text
+    // goes to the message log, not to the clerk.
+    QVERIFY2(f_->prompter.entries.at(1).text.contains(QStringLiteral("O banco de dados recusou o comando")) &&
+                 !f_->prompter.entries.at(1).text.contains(QStringLiteral("disco cheio")),
+             qPrintable(f_->prompter.last()));
     QCOMPARE(countRows(f_->db(), "FOLAGENDA_CAND"), 2);
     QVERIFY(!f_->db().inTransaction());
     // The candidate fields are reset and the list still shows the day.
