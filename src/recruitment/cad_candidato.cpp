@@ -3,10 +3,11 @@
 #include "changes/change_history_access.h"
 #include "core/database.h"
 #include "core/stale_record.h"
+#include "core/text_field_rule.h"
 #include "employees/job_title_store.h"
 #include "recruitment/candidate_detail_lists.h"
-#include "recruitment/candidate_fields.h"
 #include "recruitment/candidate_detail_store.h"
+#include "recruitment/candidate_fields.h"
 #include "recruitment/candidate_photo_store.h"
 #include "recruitment/candidate_store.h"
 #include "recruitment/con_funcao.h"
@@ -17,10 +18,10 @@
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
 #include "ui/file_chooser.h"
-#include "ui_cad_candidato.h"
 #include "ui/focused_field.h"
 #include "ui/grid_setup.h"
 #include "ui/page_focus.h"
+#include "ui_cad_candidato.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -313,7 +314,7 @@ void TCad_candidato::funExit()
 
 bool TCad_candidato::lookUpJobTitle()
 {
-    ui->fun->setText(TTextEdit::normalized(ui->fun->text(), 3, 0));
+    ui->fun->setText(TextFieldRule::normalized(ui->fun->text(), 3, 0));
     ui->des_fun->clear();
     if (ui->fun->text().isEmpty())
         return true;

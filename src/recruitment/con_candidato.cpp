@@ -1,6 +1,7 @@
 #include "recruitment/con_candidato.h"
 
 #include "core/database.h"
+#include "core/text_field_rule.h"
 #include "employees/job_title_store.h"
 #include "recruitment/agendamento.h"
 #include "recruitment/cad_candidato.h"
@@ -11,9 +12,9 @@
 #include "recruitment/con_indicador.h"
 #include "recruitment/field_setup.h"
 #include "ui/enter_moves_focus.h"
-#include "ui_con_candidato.h"
 #include "ui/focused_field.h"
 #include "ui/grid_setup.h"
+#include "ui_con_candidato.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -165,7 +166,7 @@ void TT_con_candidato::fun1Exit()
 
 bool TT_con_candidato::checkJobTitle()
 {
-    ui->fun1->setText(TTextEdit::normalized(ui->fun1->text(), 3, 0));
+    ui->fun1->setText(TextFieldRule::normalized(ui->fun1->text(), 3, 0));
     ui->des_fun->clear();
     if (ui->fun1->text().isEmpty())
         return true;

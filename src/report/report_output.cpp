@@ -25,9 +25,11 @@ ReportOutput::~ReportOutput() = default;
 
 ReportOutput& ReportOutput::of(AppContext& ctx)
 {
-    if (!ctx.reportOutput)
-        ctx.reportOutput = std::make_shared<ReportOutput>(ctx);
-    return *ctx.reportOutput;
+    if (auto* own = dynamic_cast<ReportOutput*>(ctx.reportOutput.get()))
+        return *own;
+    auto made = std::make_shared<ReportOutput>(ctx);
+    ctx.reportOutput = made;
+    return *made;
 }
 
 bool ReportOutput::run(ReportDocument& doc, bool visualizar, QWidget* parent, const RenderProgress& pages,

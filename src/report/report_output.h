@@ -33,6 +33,7 @@
 // put their own subclass into AppContext::reportOutput to catch the
 // documents instead of showing them (tests/support/report_capture.h).
 
+#include "core/output_service.h"
 #include "report/page.h"
 #include "report/print_service.h"
 #include "report/report_document.h"
@@ -57,10 +58,10 @@ class TT_Visualizar;
 
 namespace rh::report {
 
-class ReportOutput {
+class ReportOutput : public OutputService {
 public:
     explicit ReportOutput(AppContext& ctx);
-    virtual ~ReportOutput();
+    ~ReportOutput() override;
     ReportOutput(const ReportOutput&) = delete;
     ReportOutput& operator=(const ReportOutput&) = delete;
 

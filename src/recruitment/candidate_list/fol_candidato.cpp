@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/progress.h"
+#include "core/text_field_rule.h"
 #include "recruitment/candidate_codes.h"
 #include "recruitment/candidate_list/candidate_listing.h"
 #include "recruitment/candidate_list/qr_candidatos.h"
@@ -111,7 +112,7 @@ void Tfol_candidato::fun1Exit()
 {
     // The code is only filled with zeros; a code without a job title lists
     // nobody.
-    ui->fun1->setText(TTextEdit::normalized(ui->fun1->text(), 3, 0));
+    ui->fun1->setText(TextFieldRule::normalized(ui->fun1->text(), 3, 0));
 }
 
 void Tfol_candidato::consulta_funcaoClick()

@@ -2,6 +2,7 @@
 
 #include "changes/change_history_access.h"
 #include "core/database.h"
+#include "core/date_field_rule.h"
 #include "core/progress.h"
 #include "employees/employee_store.h"
 #include "report/report_output.h"
@@ -424,7 +425,7 @@ void Tfol_funcionario::bot_criteriosClick()
         ctx_.prompter.warning(QStringLiteral("Expressão condicional incompleta"));
         return;
     case Expression::Attach::InvalidDate:
-        ctx_.prompter.warning(TDataEdit::refusedMessage());
+        ctx_.prompter.warning(DateFieldRule::refusedMessage());
         ui->v_data->setFocus();
         return;
     case Expression::Attach::Attached:
