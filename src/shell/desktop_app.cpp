@@ -23,6 +23,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <cstdio>
+#include <memory>
 
 namespace rh {
 
@@ -66,7 +67,8 @@ int runDesktop(int argc, char** argv)
     QApplication::setWindowIcon(icon);
     QApplication::setStyle(new PasswordStarStyle);
 
-    auto* splash = new TApres;
+    // The splash goes when start-up ends, whichever way it ends.
+    auto splash = std::make_unique<TApres>();
     splash->show();
     QApplication::processEvents();
 
@@ -83,8 +85,7 @@ int runDesktop(int argc, char** argv)
     StartupResult start = startSession(findConfig(programPath).path, programDir, session,
                                        QLocale::system().monthName(1, QLocale::LongFormat), false, askReadOnly);
     if (!start.ok) {
-        splash->close();
-        delete splash;
+        splash.reset();
         if (start.message.isEmpty())
             return 1;
         if (start.title.isEmpty())
@@ -106,8 +107,7 @@ int runDesktop(int argc, char** argv)
     report::ReportOutput::of(ctx).setNoticeBar(window.statusBar());
     start.db->setObserver(&dbObserver);
     window.show();
-    splash->close();
-    delete splash;
+    splash.reset();
     const int status = QApplication::exec();
     start.db->setObserver(nullptr);
     start.db->setChangeAuthor({});
