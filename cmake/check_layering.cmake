@@ -7,6 +7,9 @@
 cmake_minimum_required(VERSION 3.21)
 
 set(allowed_core core)
+# Start-up, login and the schema check: no widgets, shared by the desktop
+# and rh-cli.
+set(allowed_startup core startup)
 set(allowed_ui core ui)
 # The report engine keeps its preview beside it and may use the entry
 # fields' folder for it.
@@ -16,10 +19,10 @@ set(allowed_report core ui report)
 set(allowed_changes core ui report changes)
 set(features employees recruitment reports exports)
 set(allowed_feature core ui report schema changes ${features})
-set(allowed_shell core ui report schema changes ${features} shell)
-set(allowed_app core ui report schema changes ${features} shell app)
-set(allowed_cli core ui report schema changes ${features} shell cli)
-set(known core ui report schema changes ${features} shell app cli)
+set(allowed_shell core startup ui report schema changes ${features} shell)
+set(allowed_app core startup ui report schema changes ${features} shell app)
+set(allowed_cli core startup ui report schema changes ${features} shell cli)
+set(known core startup ui report schema changes ${features} shell app cli)
 
 set(failures "")
 file(GLOB folders LIST_DIRECTORIES true RELATIVE ${RH_SOURCE_DIR}/src ${RH_SOURCE_DIR}/src/*)

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/login_store.h"
+#include "startup/login_store.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "shell/startup.h"
+#include "startup/startup.h"
 
 #include "core/config_lookup.h"
 #include "core/short_date.h"
 #include "core/sqlite_file_check.h"
-#include "shell/login_store.h"
+#include "startup/login_store.h"
 
 #include <QDir>
 #include <QFileInfo>

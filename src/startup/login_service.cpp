@@ -1,4 +1,4 @@
-#include "shell/login_service.h"
+#include "startup/login_service.h"
 
 #include "core/cp1252.h"
 #include "core/routines.h"

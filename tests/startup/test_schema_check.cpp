@@ -1,6 +1,6 @@
 #include "core/database.h"
 #include "schema/schema.h"
-#include "shell/schema_check.h"
+#include "startup/schema_check.h"
 #include "tests/support/test_database.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "shell/login_store.h"
+#include "startup/login_store.h"
 
 #include "core/change_log.h"
 #include "core/database.h"

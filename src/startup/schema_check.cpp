@@ -1,4 +1,4 @@
-#include "shell/schema_check.h"
+#include "startup/schema_check.h"
 
 #include "core/database.h"
 #include "core/db_failure.h"
