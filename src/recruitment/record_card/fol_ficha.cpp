@@ -1,11 +1,11 @@
 #include "recruitment/record_card/fol_ficha.h"
 
 #include "core/database.h"
-#include "recruitment/field_setup.h"
 #include "report/report_document.h"
 #include "report/report_output.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
+#include "ui/field_setup.h"
 #include "ui_fol_ficha.h"
 
 #include <QApplication>

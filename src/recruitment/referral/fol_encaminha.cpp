@@ -2,12 +2,12 @@
 
 #include "core/database.h"
 #include "core/range_check.h"
-#include "recruitment/field_setup.h"
 #include "recruitment/referral/con_medico.h"
 #include "recruitment/referral/qr_encaminha.h"
 #include "report/report_output.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
+#include "ui/field_setup.h"
 #include "ui_fol_encaminha.h"
 
 #include <QApplication>
