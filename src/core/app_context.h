@@ -28,7 +28,8 @@ struct AppContext {
     // where there is no main window.
     CompanySwitchHost* companies = nullptr;
     // Preview, printing and PDF of the reports: the report library's
-    // ReportOutput::of(ctx) puts its own here on first use.
+    // ReportOutput::of(ctx) or, for the forms, ReportWindows::of(ctx) puts
+    // its own here on first use.
     std::shared_ptr<OutputService> reportOutput{};
 };
 

@@ -6,7 +6,6 @@ set(RH_REPORT_WIDGET_FILES
   page_view.cpp page_view.h
   print_options.cpp print_options.h print_options.ui
   report.h
-  report_output.cpp report_output.h
   report_preview.cpp report_preview.h
-  report_runner.cpp report_runner.h
+  report_windows.cpp report_windows.h
   t_visualizar.cpp t_visualizar.h t_visualizar.ui)

@@ -4,7 +4,7 @@
 #include "core/config_lookup.h"
 #include "core/message_log.h"
 #include "core/runtime_dir.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "shell/apres.h"
 #include "shell/artwork.h"
 #include "shell/features.h"
@@ -104,7 +104,9 @@ int runDesktop(int argc, char** argv)
     // The status bar hears a connection made again, or a write waiting.
     StatusBarObserver dbObserver(window.statusBar());
     // Listings written are named there, with the keys that open them.
-    report::ReportOutput::of(ctx).setNoticeBar(window.statusBar());
+    auto output = std::make_shared<report::ReportWindows>(ctx);
+    output->setNoticeBar(window.statusBar());
+    ctx.reportOutput = output;
     start.db->setObserver(&dbObserver);
     window.show();
     splash.reset();

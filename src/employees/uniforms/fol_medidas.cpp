@@ -2,7 +2,7 @@
 
 #include "core/database.h"
 #include "employees/uniforms/qr_medidas1.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "ui/enter_moves_focus.h"
 #include "ui_fol_medidas.h"
 
@@ -76,7 +76,7 @@ bool Tfol_medidas::executa(bool visualizar)
         ctx_.prompter.error(e.text());
         return false;
     }
-    return report::ReportOutput::of(ctx_).run(qr, visualizar, this);
+    return report::ReportWindows::of(ctx_).run(qr, visualizar, this);
 }
 
 }  // namespace rh

@@ -9,7 +9,7 @@
 #include "recruitment/candidates/con_funcao.h"
 #include "recruitment/indicators/con_indicador.h"
 #include "report/listing_writer.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
 #include "ui/field_setup.h"
@@ -175,7 +175,7 @@ void Tfol_candidato::imprime(bool visualizar)
             ctx_.prompter.error(e.text());
             return;
         }
-        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
+        report::ReportWindows::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
         return;
     }
     const QString path = report::ListingWriter::fileName(ctx_.session, QStringLiteral("RH"), QStringLiteral("001"));
@@ -196,7 +196,7 @@ void Tfol_candidato::imprime(bool visualizar)
         ctx_.prompter.error(error);
         return;
     }
-    report::ReportOutput::of(ctx_).listing(path, visualizar, this);
+    report::ReportWindows::of(ctx_).listing(path, visualizar, this);
 }
 
 }  // namespace rh

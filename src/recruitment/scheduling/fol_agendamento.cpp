@@ -2,7 +2,7 @@
 
 #include "core/database.h"
 #include "recruitment/scheduling/qr_agendamento.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "ui/enter_moves_focus.h"
 #include "ui/focused_field.h"
 #include "ui_fol_agendamento.h"
@@ -81,7 +81,7 @@ void Tfol_agendamento::imprime(bool visualizar)
         ctx_.prompter.error(e.text());
         return;
     }
-    report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
+    report::ReportWindows::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
 }
 
 }  // namespace rh

@@ -3,7 +3,7 @@
 #include "core/database.h"
 #include "core/progress.h"
 #include "core/range_check.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "reports/admdem/adm_dem_listing.h"
 #include "reports/admdem/qr_adm_dem.h"
 #include "reports/common/listing_output.h"
@@ -125,12 +125,12 @@ void Tfol_adm_dem::imprime(bool visualizar)
                 ctx_.prompter.error(error);
                 return;
             }
-            report::ReportOutput::of(ctx_).listing(path, visualizar, this);
+            report::ReportWindows::of(ctx_).listing(path, visualizar, this);
             return;
         }
         Tqr_adm_dem qr(ctx_.session, ctx_.clock.today(), o);
         qr.select(ctx_.db);
-        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
+        report::ReportWindows::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
     } catch (const DbError&) {
         progress->close();
         ctx_.prompter.error(reports::readFailedMessage());

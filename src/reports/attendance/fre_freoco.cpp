@@ -3,7 +3,7 @@
 #include "core/database.h"
 #include "core/progress.h"
 #include "core/range_check.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "reports/attendance/con_ocorr.h"
 #include "reports/attendance/freoco_listing.h"
 #include "reports/attendance/freoco_store.h"
@@ -210,12 +210,12 @@ void Tfre_freoco::imprime(bool visualizar)
                 ctx_.prompter.error(error);
                 return;
             }
-            report::ReportOutput::of(ctx_).listing(path, visualizar, this);
+            report::ReportWindows::of(ctx_).listing(path, visualizar, this);
             return;
         }
         Tqr_freoco qr(ctx_.session, ctx_.clock.today(), o);
         qr.select(ctx_.db);
-        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
+        report::ReportWindows::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
     } catch (const DbError&) {
         progress->close();
         ctx_.prompter.error(reports::readFailedMessage());

@@ -5,7 +5,7 @@
 #include "core/date_field_rule.h"
 #include "core/progress.h"
 #include "employees/employee_store.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "reports/configurable/attribute_line.h"
 #include "reports/configurable/model_request.h"
 #include "reports/configurable/model_store.h"
@@ -765,7 +765,7 @@ void Tfol_funcionario::imprime(bool visualizar)
         return;
     }
     if (r.textKind) {
-        report::ReportOutput::of(ctx_).listing(result.listingPath, visualizar, this);
+        report::ReportWindows::of(ctx_).listing(result.listingPath, visualizar, this);
         return;
     }
     QString error;
@@ -775,7 +775,7 @@ void Tfol_funcionario::imprime(bool visualizar)
             ctx_.prompter.error(error);
             return;
         }
-        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
+        report::ReportWindows::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
         return;
     }
     Tqr_funcionario qr(ctx_.session, ctx_.clock.today(), r.cabec, regua1());
@@ -783,7 +783,7 @@ void Tfol_funcionario::imprime(bool visualizar)
         ctx_.prompter.error(error);
         return;
     }
-    report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
+    report::ReportWindows::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
 }
 
 }  // namespace rh
