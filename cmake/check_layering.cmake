@@ -10,15 +10,21 @@
 # and inside and between the feature folders:
 #   - a feature folder reaches another one only through the public headers
 #     listed below (its stores and lookups), never its forms;
+#   - each feature folder (and changes) is two libraries: its forms (the
+#     files its forms_files.cmake lists) and its logic (every other file);
+#     the logic includes no form, no src/ui and no report window;
 #   - a store (*_store.h/.cpp) includes no form (a header with a .ui file
 #     beside it), no widget helper of src/ui and no report window;
-#   - rh-cli (src/cli) includes nothing of the desktop: no src/ui, no shell.
+#   - rh-cli (src/cli) includes nothing of the desktop: no src/ui, no shell,
+#     no form.
 #
 # Run as a build step:
 #   cmake -DRH_SOURCE_DIR=<source> -P check_layering.cmake
 # A file that includes a header it may not use fails the build, naming it.
 
 cmake_minimum_required(VERSION 3.21)
+
+set(failures "")
 
 set(features employees recruitment reports exports)
 
@@ -50,13 +56,27 @@ set(public_recruitment "")
 set(public_reports "")
 set(public_exports "")
 
+# The forms of each feature folder.
+set(split ${features} changes)
+set(form_files "")
+foreach(folder ${split})
+  string(TOUPPER ${folder} upper)
+  if(NOT EXISTS ${RH_SOURCE_DIR}/src/${folder}/forms_files.cmake)
+    list(APPEND failures "src/${folder}/forms_files.cmake is missing: the folder's forms are not told apart from its logic")
+    continue()
+  endif()
+  include(${RH_SOURCE_DIR}/src/${folder}/forms_files.cmake)
+  foreach(f ${RH_${upper}_FORMS_FILES})
+    list(APPEND form_files ${folder}/${f})
+  endforeach()
+endforeach()
+
 include(${RH_SOURCE_DIR}/src/report/widget_files.cmake)
 set(report_windows "")
 foreach(f ${RH_REPORT_WIDGET_FILES})
   list(APPEND report_windows report/${f})
 endforeach()
 
-set(failures "")
 file(GLOB folders LIST_DIRECTORIES true RELATIVE ${RH_SOURCE_DIR}/src ${RH_SOURCE_DIR}/src/*)
 foreach(folder ${folders})
   if(NOT IS_DIRECTORY ${RH_SOURCE_DIR}/src/${folder})
@@ -79,6 +99,10 @@ foreach(folder ${folders})
       set(allowedHere ${allowed_report_windows})
     endif()
     get_filename_component(name ${f} NAME)
+    set(isLogic FALSE)
+    if(folder IN_LIST split AND NOT inSrc IN_LIST form_files)
+      set(isLogic TRUE)
+    endif()
     set(isStore FALSE)
     if(name MATCHES "_store\\.(h|cpp)$")
       set(isStore TRUE)
@@ -104,6 +128,12 @@ foreach(folder ${folders})
          AND NOT header IN_LIST public_${used})
         list(APPEND failures "${rel} includes \"${header}\" (src/${used} offers the other features only: ${public_${used}})")
       endif()
+      if(isLogic AND (used STREQUAL "ui" OR header IN_LIST report_windows OR header IN_LIST form_files))
+        list(APPEND failures "${rel} includes \"${header}\" (the logic of a feature uses no form, src/ui or report window)")
+      endif()
+      if(folder STREQUAL "cli" AND header IN_LIST form_files)
+        list(APPEND failures "${rel} includes \"${header}\" (rh-cli uses no form)")
+      endif()
       if(isStore)
         string(REGEX REPLACE "\\.h$" ".ui" form "${RH_SOURCE_DIR}/src/${header}")
         if(used STREQUAL "ui" OR header IN_LIST report_windows OR EXISTS ${form})
@@ -111,10 +141,10 @@ foreach(folder ${folders})
         endif()
       endif()
     endforeach()
-    if(isStore)
+    if(isStore OR isLogic)
       file(STRINGS ${f} generated REGEX "^[ \t]*#[ \t]*include[ \t]+[\"<]ui_[a-z_0-9]+\\.h[\">]")
       if(generated)
-        list(APPEND failures "${rel} includes a generated form (a store uses no form)")
+        list(APPEND failures "${rel} includes a generated form (a store or logic file uses no form)")
       endif()
     endif()
   endforeach()

@@ -36,7 +36,12 @@ set(cases
   "reports/provision/provision_store.cpp|recruitment/candidates/candidate_store.h"
   "cli/cli_backup.cpp|ui/text_edit.h"
   "cli/cli_backup.cpp|shell/menu_princ.h"
-  "employees/employee_store.cpp|shell/startup.h")
+  "employees/employee_store.cpp|shell/startup.h"
+  "reports/provision/provision_calc.cpp|reports/provision/fol_provisao.h"
+  "reports/provision/provision_calc.cpp|ui/data_edit.h"
+  "changes/change_listing.cpp|changes/con_alteracoes.h"
+  "exports/workbook/biff8_workbook.cpp|report/report_windows.h"
+  "cli/cli_export.cpp|exports/selection/export_controls.h")
 set(failures "")
 foreach(c ${cases})
   string(REPLACE "|" ";" parts "${c}")
@@ -57,6 +62,24 @@ foreach(c ${cases})
     list(APPEND failures "src/${target} including \"${header}\" failed without naming the file:\n${out}")
   endif()
 endforeach()
+
+# A logic file that includes a generated form.
+set(path ${WORK_DIR}/src/reports/provision/provision_calc.cpp)
+file(READ ${path} original)
+file(APPEND ${path} "\n#include \"ui_fol_provisao.h\"\n")
+run_check(r out)
+file(WRITE ${path} "${original}")
+if(r EQUAL 0)
+  list(APPEND failures "a logic file including a generated form passed the check")
+endif()
+
+# A feature folder whose forms are not told apart.
+file(RENAME ${WORK_DIR}/src/exports/forms_files.cmake ${WORK_DIR}/forms_files.cmake)
+run_check(r out)
+file(RENAME ${WORK_DIR}/forms_files.cmake ${WORK_DIR}/src/exports/forms_files.cmake)
+if(r EQUAL 0)
+  list(APPEND failures "a feature folder without its list of forms passed the check")
+endif()
 
 # A store that includes a generated form.
 set(path ${WORK_DIR}/src/employees/employee_store.cpp)
