@@ -3,6 +3,7 @@
 # without Qt Widgets. Read by src/report/CMakeLists.txt and by the layering
 # check (cmake/check_layering.cmake), which lets only these use src/ui.
 set(RH_REPORT_WIDGET_FILES
+  form_output.cpp form_output.h
   page_view.cpp page_view.h
   print_options.cpp print_options.h print_options.ui
   report.h
