@@ -10,12 +10,12 @@
 // (PostgreSQL included) that `rh-cli --config INI init-demo` filled;
 // without either, $RH_BENCH_DB, or else a 100,000-candidate demo database
 // is built in a temporary folder first.
-#include "core/app_context.h"
 #include "bench/support/bench_database.h"
+#include "core/app_context.h"
 #include "core/database.h"
-#include "recruitment/candidate_query_model.h"
-#include "recruitment/candidate_query_store.h"
-#include "recruitment/con_candidato.h"
+#include "recruitment/candidates/candidate_query_model.h"
+#include "recruitment/candidates/candidate_query_store.h"
+#include "recruitment/candidates/con_candidato.h"
 #include "schema/demo_data.h"
 #include "ui/entry_field_env.h"
 

@@ -3,7 +3,7 @@
 #include "changes/qr_alteracoes.h"
 #include "core/app_context.h"
 #include "core/database.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "ui/grid_setup.h"
 #include "ui_con_alteracoes.h"
 
@@ -78,7 +78,7 @@ void TT_con_alteracoes::runReport(bool visualizar)
     try {
         Tqr_alteracoes qr(ctx_.session, ctx_.clock.today(), record_.caption);
         qr.setRows(ChangeHistoryStore(ctx_.db).streamRecord(record_.tables, record_.key));
-        report::ReportOutput::of(ctx_).run(qr, visualizar, this);
+        report::ReportWindows::of(ctx_).run(qr, visualizar, this);
     } catch (const DbError& e) {
         ctx_.prompter.warning(e.text());
     }

@@ -1,6 +1,6 @@
 #include "cli/command.h"
 #include "schema/schema.h"
-#include "shell/schema_check.h"
+#include "startup/schema_check.h"
 
 namespace rh::cli {
 

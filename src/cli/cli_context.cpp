@@ -3,8 +3,8 @@
 #include "core/change_log.h"
 #include "core/ini_file.h"
 #include "core/routines.h"
-#include "shell/login_service.h"
-#include "shell/startup.h"
+#include "startup/login_service.h"
+#include "startup/startup.h"
 
 #include <QLocale>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "core/session.h"
 #include "core/sqlite_owner_lock.h"
 #include "schema/demo_data.h"
-#include "shell/startup.h"
+#include "startup/startup.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "cli/command.h"
 #include "cli/standard_options.h"
-#include "recruitment/qr_agendamento.h"
+#include "recruitment/scheduling/qr_agendamento.h"
 
 namespace rh::cli {
 

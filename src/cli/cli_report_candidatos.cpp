@@ -1,8 +1,8 @@
 #include "cli/command.h"
 #include "cli/standard_options.h"
+#include "core/text_field_rule.h"
 #include "recruitment/candidate_list/candidate_listing.h"
 #include "recruitment/candidate_list/qr_candidatos.h"
-#include "ui/text_edit.h"
 
 namespace rh::cli {
 
@@ -19,7 +19,7 @@ int run(Invocation& in)
     f.porPrimeiroNome = true;
     if (in.has(QStringLiteral("--situacao")))
         f.situacao = in.text(QStringLiteral("--situacao"));
-    f.funcao = TTextEdit::normalized(in.text(QStringLiteral("--funcao")), 3, 0);
+    f.funcao = TextFieldRule::normalized(in.text(QStringLiteral("--funcao")), 3, 0);
     f.indicador = in.text(QStringLiteral("--indicacao")).trimmed().toUpper();
     f.sexo = in.text(QStringLiteral("--sexo"));
     f.estadoCivil = in.integer(QStringLiteral("--estado-civil"), -1);
@@ -45,7 +45,7 @@ bool coherent(Invocation& in)
     if (!oneOutput(in))
         return false;
     const QString funcao = in.text(QStringLiteral("--funcao"));
-    if (!TTextEdit::takes(funcao, 3, 0))
+    if (!TextFieldRule::takes(funcao, 3, 0))
         return refuse(in, QStringLiteral("Código de função inválido: %1 (até três algarismos)").arg(funcao));
     return true;
 }

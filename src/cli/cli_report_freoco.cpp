@@ -2,11 +2,11 @@
 #include "cli/standard_options.h"
 #include "core/database.h"
 #include "core/routines.h"
+#include "core/text_field_rule.h"
 #include "reports/attendance/freoco_listing.h"
 #include "reports/attendance/freoco_store.h"
 #include "reports/attendance/qr_freoco.h"
 #include "reports/common/listing_output.h"
-#include "ui/text_edit.h"
 
 namespace rh::cli {
 
@@ -24,7 +24,7 @@ QStringList codesOf(const Invocation& in)
 // A range field of the form, completed as the field completes it when left.
 QString field(const Invocation& in, const char* name, int width, int tag)
 {
-    return TTextEdit::normalized(in.text(QLatin1String(name)), width, tag);
+    return TextFieldRule::normalized(in.text(QLatin1String(name)), width, tag);
 }
 
 // Only the ranges of the order count: registrations with zeros on the
@@ -56,7 +56,7 @@ bool coherent(Invocation& in)
         return refuse(in, QStringLiteral("No máximo cinco códigos de ocorrência"));
     // The code fields take two digits, filled with zeros when left.
     for (const QString& c : codes)
-        if (!TTextEdit::takes(c, 2, 0))
+        if (!TextFieldRule::takes(c, 2, 0))
             return refuse(in, QStringLiteral("Código de ocorrência inválido: %1 (até dois algarismos)").arg(c.trimmed()));
     if (codes.join(QString()).trimmed().isEmpty())
         return refuse(in, QStringLiteral("Informe ao menos um código de ocorrência (--codes)."));

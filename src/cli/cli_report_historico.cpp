@@ -1,10 +1,10 @@
 #include "cli/command.h"
 #include "cli/standard_options.h"
+#include "core/date_field_rule.h"
+#include "core/text_field_rule.h"
 #include "employees/employee_store.h"
 #include "employees/history/history_document.h"
 #include "report/report_runner.h"
-#include "ui/data_edit.h"
-#include "ui/text_edit.h"
 
 namespace rh::cli {
 
@@ -47,7 +47,7 @@ bool readSections(const Invocation& in, HistoryRequest& request, QString* error)
         Period p;
         if (!readSide(range.section(QStringLiteral(".."), 0, 0), &p.from)
             || !readSide(range.section(QStringLiteral(".."), 1), &p.to)) {
-            *error = TDataEdit::refusedMessage() + QStringLiteral(" (%1)").arg(value);
+            *error = DateFieldRule::refusedMessage() + QStringLiteral(" (%1)").arg(value);
             return false;
         }
         if (isReversed(p.from, p.to)) {
@@ -65,7 +65,7 @@ bool coherent(Invocation& in)
         return false;
     // The registration field takes six digits at most.
     const QString code = in.text(QStringLiteral("--employee"));
-    if (!TTextEdit::takes(code, 6, 0))
+    if (!TextFieldRule::takes(code, 6, 0))
         return refuse(in, QStringLiteral("Registro inválido: %1 (até seis algarismos)").arg(code));
     HistoryRequest request;
     QString error;

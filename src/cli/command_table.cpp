@@ -1,7 +1,7 @@
 #include "cli/command_table.h"
 
 #include "core/database.h"
-#include "ui/data_edit.h"
+#include "core/date_field_rule.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -35,7 +35,7 @@ QString checkedValue(const Option& o, const QString& value, QString* error)
     case OptionKind::Date: {
         const QDate d = readDate(value);
         if (!d.isValid()) {
-            *error = TDataEdit::refusedMessage() + QStringLiteral(" (%1)").arg(value);
+            *error = DateFieldRule::refusedMessage() + QStringLiteral(" (%1)").arg(value);
             return {};
         }
         return d.toString(QStringLiteral("dd/MM/yyyy"));

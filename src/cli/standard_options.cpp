@@ -1,9 +1,9 @@
 #include "cli/standard_options.h"
 
+#include "core/text_field_rule.h"
 #include "report/raw_printer.h"
 #include "report/report_output.h"
 #include "report/report_runner.h"
-#include "ui/text_edit.h"
 
 #include <QHash>
 
@@ -94,7 +94,7 @@ QStringList employeeFields(const Invocation& in, CostCentreZeros zeros)
         const bool name = i == 7 || i == 8;
         const int width = name ? 0 : costCentre ? 7 : 6;
         const int tag = costCentre && zeros == CostCentreZeros::Right ? -1 : 0;
-        f << TTextEdit::normalized(filter(in, i), width, tag);
+        f << TextFieldRule::normalized(filter(in, i), width, tag);
     }
     return f;
 }

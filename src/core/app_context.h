@@ -1,6 +1,8 @@
 #pragma once
 #include "core/clock.h"
+#include "core/company_switch_host.h"
 #include "core/config.h"
+#include "core/output_service.h"
 #include "core/prompter.h"
 #include "core/session.h"
 
@@ -10,10 +12,6 @@
 namespace rh {
 
 class Database;
-class CompanySwitchHost;
-namespace report {
-class ReportOutput;
-}
 
 // What every form receives: the session, the one connection, the message
 // boxes, the clock and where the program lives. No globals.
@@ -26,11 +24,13 @@ struct AppContext {
     QString programPath;   // full path of the program file
     AppConfig config;      // what start-up read from the configuration file
     // The main window's company list and lookup, for the forms' company
-    // switch (ui/company_switch.h); null where there is no main window.
+    // switch and the routines that change the session's company; null
+    // where there is no main window.
     CompanySwitchHost* companies = nullptr;
-    // Preview, printing and PDF of the reports (report/report_output.h);
-    // ReportOutput::of(ctx) puts the engine's own here on first use.
-    std::shared_ptr<report::ReportOutput> reportOutput{};
+    // Preview, printing and PDF of the reports: the report library's
+    // ReportOutput::of(ctx) or, for the forms, ReportWindows::of(ctx) puts
+    // its own here on first use.
+    std::shared_ptr<OutputService> reportOutput{};
 };
 
 }  // namespace rh

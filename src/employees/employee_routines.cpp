@@ -4,7 +4,6 @@
 #include "core/database.h"
 #include "employees/employee_store.h"
 #include "employees/text_blob.h"
-#include "ui/company_switch.h"
 
 #include <QComboBox>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "core/database.h"
 #include "core/progress.h"
 #include "report/print_options.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 
 #include <QWidget>
 
@@ -18,7 +18,7 @@ FormOutput::FormOutput(AppContext& ctx, PrintOptions& opcoes, QWidget* form)
 bool FormOutput::run(bool visualizar, const Job& job)
 {
     const auto progress = ctx_.prompter.progress(form_->windowTitle());
-    ReportOutput& out = ReportOutput::of(ctx_);
+    ReportOutput& out = ReportWindows::of(ctx_);
     try {
         if (opcoes_.impressaoTexto()) {
             QString error;

@@ -15,7 +15,7 @@
 //   });
 //   r.summary(20).label("fim", {0, 4, r.contentWidth(), 14}, "Fim de Relatório", Qt::AlignRight);
 //   r.setRowSource(std::make_unique<SqlRowSource>(db.stream(sql, params)));
-//   ReportOutput::of(ctx).run(r, visualizar, this);    // forms: preview or print
+//   ReportWindows::of(ctx).run(r, visualizar, this);    // forms: preview or print
 //   ReportRunner::writePdf(r, path, &error);           // rh-cli
 //
 // - BandedReport (banded_report.h): page header, title, column header,
@@ -36,8 +36,9 @@
 //   once (title, field, position, width, alignment, formatter, and what a
 //   wider value does: "…", shrink or wrap); formatDate (formatters.h)
 //   prints dates as "dd/mm/yyyy".
-// - ReportOutput (report_output.h): the forms' only way out, from
-//   AppContext: preview (ReportPreview, which saves PDF files), direct
+// - ReportOutput (report_output.h): the way out, from AppContext, without
+//   windows (rh-cli); ReportWindows (report_windows.h), the forms' way,
+//   adds them: preview (ReportPreview, which saves PDF files), direct
 //   printing on the default printer, and listings to the viewer or the
 //   character printer, each run in a progress window with "Cancelar"
 //   (core/progress.h, made by the Prompter); a RenderProgress
@@ -47,8 +48,9 @@
 //   the preview keeps pages as drawing lists.
 // - A band taller than a page is split over as many pages as it needs.
 //
-// The engine (library rh_report_engine) builds without Qt Widgets; the
-// preview, viewer, print options, runner and output service are rh_report.
+// The engine (library rh_report_engine: the above, the runner and the
+// output service without windows) builds without Qt Widgets; the preview,
+// viewer, print options and ReportWindows are rh_report.
 //
 // Plain-text listings (132-column, for character printers)
 //
@@ -68,7 +70,7 @@
 #include "report/column_table.h"
 #include "report/fixed_line.h"
 #include "report/formatters.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "report/composite_report.h"
 #include "report/list_row_source.h"
 #include "report/print_context.h"

@@ -2,19 +2,10 @@
 
 #include "core/app_context.h"
 #include "core/progress.h"
-#include "report/page_collector.h"
 #include "report/print_wait.h"
 #include "report/raw_printer.h"
-#include "report/report_preview.h"
 #include "report/report_runner.h"
-#include "report/t_visualizar.h"
-#include "ui/saved_file_keys.h"
 
-#include <QStatusBar>
-#ifdef Q_OS_WIN
-#include <QPrinter>
-#include <QPrinterInfo>
-#endif
 #include <QTemporaryDir>
 
 namespace rh::report {
@@ -25,9 +16,11 @@ ReportOutput::~ReportOutput() = default;
 
 ReportOutput& ReportOutput::of(AppContext& ctx)
 {
-    if (!ctx.reportOutput)
-        ctx.reportOutput = std::make_shared<ReportOutput>(ctx);
-    return *ctx.reportOutput;
+    if (auto* own = dynamic_cast<ReportOutput*>(ctx.reportOutput.get()))
+        return *own;
+    auto made = std::make_shared<ReportOutput>(ctx);
+    ctx.reportOutput = made;
+    return *made;
 }
 
 bool ReportOutput::run(ReportDocument& doc, bool visualizar, QWidget* parent, const RenderProgress& pages,
@@ -47,27 +40,27 @@ bool ReportOutput::run(ReportDocument& doc, bool visualizar, QWidget* parent, co
     return ok;
 }
 
-bool ReportOutput::preview(ReportDocument& doc, QWidget* parent, const RenderProgress& progress)
+bool ReportOutput::preview(ReportDocument&, QWidget*, const RenderProgress&)
 {
-    PageCollector pages;
-    QString error;
-    const bool laidOut = ReportRunner::layOut(doc, pages, &error, progress);
+    closeRunWindow();
+    ctx_.prompter.error(QStringLiteral("Este programa não mostra relatórios na tela."));
+    return false;
+}
+
+void ReportOutput::closeRunWindow()
+{
     if (window_)
         window_->close();
-    if (!laidOut) {
-        if (!error.isEmpty())
-            ctx_.prompter.error(error);
-        return false;
-    }
-    ReportPreview view(std::move(pages.pages), doc.documentTitle(), ctx_.prompter, parent);
-    view.setPrintHandler([this, &view](const std::vector<Page>& shown, const QString& title, const PrintRequest& request) {
-        return printPages(shown, title, request, &view);
-    });
-    view.setPreferredPrinter(ctx_.config.graphicQueue);
-    view.showFullSize();
-    view.exec();
-    return true;
 }
+
+bool ReportOutput::showListing(const QString&, QWidget*)
+{
+    return true;   // the file stays where it was written, and is named
+}
+
+void ReportOutput::notice(const QString&) {}
+
+void ReportOutput::announce(const QString&, const QString&) {}
 
 bool ReportOutput::print(ReportDocument& doc, QWidget* parent, const RenderProgress& progress)
 {
@@ -104,8 +97,7 @@ bool ReportOutput::finish(const PrintResult& result, const QString& title)
             ctx_.prompter.error(result.error);
         return false;
     }
-    if (bar_)
-        bar_->showMessage(printedNotice(result, title));
+    notice(printedNotice(result, title));
     return true;
 }
 
@@ -202,7 +194,9 @@ bool ReportOutput::printDocument(ReportDocument& doc, const PrintRequest& reques
     const QString title = doc.documentTitle();
 #ifdef Q_OS_WIN
     return printWithDriver(title, request,
-                           [&](QPrinter& printer, QString* error) { return ReportRunner::printTo(doc, printer, error, pages); });
+                           [&](QPagedPaintDevice& device, QString* error, const std::function<void()>& abandon) {
+                               return ReportRunner::paintOn(doc, device, error, pages, abandon);
+                           });
 #endif
     return printThroughPdf(title, request, [&](const QString& pdf, QString* error, Progress&) {
         return ReportRunner::writePdf(doc, pdf, error, pages);
@@ -218,7 +212,9 @@ bool ReportOutput::printPages(const std::vector<Page>& pages, const QString& tit
     std::vector<Page> chosen(pages.begin() + (from - 1), pages.begin() + to);
 #ifdef Q_OS_WIN
     return printWithDriver(title, request,
-                           [&](QPrinter& printer, QString* error) { return ReportRunner::printTo(chosen, printer, error); });
+                           [&](QPagedPaintDevice& device, QString* error, const std::function<void()>& abandon) {
+                               return ReportRunner::paintOn(chosen, device, error, {}, abandon);
+                           });
 #endif
     return printThroughPdf(title, request, [&](const QString& pdf, QString* error, Progress& progress) {
         const RenderProgress counted = [&](int n) {
@@ -276,29 +272,17 @@ bool ReportOutput::printListing(const QString& path, QWidget* /*parent*/, const 
     const QString job = title.isEmpty() ? listingJobTitle(path) : jobTitle(title);
     const PrintResult r = imprime_arquivo(path, printer, ctx_.prompter, ctx_.config.printWaitSeconds, job);
     last_ = r;
-    if (r.ok && bar_)
-        bar_->showMessage(printedNotice(r, job));
+    if (r.ok)
+        notice(printedNotice(r, job));
     return r.ok;
 }
 
 #ifdef Q_OS_WIN
-bool ReportOutput::printWithDriver(const QString& title, const PrintRequest& request,
-                                   const std::function<bool(QPrinter&, QString*)>& paint)
+bool ReportOutput::printWithDriver(const QString& title, const PrintRequest&, const DevicePainter&)
 {
-    const QString asked = !request.queue.trimmed().isEmpty() ? request.queue.trimmed() : ctx_.config.graphicQueue;
-    const QPrinterInfo info = asked.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(asked);
-    if (info.isNull())
-        return finish(PrintResult::refused(asked.isEmpty() ? PrintFailure::NoDefault : PrintFailure::UnknownQueue, asked),
-                      title);
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(jobTitle(title));
-    printer.setCopyCount(qMax(1, request.copies));
-    QString error;
-    if (!paint(printer, &error))
-        return finish(PrintResult::refused(error.isEmpty() ? PrintFailure::Cancelled : PrintFailure::Failed,
-                                           info.printerName(), error),
-                      title);
-    return finish(PrintResult::accepted(info.printerName()), title);
+    return finish(PrintResult::refused(PrintFailure::Failed, {},
+                                       QStringLiteral("Neste sistema só o programa RH imprime relatórios gráficos.")),
+                  title);
 }
 #endif
 
@@ -314,29 +298,7 @@ bool ReportOutput::listing(const QString& path, bool visualizar, QWidget* parent
         return printed;
     }
     announce(path, QStringLiteral("Listagem gravada em"));
-    if (!viewer_)
-        viewer_ = std::make_unique<TT_Visualizar>(ctx_);
-    // Shown over the form that asked (one that stays on top included), then
-    // handed back to the service, which keeps it for the whole run.
-    const Qt::WindowFlags flags = viewer_->windowFlags();
-    viewer_->setParent(parent, flags);
-    viewer_->visualizar(path);
-    viewer_->setParent(nullptr, flags);
-    return true;
-}
-
-void ReportOutput::setNoticeBar(QStatusBar* bar)
-{
-    bar_ = bar;
-    delete barKeys_;
-    if (bar_)
-        barKeys_ = new SavedFileKeys(bar_->window());
-}
-
-void ReportOutput::announce(const QString& path, const QString& label)
-{
-    if (bar_ && barKeys_)
-        barKeys_->saved(path, label, bar_);
+    return showListing(path, parent);
 }
 
 }  // namespace rh::report

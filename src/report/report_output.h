@@ -1,10 +1,13 @@
 #pragma once
-// Where report forms send what they made: the banded reports to the
-// preview or the printer (the preview saves PDF files); the plain-text
-// listings to the viewer or the character printer. One service per
-// program, reached from the form's AppContext:
+// Where reports go: the banded reports to the preview or the printer (the
+// preview saves PDF files); the plain-text listings to the viewer or the
+// character printer. One service per program, kept in the AppContext.
+// This class is the part without windows (printing, the print queues, the
+// notices), which rh-cli uses through ReportOutput::of(ctx); the forms reach
+// the desktop's, with the preview, the listing viewer and the notice bar,
+// through ReportWindows::of(ctx) (report_windows.h):
 //
-//   auto& out = report::ReportOutput::of(ctx_);
+//   auto& out = report::ReportWindows::of(ctx_);
 //   out.run(qr, visualizar, this, ui->opcoes->pageProgress());   // "&Visualizar"/"&Imprimir"
 //   out.listing(path, visualizar, this);                         // text print kind
 //
@@ -33,38 +36,35 @@
 // put their own subclass into AppContext::reportOutput to catch the
 // documents instead of showing them (tests/support/report_capture.h).
 
+#include "core/output_service.h"
 #include "report/page.h"
 #include "report/print_service.h"
 #include "report/report_document.h"
 
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class QPrinter;
-class QStatusBar;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace rh {
 struct AppContext;
 class Progress;
-class SavedFileKeys;
-class TT_Visualizar;
 }
 
 namespace rh::report {
 
-class ReportOutput {
+class ReportOutput : public OutputService {
 public:
     explicit ReportOutput(AppContext& ctx);
-    virtual ~ReportOutput();
+    ~ReportOutput() override;
     ReportOutput(const ReportOutput&) = delete;
     ReportOutput& operator=(const ReportOutput&) = delete;
 
-    // The context's service, made (the engine's own) on first use.
+    // The context's service; the one without windows is made on first use.
     static ReportOutput& of(AppContext& ctx);
 
     // "&Visualizar" (true) or "&Imprimir" (false). `pages` is told each page
@@ -73,9 +73,8 @@ public:
     bool run(ReportDocument& doc, bool visualizar, QWidget* parent, const RenderProgress& pages = {},
              Progress* progress = nullptr);
 
-    // A listing file: the viewer TT_Visualizar (true, kept for the whole
-    // run) or imprime_arquivo to the session's printer (false). Then the
-    // notice bar names the file.
+    // A listing file: shown (true; showListing) or imprime_arquivo to the
+    // session's printer (false). Then the notice names the file.
     virtual bool listing(const QString& path, bool visualizar, QWidget* parent);
 
     // A banded report printed as `request` asks (rh-cli --print QUEUE; the
@@ -97,22 +96,39 @@ public:
     // What the notice bar says of a print the service accepted.
     static QString printedNotice(const PrintResult& result, const QString& title);
 
-    // The main window's status bar: where a listing written is named, with
-    // Ctrl+O / Ctrl+Shift+O on that window to open it or its folder.
-    void setNoticeBar(QStatusBar* bar);
-
 protected:
     // The two ends of run(): `progress` already counts the pages in the
     // run's window (and answers false once the clerk cancelled).
-    // The preview window (modal, maximised) once the pages are laid out.
+    // The preview window (modal, maximised) once the pages are laid out;
+    // without windows there is none, and the clerk is told so.
     virtual bool preview(ReportDocument& doc, QWidget* parent, const RenderProgress& progress);
     // The default printer, without asking.
     virtual bool print(ReportDocument& doc, QWidget* parent, const RenderProgress& progress);
 
+    // A listing written, to be shown (the viewer); without windows the
+    // file stays where it was written, and the notice names it.
+    virtual bool showListing(const QString& path, QWidget* parent);
+    // Tells `text` where the program shows its notices (none without
+    // windows), and names a file written after `label`.
+    virtual void notice(const QString& text);
+    virtual void announce(const QString& path, const QString& label);
+#ifdef Q_OS_WIN
+    // Windows has no print service to hand a PDF to: the pages are painted
+    // on the printer's own driver (the queue asked, else the default) by
+    // `paint`, which is told how to abandon the pages it painted.
+    using DevicePainter =
+        std::function<bool(QPagedPaintDevice& device, QString* error, const std::function<void()>& abandon)>;
+    virtual bool printWithDriver(const QString& title, const PrintRequest& request, const DevicePainter& paint);
+#endif
+    // Closes the progress window of the run under way (before a window of
+    // the run's own opens).
+    void closeRunWindow();
+    // Shows the failure (none for a cancel) and keeps the result.
+    bool finish(const PrintResult& result, const QString& title);
+    QString jobTitle(const QString& title) const;
     AppContext& context() { return ctx_; }
 
 private:
-    void announce(const QString& path, const QString& label);
     // The queue a banded print goes to, checked (and chosen by the clerk
     // when the default takes only text); nullopt when told why not.
     std::optional<QString> graphicQueue(const PrintRequest& request, const QString& title, Progress& progress);
@@ -123,23 +139,11 @@ private:
     // Hands the PDF to `queue`, waiting off the window's thread.
     bool submitPdf(const QString& pdf, const QString& queue, const QString& title, const PrintRequest& request,
                    Progress& progress);
-#ifdef Q_OS_WIN
-    // Windows has no print service to hand a PDF to: the pages are painted
-    // on the printer's own driver (the queue asked, else the default).
-    bool printWithDriver(const QString& title, const PrintRequest& request,
-                         const std::function<bool(QPrinter&, QString*)>& paint);
-#endif
-    // Shows the failure (none for a cancel) and keeps the result.
-    bool finish(const PrintResult& result, const QString& title);
-    QString jobTitle(const QString& title) const;
     // The run's window, or one of the print's own.
     Progress& progressFor(const QString& title, std::unique_ptr<Progress>& own);
 
     AppContext& ctx_;
     Progress* window_ = nullptr;   // the window of the run under way
-    std::unique_ptr<TT_Visualizar> viewer_;
-    QPointer<QStatusBar> bar_;
-    QPointer<SavedFileKeys> barKeys_;
     PrintResult last_;
 };
 

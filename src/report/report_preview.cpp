@@ -296,8 +296,10 @@ void ReportPreview::printDocument()
     const std::vector<Page> chosenPages(pages_.begin() + (first - 1), pages_.begin() + last);
     const auto progress = prompter_.progress(title_);
     QString error;
-    const bool ok = ReportRunner::printTo(chosenPages, printer, &error,
-                                          counting(*progress, OutputPhase::printing(), int(chosenPages.size())));
+    printer.setFullPage(true);
+    const bool ok = ReportRunner::paintOn(chosenPages, printer, &error,
+                                          counting(*progress, OutputPhase::printing(), int(chosenPages.size())),
+                                          [&printer] { printer.abort(); });
     progress->close();
     if (!ok && !error.isEmpty())
         prompter_.error(error);

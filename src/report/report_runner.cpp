@@ -5,7 +5,6 @@
 #include "report/progress_sink.h"
 
 #include <QPdfWriter>
-#include <QPrinter>
 #include <exception>
 
 namespace rh::report {
@@ -79,16 +78,17 @@ bool ReportRunner::writePdf(ReportDocument& doc, const QString& path, QString* e
     return ok && file.commit(error);
 }
 
-bool ReportRunner::printTo(ReportDocument& doc, QPrinter& printer, QString* error, const RenderProgress& progress)
+bool ReportRunner::paintOn(ReportDocument& doc, QPagedPaintDevice& device, QString* error,
+                           const RenderProgress& progress, const std::function<void()>& abandon)
 {
-    printer.setFullPage(true);
-    PainterSink sink(printer);
+    PainterSink sink(device);
     ProgressSink counted(sink, progress);
     return guarded([&] {
         try {
             doc.render(counted);
         } catch (const RenderCancelled&) {
-            printer.abort();   // the pages already painted are not printed
+            if (abandon)
+                abandon();   // the pages already painted are not printed
             throw;
         }
         return sink.finish(error);
@@ -114,16 +114,16 @@ bool ReportRunner::writePdf(const std::vector<Page>& pages, const QString& title
     return ok && file.commit(error);
 }
 
-bool ReportRunner::printTo(const std::vector<Page>& pages, QPrinter& printer, QString* error,
-                           const RenderProgress& progress)
+bool ReportRunner::paintOn(const std::vector<Page>& pages, QPagedPaintDevice& device, QString* error,
+                           const RenderProgress& progress, const std::function<void()>& abandon)
 {
-    printer.setFullPage(true);
-    PainterSink sink(printer);
+    PainterSink sink(device);
     return guarded([&] {
         try {
             replay(pages, sink, progress);
         } catch (const RenderCancelled&) {
-            printer.abort();
+            if (abandon)
+                abandon();
             throw;
         }
         return sink.finish(error);

@@ -2,9 +2,10 @@
 #include "report/report_document.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace rh::report {
 
@@ -14,7 +15,8 @@ class PageSink;
 // The work under the three outputs of a banded report, without windows or
 // messages: laying the pages out, printing them, writing them to a PDF.
 // The forms reach it through ReportOutput (report_output.h), rh-cli and the
-// tests directly. Failures (database errors while the rows are read, a
+// tests directly. It uses no widget: a printer (QPrinter) is a paged paint
+// device like the PDF writer, prepared by its caller (full page). Failures (database errors while the rows are read, a
 // printer or file that cannot be written) answer false and the reason. A
 // RenderProgress is told each page laid out or written; when it answers
 // false the run ends with false and an empty reason: a cancelled PDF leaves
@@ -28,14 +30,17 @@ public:
     // file only when complete.
     static bool writePdf(ReportDocument& doc, const QString& path, QString* error,
                          const RenderProgress& progress = {});
-    static bool printTo(ReportDocument& doc, QPrinter& printer, QString* error,
-                        const RenderProgress& progress = {});
+    // Pages painted on a printer or other paged device as they are laid
+    // out; a cancelled run calls `abandon` (QPrinter::abort) so that the
+    // pages already painted are not printed.
+    static bool paintOn(ReportDocument& doc, QPagedPaintDevice& device, QString* error,
+                        const RenderProgress& progress = {}, const std::function<void()>& abandon = {});
     // Pages already laid out (the preview's) to a file or printer; the
     // progress is told each page written.
     static bool writePdf(const std::vector<Page>& pages, const QString& title, const QString& path,
                          QString* error, const RenderProgress& progress = {});
-    static bool printTo(const std::vector<Page>& pages, QPrinter& printer, QString* error,
-                        const RenderProgress& progress = {});
+    static bool paintOn(const std::vector<Page>& pages, QPagedPaintDevice& device, QString* error,
+                        const RenderProgress& progress = {}, const std::function<void()>& abandon = {});
 };
 
 // What the progress window says in each phase of an output; the page

@@ -6,7 +6,7 @@
 #include "core/prompter.h"
 #include "core/session.h"
 #include "report/raw_printer.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "report/report_units.h"
 #include "ui/saved_file_keys.h"
 #include "ui_t_visualizar.h"
@@ -36,7 +36,7 @@ TT_Visualizar::TT_Visualizar(const Session& session, Prompter& prompter, QWidget
 TT_Visualizar::TT_Visualizar(AppContext& ctx, QWidget* parent)
     : TT_Visualizar(ctx.session, ctx.prompter, parent)
 {
-    print_ = [this, &ctx](const QString& path) { return report::ReportOutput::of(ctx).printListing(path, this); };
+    print_ = [this, &ctx](const QString& path) { return report::ReportWindows::of(ctx).printListing(path, this); };
 }
 
 TT_Visualizar::~TT_Visualizar() = default;

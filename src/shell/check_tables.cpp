@@ -2,7 +2,7 @@
 
 #include "core/database.h"
 #include "schema/schema.h"
-#include "shell/schema_check.h"
+#include "startup/schema_check.h"
 #include "ui_check_tables.h"
 
 #include <QApplication>

@@ -4,14 +4,14 @@
 #include "core/config_lookup.h"
 #include "core/message_log.h"
 #include "core/runtime_dir.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "shell/apres.h"
 #include "shell/artwork.h"
 #include "shell/features.h"
 #include "shell/menu_princ.h"
 #include "shell/qt_translations.h"
-#include "shell/startup.h"
 #include "shell/status_bar_observer.h"
+#include "startup/startup.h"
 #include "ui/entry_field_env.h"
 #include "ui/guarded_application.h"
 #include "ui/message_box_prompter.h"
@@ -23,6 +23,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <cstdio>
+#include <memory>
 
 namespace rh {
 
@@ -66,7 +67,8 @@ int runDesktop(int argc, char** argv)
     QApplication::setWindowIcon(icon);
     QApplication::setStyle(new PasswordStarStyle);
 
-    auto* splash = new TApres;
+    // The splash goes when start-up ends, whichever way it ends.
+    auto splash = std::make_unique<TApres>();
     splash->show();
     QApplication::processEvents();
 
@@ -83,8 +85,7 @@ int runDesktop(int argc, char** argv)
     StartupResult start = startSession(findConfig(programPath).path, programDir, session,
                                        QLocale::system().monthName(1, QLocale::LongFormat), false, askReadOnly);
     if (!start.ok) {
-        splash->close();
-        delete splash;
+        splash.reset();
         if (start.message.isEmpty())
             return 1;
         if (start.title.isEmpty())
@@ -103,11 +104,12 @@ int runDesktop(int argc, char** argv)
     // The status bar hears a connection made again, or a write waiting.
     StatusBarObserver dbObserver(window.statusBar());
     // Listings written are named there, with the keys that open them.
-    report::ReportOutput::of(ctx).setNoticeBar(window.statusBar());
+    auto output = std::make_shared<report::ReportWindows>(ctx);
+    output->setNoticeBar(window.statusBar());
+    ctx.reportOutput = output;
     start.db->setObserver(&dbObserver);
     window.show();
-    splash->close();
-    delete splash;
+    splash.reset();
     const int status = QApplication::exec();
     start.db->setObserver(nullptr);
     start.db->setChangeAuthor({});

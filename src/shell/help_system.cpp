@@ -20,10 +20,7 @@ HelpSystem::HelpSystem(QObject* parent) : QObject(parent)
     initHelpResources();
 }
 
-HelpSystem::~HelpSystem()
-{
-    delete viewer_;
-}
+HelpSystem::~HelpSystem() = default;
 
 QUrl HelpSystem::urlFor(const QString& book, int context)
 {
@@ -46,7 +43,7 @@ int HelpSystem::contextOf(const QWidget* w)
 void HelpSystem::show(const QUrl& url, QWidget* asker)
 {
     if (!viewer_)
-        viewer_ = new THelpViewer;
+        viewer_ = std::make_unique<THelpViewer>();
     viewer_->open(url, asker);
 }
 
@@ -91,7 +88,7 @@ bool HelpSystem::eventFilter(QObject* watched, QEvent* event)
         }
         if (!target)
             target = qobject_cast<QWidget*>(watched);
-        if (target && target->window() != viewer_) {
+        if (target && target->window() != viewer_.get()) {
             contextHelp(target);
             return true;
         }

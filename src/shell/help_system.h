@@ -1,16 +1,14 @@
 #pragma once
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <memory>
 
 #include "shell/help_viewer.h"
 
 class QWidget;
 
 namespace rh {
-
-
 
 // The three help books travel inside the program ("RH", "FOLHA",
 // "WINHELP"). The application's book starts as "RH"; "Conteúdo" makes it
@@ -39,12 +37,14 @@ public:
     // Catches F1 anywhere in the application.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    THelpViewer* viewer() const { return viewer_; }
+    THelpViewer* viewer() const { return viewer_.get(); }
 
 private:
     void show(const QUrl& url, QWidget* asker = nullptr);
     QString book_ = QStringLiteral("RH");
-    QPointer<THelpViewer> viewer_;
+    // A window of its own (no parent), made on first use, freed with the
+    // help system.
+    std::unique_ptr<THelpViewer> viewer_;
 };
 
 }  // namespace rh

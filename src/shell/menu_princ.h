@@ -1,6 +1,6 @@
 #pragma once
 #include "core/app_context.h"
-#include "shell/login_service.h"
+#include "startup/login_service.h"
 #include "ui/company_switch.h"
 
 #include <QHash>

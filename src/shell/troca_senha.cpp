@@ -2,8 +2,8 @@
 
 #include "core/database.h"
 #include "core/routines.h"
-#include "shell/login_service.h"
-#include "shell/login_store.h"
+#include "startup/login_service.h"
+#include "startup/login_store.h"
 #include "ui/enter_moves_focus.h"
 #include "ui/text_edit.h"
 #include "ui_troca_senha.h"

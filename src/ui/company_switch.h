@@ -1,4 +1,6 @@
 #pragma once
+#include "core/company_switch_host.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -7,17 +9,6 @@ class QComboBox;
 namespace rh {
 
 struct Session;
-
-// What a form's company drop-down needs from the main window: its company
-// list and its company lookup.
-class CompanySwitchHost {
-public:
-    virtual ~CompanySwitchHost() = default;
-    virtual QStringList companyItems() const = 0;
-    // Puts the code into the login panel's company field and runs the
-    // company lookup; the session then belongs to that company.
-    virtual void switchCompany(const QString& code) = 0;
-};
 
 // Binds a form's `todas_as_empresas` drop-down to the main window.
 class CompanySwitch : public QObject {

@@ -1,63 +1,18 @@
 #include "ui/data_edit.h"
 
 #include "core/clock.h"
+#include "core/date_field_rule.h"
 #include "ui/entry_field_env.h"
 
 namespace rh {
 
-namespace {
-
-bool allDigits(const QString& s)
-{
-    for (QChar c : s) {
-        if (!c.isDigit() || c.unicode() >= 128)
-            return false;
-    }
-    return true;
-}
-
-QString twoDigits(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-}  // namespace
-
 TDataEdit::TDataEdit(QWidget* parent) : MaskedEntryField(QStringLiteral("99/99/9999"), parent) {}
-
-QString TDataEdit::normalized(const QString& text, int tag, const QDate& today)
-{
-    if (text.size() != 10)
-        return {};
-    if (text == emptyDate())
-        return tag == 0 ? today.toString(QStringLiteral("dd/MM/yyyy")) : emptyDate();
-
-    QString day = text.mid(0, 2).trimmed();
-    QString month = text.mid(3, 2).trimmed();
-    QString year = text.mid(6, 4).trimmed();
-    if (!day.isEmpty() && year.isEmpty()) {
-        if (month.isEmpty())
-            month = twoDigits(today.month());
-        year = QString::number(today.year());
-    }
-    if (day.isEmpty() || month.isEmpty() || year.isEmpty()
-        || !allDigits(day) || !allDigits(month) || !allDigits(year) || year.size() == 3)
-        return {};
-
-    int y = year.toInt();
-    if (year.size() <= 2)
-        y += y >= 51 ? 1900 : 2000;
-    const QDate date(y, month.toInt(), day.toInt());
-    if (!date.isValid())
-        return {};
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
-}
 
 bool TDataEdit::normalizeOnExit(QString& message)
 {
-    const QString result = normalized(text(), tag(), EntryFieldEnv::clock().today());
+    const QString result = DateFieldRule::normalized(text(), tag(), EntryFieldEnv::clock().today());
     if (result.isEmpty()) {
-        message = refusedMessage();
+        message = DateFieldRule::refusedMessage();
         return false;
     }
     setText(result);

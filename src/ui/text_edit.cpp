@@ -1,6 +1,6 @@
 #include "ui/text_edit.h"
 
-#include <algorithm>
+#include "core/text_field_rule.h"
 
 #include <QKeyEvent>
 
@@ -19,25 +19,6 @@ void TTextEdit::setMaxLength(int length)
 {
     maxLength_ = qMax(0, length);
     QLineEdit::setMaxLength(maxLength_ > 0 ? maxLength_ : kNoLimit);
-}
-
-QString TTextEdit::normalized(const QString& text, int maxLength, int tag)
-{
-    QString t = text.trimmed();
-    if (t.isEmpty() || maxLength <= 0 || t.size() >= maxLength)
-        return t;
-    const QString zeros(maxLength - t.size(), u'0');
-    return tag >= 0 ? zeros + t : t + zeros;
-}
-
-bool TTextEdit::takes(const QString& text, int maxLength, int tag)
-{
-    const QString t = text.trimmed();
-    if (maxLength > 0 && t.size() > maxLength)
-        return false;
-    if (tag == 0)
-        return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
-    return true;
 }
 
 void TTextEdit::handleKey(QKeyEvent* event)
@@ -74,7 +55,7 @@ void TTextEdit::dropNonDigits()
 
 bool TTextEdit::normalizeOnExit(QString&)
 {
-    const QString t = normalized(text(), maxLength_, tag());
+    const QString t = TextFieldRule::normalized(text(), maxLength_, tag());
     if (t != text())
         setText(t);
     return true;

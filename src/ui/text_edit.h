@@ -6,9 +6,8 @@ namespace rh {
 // Code or text field of at most `MaxLength` characters (0: no limit).
 // `Tag` 0: a code of digits; only digits are typed (letters pasted or dropped
 // in are dropped as well). Any other Tag: every key is typed.
-// Leaving the field trims the text and, when it is not empty and MaxLength is
-// set, fills it with "0" up to MaxLength: on the left for Tag 0 or positive
-// ("1" → "001"), on the right for a negative Tag ("123" → "1230000").
+// Leaving the field trims the text and fills a code with zeros, as
+// TextFieldRule (core/text_field_rule.h) says.
 class TTextEdit : public EntryField {
     Q_OBJECT
     Q_PROPERTY(int MaxLength READ maxLength WRITE setMaxLength)
@@ -18,13 +17,6 @@ public:
 
     int maxLength() const { return maxLength_; }
     void setMaxLength(int length);
-
-    // The leaving rule on a text.
-    static QString normalized(const QString& text, int maxLength, int tag);
-    // Whether the field takes the text as typed (blanks around it aside):
-    // digits only in a code field (tag 0), at most `maxLength` characters.
-    // For values that come from elsewhere than the keyboard (rh-cli).
-    static bool takes(const QString& text, int maxLength, int tag);
 
     QSize sizeHint() const override { return {80, 23}; }
 

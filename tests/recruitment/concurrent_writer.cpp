@@ -6,9 +6,9 @@
 //
 //   concurrent_writer FILE COUNT TAG
 #include "core/database.h"
-#include "recruitment/appointment_store.h"
-#include "recruitment/candidate_photo_store.h"
-#include "recruitment/candidate_store.h"
+#include "recruitment/candidates/candidate_store.h"
+#include "recruitment/photo/candidate_photo_store.h"
+#include "recruitment/scheduling/appointment_store.h"
 #include "tests/recruitment/recruitment_fixtures.h"
 #include "ui/name_only_icon_provider.h"
 

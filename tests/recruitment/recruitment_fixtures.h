@@ -1,5 +1,5 @@
 #pragma once
-#include "recruitment/candidate.h"
+#include "recruitment/candidates/candidate.h"
 
 #include "core/config.h"
 #include "tests/support/fixtures.h"

@@ -1,8 +1,8 @@
 #include "core/database.h"
-#include "recruitment/candidate_alteration.h"
-#include "recruitment/candidate_detail_store.h"
-#include "recruitment/candidate_photo_store.h"
-#include "recruitment/candidate_store.h"
+#include "recruitment/candidates/candidate_alteration.h"
+#include "recruitment/candidates/candidate_detail_store.h"
+#include "recruitment/candidates/candidate_store.h"
+#include "recruitment/photo/candidate_photo_store.h"
 #include "tests/recruitment/recruitment_fixtures.h"
 #include "tests/support/test_database.h"
 

@@ -1,6 +1,6 @@
-#include "recruitment/candidate_photo.h"
-#include "recruitment/sane_image_source.h"
-#include "recruitment/smooth_resize.h"
+#include "recruitment/photo/candidate_photo.h"
+#include "recruitment/photo/sane_image_source.h"
+#include "ui/smooth_resize.h"
 
 #include <QBuffer>
 #include <QFile>

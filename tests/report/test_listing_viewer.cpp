@@ -1,8 +1,8 @@
 #include "core/progress.h"
 #include "core/session.h"
 #include "report/print_options.h"
-#include "report/report_output.h"
 #include "report/report_runner.h"
+#include "report/report_windows.h"
 #include "report/t_visualizar.h"
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
@@ -171,8 +171,10 @@ void TestListingViewer::printedListingIsNamedInTheStatusBar()
     QMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    report::ReportOutput& out = report::ReportOutput::of(f.ctx());
-    out.setNoticeBar(window.statusBar());
+    auto windows = std::make_shared<report::ReportWindows>(f.ctx());
+    f.ctx().reportOutput = windows;
+    windows->setNoticeBar(window.statusBar());
+    report::ReportOutput& out = *windows;
     QVERIFY(out.listing(listing_, false, &window));
     QCOMPARE(f.prompter.texts(), QStringList{"Fim de impressão."});
     QCOMPARE(window.statusBar()->currentMessage(),

@@ -7,6 +7,7 @@
 #include "report/raw_printer.h"
 #include "report/report_output.h"
 #include "report/report_runner.h"
+#include "report/report_windows.h"
 #include "report/page_collector.h"
 #include "sample_reports.h"
 #include "tests/support/cups_server.h"
@@ -115,9 +116,12 @@ void TestPrinting::bandedReportKeepsItsPaper()
     f.session.nome_empresa = QStringLiteral("VIAÇÃO TESTE");
     auto card = test::recordCard(f.session, f.clock.today(), QStringLiteral("Observações"));
     QVERIFY(card->orientation() == QPageLayout::Landscape);
-    ReportOutput& out = ReportOutput::of(f.ctx());
+    // The desktop's output: the notice bar names the printer and the job.
+    auto windows = std::make_shared<ReportWindows>(f.ctx());
+    f.ctx().reportOutput = windows;
+    ReportOutput& out = *windows;
     QMainWindow window;
-    out.setNoticeBar(window.statusBar());
+    windows->setNoticeBar(window.statusBar());
     QVERIFY(out.run(*card, false, nullptr));
     QVERIFY(out.lastPrint().ok);
     QCOMPARE(out.lastPrint().queue, QStringLiteral("laser"));

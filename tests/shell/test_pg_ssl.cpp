@@ -1,6 +1,6 @@
 #include "core/config.h"
 #include "core/database.h"
-#include "shell/startup.h"
+#include "startup/startup.h"
 #include "tests/support/requirements.h"
 #include "tests/support/test_database.h"
 

@@ -1,11 +1,11 @@
 #include "core/database.h"
 #include "core/short_date.h"
 #include "schema/demo_data.h"
-#include "shell/login_service.h"
 #include "shell/menu_princ.h"
-#include "shell/startup.h"
-#include "tests/support/scripted_prompter.h"
+#include "startup/login_service.h"
+#include "startup/startup.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/scripted_prompter.h"
 #include "tests/support/test_database.h"
 
 #include <QDir>

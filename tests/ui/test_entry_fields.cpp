@@ -1,4 +1,5 @@
 #include "core/clock.h"
+#include "core/date_field_rule.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/typing.h"
 #include "ui/author_note.h"
@@ -329,7 +330,7 @@ void TestEntryFields::refusedDateKeepsFocusAndSkipsPassedField()
     test::typeText(date, QStringLiteral("31022024"));
     QTest::keyClick(date, Qt::Key_Tab);
     QTRY_VERIFY(date->hasFocus());
-    QCOMPARE(prompter_.texts(), QStringList{TDataEdit::refusedMessage()});
+    QCOMPARE(prompter_.texts(), QStringList{DateFieldRule::refusedMessage()});
     QCOMPARE(prompter_.beeps, 1);
     QCOMPARE(timeExited.count(), 0);
     QVERIFY(time->isEmptyTime());

@@ -6,7 +6,7 @@
 #include "employees/employee_routines.h"
 #include "employees/employee_store.h"
 #include "employees/history/history_document.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "ui/company_switch.h"
 #include "ui/data_edit.h"
 #include "ui/enter_moves_focus.h"
@@ -174,7 +174,7 @@ bool Trec_historico::executa(bool visualizar)
     } catch (const Cancelled&) {
         return false;
     }
-    return report::ReportOutput::of(ctx_).run(documento->composite(), visualizar, this, {}, progress.get());
+    return report::ReportWindows::of(ctx_).run(documento->composite(), visualizar, this, {}, progress.get());
 }
 
 }  // namespace rh

@@ -3,7 +3,7 @@
 #include "core/database.h"
 #include "core/progress.h"
 #include "employees/uniforms/qr_medidas1.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "ui/enter_moves_focus.h"
 #include "ui_fol_medidas.h"
 
@@ -82,7 +82,7 @@ bool Tfol_medidas::executa(bool visualizar)
     } catch (const Cancelled&) {
         return false;
     }
-    return report::ReportOutput::of(ctx_).run(qr, visualizar, this, {}, progress.get());
+    return report::ReportWindows::of(ctx_).run(qr, visualizar, this, {}, progress.get());
 }
 
 }  // namespace rh

@@ -1,6 +1,7 @@
 #include "exports/selection/export_filter.h"
 
-#include "ui/text_edit.h"
+#include "core/text_field_rule.h"
+
 
 namespace rh {
 
@@ -29,7 +30,7 @@ ExportFilter ExportFilter::normalized() const
 {
     ExportFilter f = *this;
     auto norm = [&](QString& value, int field, int width, int tag) {
-        value = fieldEnabled(order, field) ? TTextEdit::normalized(value, width, tag) : QString();
+        value = fieldEnabled(order, field) ? TextFieldRule::normalized(value, width, tag) : QString();
     };
     norm(f.f1, 1, 6, 0);
     norm(f.f2, 2, 6, 0);

@@ -1,7 +1,7 @@
 #include "recruitment/candidate_list/candidate_list_store.h"
 
 #include "core/database.h"
-#include "recruitment/candidate.h"
+#include "recruitment/candidates/candidate.h"
 
 namespace rh {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "recruitment/candidate_query_store.h"
+#include "recruitment/candidates/candidate_query_store.h"
 
 #include <QSqlQuery>
 #include <QString>

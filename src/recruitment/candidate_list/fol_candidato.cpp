@@ -2,16 +2,17 @@
 
 #include "core/database.h"
 #include "core/progress.h"
-#include "recruitment/candidate_codes.h"
+#include "core/text_field_rule.h"
 #include "recruitment/candidate_list/candidate_listing.h"
 #include "recruitment/candidate_list/qr_candidatos.h"
-#include "recruitment/con_funcao.h"
-#include "recruitment/con_indicador.h"
-#include "recruitment/field_setup.h"
+#include "recruitment/candidates/candidate_codes.h"
+#include "recruitment/candidates/con_funcao.h"
+#include "recruitment/indicators/con_indicador.h"
 #include "report/listing_writer.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
+#include "ui/field_setup.h"
 #include "ui_fol_candidato.h"
 
 #include <QApplication>
@@ -111,7 +112,7 @@ void Tfol_candidato::fun1Exit()
 {
     // The code is only filled with zeros; a code without a job title lists
     // nobody.
-    ui->fun1->setText(TTextEdit::normalized(ui->fun1->text(), 3, 0));
+    ui->fun1->setText(TextFieldRule::normalized(ui->fun1->text(), 3, 0));
 }
 
 void Tfol_candidato::consulta_funcaoClick()
@@ -174,7 +175,7 @@ void Tfol_candidato::imprime(bool visualizar)
             ctx_.prompter.error(e.text());
             return;
         }
-        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
+        report::ReportWindows::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
         return;
     }
     const QString path = report::ListingWriter::fileName(ctx_.session, QStringLiteral("RH"), QStringLiteral("001"));
@@ -195,7 +196,7 @@ void Tfol_candidato::imprime(bool visualizar)
         ctx_.prompter.error(error);
         return;
     }
-    report::ReportOutput::of(ctx_).listing(path, visualizar, this);
+    report::ReportWindows::of(ctx_).listing(path, visualizar, this);
 }
 
 }  // namespace rh

@@ -1,11 +1,11 @@
 #include "recruitment/record_card/fol_ficha.h"
 
 #include "core/database.h"
-#include "recruitment/field_setup.h"
 #include "report/report_document.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
+#include "ui/field_setup.h"
 #include "ui_fol_ficha.h"
 
 #include <QApplication>
@@ -129,7 +129,7 @@ void Tfol_ficha::imprime(bool visualizar)
         ctx_.prompter.error(e.text());
         return;
     }
-    report::ReportOutput::of(ctx_).run(*doc, visualizar, this);
+    report::ReportWindows::of(ctx_).run(*doc, visualizar, this);
     if (layout == CardLayout::Layout1) {
         ui->nom->clear();
         ui->num->setValue(0);

@@ -1,7 +1,7 @@
 #include "recruitment/record_card/record_card_store.h"
 
 #include "core/database.h"
-#include "recruitment/candidate_store.h"
+#include "recruitment/candidates/candidate_store.h"
 
 #include <QHash>
 #include <QSqlRecord>

@@ -2,12 +2,12 @@
 
 #include "core/database.h"
 #include "core/range_check.h"
-#include "recruitment/field_setup.h"
 #include "recruitment/referral/con_medico.h"
 #include "recruitment/referral/qr_encaminha.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
+#include "ui/field_setup.h"
 #include "ui_fol_encaminha.h"
 
 #include <QApplication>
@@ -293,7 +293,7 @@ void Tfol_encaminha::imprime(bool visualizar)
         ctx_.prompter.error(e.text());
         return;
     }
-    report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
+    report::ReportWindows::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
 }
 
 }  // namespace rh

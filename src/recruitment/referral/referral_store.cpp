@@ -3,7 +3,7 @@
 #include "core/change_log.h"
 #include "core/database.h"
 #include "employees/employee_job_title.h"
-#include "recruitment/candidate.h"
+#include "recruitment/candidates/candidate.h"
 
 namespace rh {
 

@@ -1,6 +1,7 @@
 #include "reports/common/employee_order.h"
 
-#include "ui/text_edit.h"
+#include "core/text_field_rule.h"
+
 
 namespace rh::reports {
 
@@ -57,7 +58,7 @@ QString filterFieldsProblem(const QStringList& f)
                    {40, 1, "até 40 caracteres"}, {40, 1, "até 40 caracteres"}};
     for (int i = 0; i < 8; ++i) {
         const QString v = f.value(i);
-        if (!TTextEdit::takes(v, fields[i].maxLength, fields[i].tag))
+        if (!TextFieldRule::takes(v, fields[i].maxLength, fields[i].tag))
             return QStringLiteral("--f%1: \"%2\" não cabe no campo (%3).").arg(i + 1).arg(v.trimmed(),
                                                                                    QString::fromUtf8(fields[i].takes));
     }

@@ -2,9 +2,10 @@
 
 #include "changes/change_history_access.h"
 #include "core/database.h"
+#include "core/date_field_rule.h"
 #include "core/progress.h"
 #include "employees/employee_store.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "reports/configurable/attribute_line.h"
 #include "reports/configurable/model_request.h"
 #include "reports/configurable/model_store.h"
@@ -424,7 +425,7 @@ void Tfol_funcionario::bot_criteriosClick()
         ctx_.prompter.warning(QStringLiteral("Expressão condicional incompleta"));
         return;
     case Expression::Attach::InvalidDate:
-        ctx_.prompter.warning(TDataEdit::refusedMessage());
+        ctx_.prompter.warning(DateFieldRule::refusedMessage());
         ui->v_data->setFocus();
         return;
     case Expression::Attach::Attached:
@@ -764,7 +765,7 @@ void Tfol_funcionario::imprime(bool visualizar)
         return;
     }
     if (r.textKind) {
-        report::ReportOutput::of(ctx_).listing(result.listingPath, visualizar, this);
+        report::ReportWindows::of(ctx_).listing(result.listingPath, visualizar, this);
         return;
     }
     QString error;
@@ -774,7 +775,7 @@ void Tfol_funcionario::imprime(bool visualizar)
             ctx_.prompter.error(error);
             return;
         }
-        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
+        report::ReportWindows::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
         return;
     }
     Tqr_funcionario qr(ctx_.session, ctx_.clock.today(), r.cabec, regua1());
@@ -782,7 +783,7 @@ void Tfol_funcionario::imprime(bool visualizar)
         ctx_.prompter.error(error);
         return;
     }
-    report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
+    report::ReportWindows::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
 }
 
 }  // namespace rh

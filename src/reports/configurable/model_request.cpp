@@ -1,5 +1,6 @@
 #include "reports/configurable/model_request.h"
 
+#include "core/text_field_rule.h"
 #include "reports/configurable/attribute_line.h"
 #include "reports/configurable/expression.h"
 
@@ -38,7 +39,6 @@ ListingRequest requestFromModel(const ReportModel& model, const QString& company
 
 }  // namespace rh::configurable
 
-#include "ui/text_edit.h"
 
 namespace rh::configurable {
 
@@ -58,7 +58,7 @@ QString completeFilter(int field, const QString& text)
 {
     const FilterSpec s = filterSpec(field);
     QString t = text.trimmed().left(s.maxLength);
-    return TTextEdit::normalized(t, s.fill, s.tag);
+    return TextFieldRule::normalized(t, s.fill, s.tag);
 }
 
 }  // namespace rh::configurable

@@ -1,7 +1,7 @@
 #include "reports/duedates/fol_vencimentos.h"
 
 #include "core/database.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "reports/common/listing_output.h"
 #include "reports/duedates/qr_vencimentos.h"
 #include "ui/company_switch.h"
@@ -143,7 +143,7 @@ void Tfol_vencimentos::imprime(bool visualizar)
     });
     try {
         qr.select(ctx_.db);
-        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
+        report::ReportWindows::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress());
     } catch (const DbError&) {
         ctx_.prompter.error(reports::readFailedMessage());
     }

@@ -3,7 +3,7 @@
 #include "core/database.h"
 #include "core/progress.h"
 #include "core/range_check.h"
-#include "report/report_output.h"
+#include "report/report_windows.h"
 #include "reports/provision/qr_prov_ferias.h"
 #include "ui/company_switch.h"
 #include "ui/enter_moves_focus.h"
@@ -183,7 +183,7 @@ void Tfol_provisao::imprime(bool visualizar)
         return;
     }
     if (c.textKind) {
-        report::ReportOutput::of(ctx_).listing(request.listing.path, visualizar, this);
+        report::ReportWindows::of(ctx_).listing(request.listing.path, visualizar, this);
         return;
     }
     Tqr_prov_ferias qr(ctx_.session, ctx_.clock.today(), c.kind,
@@ -195,7 +195,7 @@ void Tfol_provisao::imprime(bool visualizar)
         ctx_.prompter.error(QStringLiteral("Não foi possível ler as linhas da provisão."));
         return;
     }
-    report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
+    report::ReportWindows::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
 }
 
 }  // namespace rh

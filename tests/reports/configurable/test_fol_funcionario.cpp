@@ -4,6 +4,7 @@
 // reports to the outputs with the bytes of a run of the stored model.
 #include "core/app_context.h"
 #include "core/database.h"
+#include "core/date_field_rule.h"
 #include "report/banded_report.h"
 #include "report/report_runner.h"
 #include "reports/configurable/employee_listing.h"
@@ -236,7 +237,7 @@ void TestFolFuncionario::expressionMessages()
     QVERIFY(w<QWidget>(f, "v_livre")->isHidden());
     w<QComboBox>(f, "crit2")->setCurrentText(QStringLiteral("<="));
     attach->click();
-    QCOMPARE(f_->prompter.last(), TDataEdit::refusedMessage());
+    QCOMPARE(f_->prompter.last(), DateFieldRule::refusedMessage());
     QVERIFY(f.expression().isEmpty());
     w<TDataEdit>(f, "v_data")->setDate(QDate(2025, 7, 1));
     attach->click();

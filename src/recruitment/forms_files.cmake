@@ -1,0 +1,73 @@
+# The files of src/recruitment that make its forms (library rh_recruitment_forms): the
+# windows and what only they use. Every other file of the folder is its
+# logic (rh_recruitment_logic: stores, computations, listings, banded reports,
+# record layouts), which builds without Qt Widgets. Read by the folder's
+# CMakeLists.txt and by the layering check, which lets no logic file
+# include one of these.
+set(RH_RECRUITMENT_FORMS_FILES
+  candidate_list/fol_candidato.cpp
+  candidate_list/fol_candidato.h
+  candidate_list/fol_candidato.ui
+  candidates/cad_acompa.cpp
+  candidates/cad_acompa.h
+  candidates/cad_acompa.ui
+  candidates/cad_candidato.cpp
+  candidates/cad_candidato.h
+  candidates/cad_candidato.ui
+  candidates/cad_exppro.cpp
+  candidates/cad_exppro.h
+  candidates/cad_exppro.ui
+  candidates/cad_refemp.cpp
+  candidates/cad_refemp.h
+  candidates/cad_refemp.ui
+  candidates/cad_refpes.cpp
+  candidates/cad_refpes.h
+  candidates/cad_refpes.ui
+  candidates/candidate_detail_lists.cpp
+  candidates/candidate_detail_lists.h
+  candidates/candidate_fields.cpp
+  candidates/candidate_fields.h
+  candidates/candidate_query_model.cpp
+  candidates/candidate_query_model.h
+  candidates/con_candidato.cpp
+  candidates/con_candidato.h
+  candidates/con_candidato.ui
+  candidates/con_funcao.cpp
+  candidates/con_funcao.h
+  candidates/con_funcao.ui
+  candidates/detail_sub_form.cpp
+  candidates/detail_sub_form.h
+  candidates/history_editor.cpp
+  candidates/history_editor.h
+  indicators/cad_indicador.cpp
+  indicators/cad_indicador.h
+  indicators/cad_indicador.ui
+  indicators/con_indicador.cpp
+  indicators/con_indicador.h
+  indicators/con_indicador.ui
+  photo/candidate_photo.cpp
+  photo/candidate_photo.h
+  photo/image_source.cpp
+  photo/image_source.h
+  photo/photo_box.cpp
+  photo/photo_box.h
+  photo/sane_image_source.cpp
+  photo/sane_image_source.h
+  photo/twain_image_source.cpp
+  photo/twain_image_source.h
+  record_card/fol_ficha.cpp
+  record_card/fol_ficha.h
+  record_card/fol_ficha.ui
+  referral/con_medico.cpp
+  referral/con_medico.h
+  referral/con_medico.ui
+  referral/fol_encaminha.cpp
+  referral/fol_encaminha.h
+  referral/fol_encaminha.ui
+  scheduling/agendamento.cpp
+  scheduling/agendamento.h
+  scheduling/agendamento.ui
+  scheduling/fol_agendamento.cpp
+  scheduling/fol_agendamento.h
+  scheduling/fol_agendamento.ui
+)
