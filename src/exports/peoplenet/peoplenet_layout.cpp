@@ -1,5 +1,7 @@
 #include "exports/peoplenet/peoplenet_layout.h"
 
+#include "core/short_date.h"
+
 namespace rh::peoplenet {
 
 namespace {
@@ -58,7 +60,7 @@ QString padded(const QString& value, int width)
 
 QString date(const QDate& d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
+    return d.isValid() ? short_date::fixedText(d) : QString(10, u' ');
 }
 
 QString staffGroupCode(int group)
