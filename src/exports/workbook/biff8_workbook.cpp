@@ -114,7 +114,11 @@ void Biff8Workbook::addRow(const QStringList& cells)
     const quint16 row = quint16(s.rows);
     if (int(s.widest.size()) < cells.size())
         s.widest.resize(size_t(cells.size()), 0);
-    // Each cell record is put together here and appended whole.
+    // Each cell record is put together here and appended whole; the cells
+    // of a sheet grow by doubling (tens of megabytes for a full sheet).
+    const qsizetype room = 14 * cells.size();
+    if (s.cells.capacity() - s.cells.size() < room)
+        s.cells.reserve(qMax(s.cells.capacity() * 2, s.cells.size() + room));
     char record[14];
     qToLittleEndian(row, record + 4);
     qToLittleEndian(kCellXf, record + 8);

@@ -16,13 +16,15 @@ QByteArrayView SharedStrings::stored(quint32 i, qsizetype end) const
 
 void SharedStrings::grow()
 {
-    std::vector<quint32> slots(qMax<size_t>(1024, slots_.size() * 2), 0);
+    std::vector<Slot> slots(qMax<size_t>(1024, slots_.size() * 2));
     const size_t mask = slots.size() - 1;
-    for (quint32 i = 0; i < hashes_.size(); ++i) {
-        size_t at = hashes_[i] & mask;
-        while (slots[at] != 0)
+    for (const Slot& old : slots_) {
+        if (old.text == 0)
+            continue;
+        size_t at = old.hash & mask;
+        while (slots[at].text != 0)
             at = (at + 1) & mask;
-        slots[at] = i + 1;
+        slots[at] = old;
     }
     slots_ = std::move(slots);
 }
@@ -55,21 +57,20 @@ quint32 SharedStrings::add(const QString& text)
     const QByteArrayView form(out, size);
     const quint32 hash = quint32(qHashBits(form.data(), size_t(size), 0));
 
-    if ((hashes_.size() + 1) * 2 > slots_.size())
+    if ((starts_.size() + 1) * 2 > slots_.size())
         grow();
     const size_t mask = slots_.size() - 1;
     size_t at = hash & mask;
-    while (slots_[at] != 0) {
-        const quint32 i = slots_[at] - 1;
-        if (hashes_[i] == hash && stored(i, begin) == form) {
+    while (slots_[at].text != 0) {
+        const Slot& slot = slots_[at];
+        if (slot.hash == hash && stored(slot.text - 1, begin) == form) {
             data_.resize(begin);
-            return i;
+            return slot.text - 1;
         }
         at = (at + 1) & mask;
     }
     const quint32 i = quint32(starts_.size());
-    slots_[at] = i + 1;
-    hashes_.push_back(hash);
+    slots_[at] = Slot{hash, i + 1};
     starts_.push_back(quint32(begin));
     return i;
 }

@@ -29,8 +29,11 @@ private:
     // The texts are found again by their stored form (the same text always
     // has the same one): an open-addressing table of text numbers, so that
     // a workbook of a million distinct texts keeps no string objects.
-    std::vector<quint32> slots_;  // text number + 1; 0 is a free slot
-    std::vector<quint32> hashes_; // hash of each text's stored form
+    struct Slot {
+        quint32 hash = 0;
+        quint32 text = 0;  // text number + 1; 0 is a free slot
+    };
+    std::vector<Slot> slots_;
     QByteArray data_;             // each text: 2-byte length, flags, characters
     std::vector<quint32> starts_; // where each text begins in data_
     quint32 total_ = 0;
