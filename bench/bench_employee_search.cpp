@@ -145,6 +145,16 @@ int main(int argc, char** argv)
         }
         qint64 bareRows = 0;
         const double wholeMs = timeMs([&] { bareRows = bench::readAll(*db, s.sql(), s.params); });
+        // A contains-search of the surname can use no index: its limit is one
+        // scan of the table, every employee's name tested once.
+        QList<double> scanMs;
+        if (!c.surname.isEmpty()) {
+            const QString contains = db->dialect().isPostgres() ? QStringLiteral("STRPOS(FP_NOM, ?) > 0")
+                                                                : QStringLiteral("INSTR(FP_NOM, ?) > 0");
+            const QString scan = QStringLiteral("SELECT COUNT(*) FROM FOLFUNCI WHERE ") + contains;
+            for (int i = 0; i < runs; ++i)
+                scanMs << timeMs([&] { bench::readAll(*db, scan, {c.surname}); });
+        }
         const double d = median(dialogMs), dc = median(dialogCpuMs), l = median(limitMs), e = median(endMs);
         out << Qt::endl << c.name << Qt::endl;
         out << QStringLiteral("  dialog, first screen (%1 rows, %3 statements, grid painted): %2 ms (processor %4 ms)")
@@ -153,6 +163,9 @@ int main(int argc, char** argv)
                    .arg(limitRows).arg(l, 0, 'f', 2) << Qt::endl;
         out << QStringLiteral("  ratio dialog / limit:                              %1")
                    .arg(l > 0 ? d / l : 0, 0, 'f', 1) << Qt::endl;
+        if (!scanMs.isEmpty())
+            out << QStringLiteral("  one scan of the table (the surname tested on every row): %1 ms")
+                       .arg(median(scanMs), 0, 'f', 2) << Qt::endl;
         out << QStringLiteral("  dialog, scrolled to the last of %1 rows (%2 statements): %3 ms")
                    .arg(total).arg(statements).arg(e, 0, 'f', 1) << Qt::endl;
         out << QStringLiteral("  whole statement read bare, %1 rows:                %2 ms")

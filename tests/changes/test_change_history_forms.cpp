@@ -1,8 +1,9 @@
 // The history as the clerk reaches it: F9 or "Al&terações" on the
 // registration forms opens the record's changes newest first, Enter lists a
 // change's fields, Tab leaves the grid; rh-cli lists a period as text or PDF
-// with the forms' rights.
+// with the forms' rights; "Cancelar" in the window's report.
 #include "changes/change_history_access.h"
+#include "changes/change_rights.h"
 #include "changes/con_alteracoes.h"
 #include "core/database.h"
 #include "employees/cad_funcionario.h"
@@ -11,6 +12,7 @@
 #include "recruitment/candidate_store.h"
 #include "tests/employees/employee_fixtures.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/cancelled_run.h"
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/pdf_text.h"
@@ -94,6 +96,8 @@ private Q_SLOTS:
     void candidateHistoryByKeyboard();
     void profileHistoryFollowsThePagesRights();
     void cliListsThePeriod();
+    void reportCancelled_data();
+    void reportCancelled();
 };
 
 void TestChangeHistoryForms::candidateHistoryByKeyboard()
@@ -245,6 +249,41 @@ void TestChangeHistoryForms::cliListsThePeriod()
                            "--to", "10/03/2024", "--text", text},
                      {QStringLiteral("RH_PASSWORD=admin")});
     QVERIFY(out.startsWith(QStringLiteral("<failed")));
+}
+
+void TestChangeHistoryForms::reportCancelled_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("phase");
+    QTest::newRow("preview, laying out") << QStringLiteral("visualizar") << report::OutputPhase::layOut();
+    QTest::newRow("print, printing") << QStringLiteral("imprimir") << report::OutputPhase::printing();
+}
+
+void TestChangeHistoryForms::reportCancelled()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, phase);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
+    QVERIFY(f.ok());
+    f.session.usuario = QStringLiteral("ANA");
+    f.session.empresa = QStringLiteral("001");
+    f.session.direitos = QString(160, u'1');
+    addJobTitle(f.db(), QStringLiteral("001"), QStringLiteral("005"), QStringLiteral("MOTORISTA"));
+    Candidate c = sampleCandidate(QStringLiteral("JOSE DA SILVA"));
+    c.numero = 3;
+    CandidateStore(f.db()).insert(c);
+    Candidate d = c;
+    d.nom = QStringLiteral("JOSÉ DA SILVA");
+    QVERIFY(CandidateStore(f.db()).update(d, c).written());
+
+    TT_con_alteracoes history(f.ctx(), candidateChanges(3));
+    QCOMPARE(history.entries().size(), 2);
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    history.show();
+    QApplication::processEvents();
+    auto* b = child<QPushButton>(&history, button);
+    checkCancelledRun(f.prompter, *capture, [&] { b->click(); }, phase);
 }
 
 QTEST_MAIN(TestChangeHistoryForms)

@@ -5,6 +5,7 @@
 #include "employees/uniforms/uniform_summary.h"
 #include "report/report_runner.h"
 #include "tests/employees/employee_fixtures.h"
+#include "tests/support/cancelled_run.h"
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/pdf_text.h"
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void countsWithFilters_data();
     void countsWithFilters();
     void reportAndForm();
+    void cancel_data();
+    void cancel();
 };
 
 void TestUniforms::columnsPerSizeAndSex()
@@ -183,6 +186,30 @@ void TestUniforms::reportAndForm()
     // All categories: no category line.
     Tqr_medidas1 all(f.session, f.clock.today(), 5);
     QVERIFY(!all.band(report::BandType::PageHeader)->find(QStringLiteral("categoria")));
+}
+
+void TestUniforms::cancel_data()
+{
+    addCancelRows();
+    // The counts of 100,000 employees take a while: "Cancelar" there too.
+    QTest::newRow("preview, counting") << QStringLiteral("Visualizar") << Tqr_medidas1::countingPhase();
+    QTest::newRow("print, counting") << QStringLiteral("Imprimir") << Tqr_medidas1::countingPhase();
+}
+
+void TestUniforms::cancel()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, phase);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
+    QVERIFY(f.ok());
+    addWorkers(f.db());
+    f.session.empresa = QStringLiteral("001");
+    f.session.nome_empresa = QStringLiteral("VIAÇÃO CENTRAL");
+    Tfol_medidas form(f.ctx());
+    QTemporaryDir dir;
+    const auto capture = ReportCapture::install(f.ctx(), dir.path());
+    auto* b = child<QPushButton>(&form, button);
+    checkCancelledRun(f.prompter, *capture, [&] { b->click(); }, phase);
 }
 
 QTEST_MAIN(TestUniforms)

@@ -5,6 +5,7 @@
 #include "recruitment/qr_agendamento.h"
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/cancelled_run.h"
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
@@ -89,6 +90,8 @@ private Q_SLOTS:
     void dayWithoutAppointments();
     void pagesRepeatTheHeader();
     void reportForm();
+    void cancel_data() { addCancelRows(); }
+    void cancel();
     void cliWritesTheSameReport();
 
 private:
@@ -263,6 +266,26 @@ void TestQrAgendamento::reportForm()
     pressEnter(dat);
     QVERIFY(!visualizar->isEnabled() && !imprimir->isEnabled());
     QVERIFY(f.prompter.texts().isEmpty());
+}
+
+void TestQrAgendamento::cancel()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, phase);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2024, 3, 10));
+    QVERIFY(f.ok());
+    addSchedule(f.db());
+    f.session = reportSession();
+    Tfol_agendamento form(f.ctx());
+    const auto capture = ReportCapture::install(f.ctx(), dir_.path());
+    form.show();
+    QApplication::processEvents();
+    auto* dat = child<TDataEdit>(&form, "dat");
+    typeText(dat, QStringLiteral("12032024"));
+    pressEnter(dat);
+    auto* b = child<QPushButton>(&form, button);
+    QVERIFY(b->isEnabled());
+    checkCancelledRun(f.prompter, *capture, [&] { QTest::mouseClick(b, Qt::LeftButton); }, phase);
 }
 
 void TestQrAgendamento::cliWritesTheSameReport()

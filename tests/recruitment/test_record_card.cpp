@@ -8,6 +8,7 @@
 #include "recruitment/record_card/record_card.h"
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/cancelled_run.h"
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/requirements.h"
@@ -107,6 +108,8 @@ private Q_SLOTS:
     void frontMarks();
     void layoutsAndPages();
     void form();
+    void cancel_data();
+    void cancel();
     void cli();
 
 private:
@@ -289,6 +292,44 @@ void TestRecordCard::form()
     QCOMPARE(docs, QStringList{"Ficha de Candidato"});
     QVERIFY2(capture->lastError.isEmpty(), qPrintable(capture->lastError));
     QCOMPARE(f.prompter.texts().size(), 4);
+}
+
+void TestRecordCard::cancel_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<int>("layout");
+    for (int layout : {0, 1})
+        for (bool visualizar : {true, false})
+            QTest::addRow("layout %d, %s", layout + 1, visualizar ? "preview" : "print")
+                << (visualizar ? QStringLiteral("Visualizar") : QStringLiteral("Imprimir"))
+                << (visualizar ? report::OutputPhase::layOut() : report::OutputPhase::printing()) << layout;
+}
+
+void TestRecordCard::cancel()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, phase);
+    QFETCH(int, layout);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, QDate(2025, 3, 10));
+    QVERIFY(f.ok());
+    addCards(f.db());
+    f.session = cardSession();
+    Tfol_ficha form(f.ctx());
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    form.show();
+    QApplication::processEvents();
+    child<QComboBox>(&form, "lay")->setCurrentIndex(layout);
+    // Two candidates of one name: two fronts (and one back on layout 2).
+    child<QRadioButton>(&form, "o2")->click();
+    auto* nom = child<TTextEdit>(&form, "nom");
+    auto* b = child<QPushButton>(&form, button);
+    checkCancelledRun(f.prompter, *capture, [&] {
+        // Layout 1 empties the selection after each run.
+        nom->setText(QStringLiteral("JOAO DA COSTA"));
+        QTest::mouseClick(b, Qt::LeftButton);
+    }, phase);
 }
 
 void TestRecordCard::cli()

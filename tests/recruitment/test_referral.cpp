@@ -5,6 +5,7 @@
 #include "recruitment/referral/referral.h"
 #include "report/report_runner.h"
 #include "tests/recruitment/recruitment_fixtures.h"
+#include "tests/support/cancelled_run.h"
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/fixtures.h"
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void age();
     void letters();
     void form();
+    void cancel_data() { addCancelRows(); }
+    void cancel();
     void cliWritesTheSameLetters();
 
 private:
@@ -343,6 +346,32 @@ void TestReferral::form()
     form.show();
     QApplication::processEvents();
     QCOMPARE(obs1->text(), QStringLiteral("Jejum de 8 horas"));
+}
+
+void TestReferral::cancel()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, phase);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
+    QVERIFY(f.ok());
+    addPeople(f.db());
+    setGeneralParams(f.db(), QStringLiteral("1"), QString(), QString(), QString());
+    f.session = referralSession();
+    Tfol_encaminha form(f.ctx());
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    form.show();
+    QApplication::processEvents();
+    auto* med = child<TTextEdit>(&form, "med");
+    focusOn(med);
+    typeText(med, QStringLiteral("1"));
+    pressEnter(med);
+    // Admissions of February: two letters.
+    child<TDataEdit>(&form, "adm1")->setDate({2025, 2, 1});
+    child<TDataEdit>(&form, "adm2")->setDate({2025, 2, 28});
+    auto* b = child<QPushButton>(&form, button);
+    QVERIFY(b->isEnabled());
+    checkCancelledRun(f.prompter, *capture, [&] { QTest::mouseClick(b, Qt::LeftButton); }, phase);
 }
 
 void TestReferral::cliWritesTheSameLetters()

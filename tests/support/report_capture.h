@@ -53,6 +53,9 @@ public:
 
     // Told each document before it is laid out, for a look at its own state.
     std::function<void(report::ReportDocument&)> inspect;
+    // When set, every document is written to this one file, as the
+    // preview's "Salvar como PDF" over a file saved before.
+    QString saveAs;
 
     QList<bool> runs;          // true: "&Visualizar", false: "&Imprimir"
     QStringList pdfs;          // the files written, in order
@@ -68,7 +71,7 @@ private:
         if (inspect)
             inspect(doc);
         titles << doc.documentTitle();
-        pdfs << QDir(folder_).filePath(QStringLiteral("capture%1.pdf").arg(runs.size()));
+        pdfs << (saveAs.isEmpty() ? QDir(folder_).filePath(QStringLiteral("capture%1.pdf").arg(runs.size())) : saveAs);
         lastError.clear();
         return report::ReportRunner::writePdf(doc, pdfs.last(), &lastError, progress);
     }

@@ -1,6 +1,7 @@
 #include "employees/uniforms/fol_medidas.h"
 
 #include "core/database.h"
+#include "core/progress.h"
 #include "employees/uniforms/qr_medidas1.h"
 #include "report/report_output.h"
 #include "ui/enter_moves_focus.h"
@@ -70,13 +71,18 @@ void Tfol_medidas::ImprimirClick()
 bool Tfol_medidas::executa(bool visualizar)
 {
     Tqr_medidas1 qr(ctx_.session, ctx_.clock.today(), categoria());
+    // One progress window with "Cancelar" from the first count to the page.
+    const auto progress = ctx_.prompter.progress(windowTitle());
     try {
-        qr.select(ctx_.db, ctx_.session.empresa.str(), grupos());
+        qr.select(ctx_.db, ctx_.session.empresa.str(), grupos(), progress.get());
     } catch (const DbError& e) {
+        progress->close();
         ctx_.prompter.error(e.text());
         return false;
+    } catch (const Cancelled&) {
+        return false;
     }
-    return report::ReportOutput::of(ctx_).run(qr, visualizar, this);
+    return report::ReportOutput::of(ctx_).run(qr, visualizar, this, {}, progress.get());
 }
 
 }  // namespace rh

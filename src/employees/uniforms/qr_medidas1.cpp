@@ -1,5 +1,6 @@
 #include "employees/uniforms/qr_medidas1.h"
 
+#include "core/progress.h"
 #include "employees/uniforms/uniform_store.h"
 #include "report/report_units.h"
 #include "report/standard_page_header.h"
@@ -79,12 +80,18 @@ Tqr_medidas1::Tqr_medidas1(const Session& session, const QDate& emissao, int cat
     head.hline(QStringLiteral("linha_titulos"), 0, y + 57, w, 0.5);
 }
 
-void Tqr_medidas1::select(Database& db, const QString& company, const QList<int>& groups)
+void Tqr_medidas1::select(Database& db, const QString& company, const QList<int>& groups, Progress* progress)
 {
     UniformStore store(db);
-    fill(buildMeasureColumns(store.counts(company, UniformStore::Measure::Shirt, category_, groups)),
-         buildMeasureColumns(store.counts(company, UniformStore::Measure::Trousers, category_, groups)),
-         buildMeasureColumns(store.counts(company, UniformStore::Measure::Shoes, category_, groups)));
+    const UniformStore::Measure measures[] = {UniformStore::Measure::Shirt, UniformStore::Measure::Trousers,
+                                              UniformStore::Measure::Shoes};
+    MeasureColumns columns[3];
+    for (int i = 0; i < 3; ++i) {
+        if (progress)
+            progress->check(countingPhase(), i, 3);
+        columns[i] = buildMeasureColumns(store.counts(company, measures[i], category_, groups));
+    }
+    fill(columns[0], columns[1], columns[2]);
 }
 
 void Tqr_medidas1::fill(const MeasureColumns& shirt, const MeasureColumns& trousers, const MeasureColumns& shoes)

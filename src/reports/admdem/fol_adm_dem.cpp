@@ -1,9 +1,8 @@
 #include "reports/admdem/fol_adm_dem.h"
 
 #include "core/database.h"
-#include "core/progress.h"
 #include "core/range_check.h"
-#include "report/report_output.h"
+#include "report/form_output.h"
 #include "reports/admdem/adm_dem_listing.h"
 #include "reports/admdem/qr_adm_dem.h"
 #include "reports/common/listing_output.h"
@@ -113,30 +112,19 @@ void Tfol_adm_dem::imprime(bool visualizar)
     }
     if (!ui->ordem_filtro->checkRanges(ctx_.prompter))
         return;
-    const auto progress = ctx_.prompter.progress(windowTitle());
-    try {
-        if (ui->opcoes->impressaoTexto()) {
-            const QString path = reports::AdmDemListing::fileName(ctx_.session);
-            QString error;
-            const bool written = reports::AdmDemListing::write(ctx_.db, ctx_.session, ctx_.clock.today(), o, path,
-                                                               ui->opcoes->pageCallback(progress.get()), &error);
-            progress->close();
-            if (!written) {
-                ctx_.prompter.error(error);
-                return;
-            }
-            report::ReportOutput::of(ctx_).listing(path, visualizar, this);
-            return;
-        }
-        Tqr_adm_dem qr(ctx_.session, ctx_.clock.today(), o);
-        qr.select(ctx_.db);
-        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
-    } catch (const DbError&) {
-        progress->close();
-        ctx_.prompter.error(reports::readFailedMessage());
-    } catch (const Cancelled&) {
-        // "Cancelar" while the listing was written: the previous file stays.
-    }
+    const QString path = reports::AdmDemListing::fileName(ctx_.session);
+    report::FormOutput(ctx_, *ui->opcoes, this)
+        .run(visualizar, {path,
+                          [&](const report::FormOutput::Pages& pages, QString* error) {
+                              return reports::AdmDemListing::write(ctx_.db, ctx_.session, ctx_.clock.today(), o, path,
+                                                                   pages, error);
+                          },
+                          [&] {
+                              auto qr = std::make_unique<Tqr_adm_dem>(ctx_.session, ctx_.clock.today(), o);
+                              qr->select(ctx_.db);
+                              return qr;
+                          },
+                          reports::readFailedMessage()});
 }
 
 }  // namespace rh

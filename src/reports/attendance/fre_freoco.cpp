@@ -1,9 +1,8 @@
 #include "reports/attendance/fre_freoco.h"
 
 #include "core/database.h"
-#include "core/progress.h"
 #include "core/range_check.h"
-#include "report/report_output.h"
+#include "report/form_output.h"
 #include "reports/attendance/con_ocorr.h"
 #include "reports/attendance/freoco_listing.h"
 #include "reports/attendance/freoco_store.h"
@@ -198,30 +197,19 @@ void Tfre_freoco::imprime(bool visualizar)
         (*reversed == RangeKind::CostCentre ? ui->c2 : *reversed == RangeKind::Registration ? ui->r2 : ui->n2)->setFocus();
         return;
     }
-    const auto progress = ctx_.prompter.progress(windowTitle());
-    try {
-        if (ui->opcoes->impressaoTexto()) {
-            const QString path = reports::FreocoListing::fileName(ctx_.session);
-            QString error;
-            const bool written = reports::FreocoListing::write(ctx_.db, ctx_.session, ctx_.clock, o, path,
-                                                               ui->opcoes->pageCallback(progress.get()), &error);
-            progress->close();
-            if (!written) {
-                ctx_.prompter.error(error);
-                return;
-            }
-            report::ReportOutput::of(ctx_).listing(path, visualizar, this);
-            return;
-        }
-        Tqr_freoco qr(ctx_.session, ctx_.clock.today(), o);
-        qr.select(ctx_.db);
-        report::ReportOutput::of(ctx_).run(qr, visualizar, this, ui->opcoes->pageProgress(), progress.get());
-    } catch (const DbError&) {
-        progress->close();
-        ctx_.prompter.error(reports::readFailedMessage());
-    } catch (const Cancelled&) {
-        // "Cancelar" while the listing was written: the previous file stays.
-    }
+    const QString path = reports::FreocoListing::fileName(ctx_.session);
+    report::FormOutput(ctx_, *ui->opcoes, this)
+        .run(visualizar, {path,
+                          [&](const report::FormOutput::Pages& pages, QString* error) {
+                              return reports::FreocoListing::write(ctx_.db, ctx_.session, ctx_.clock, o, path, pages,
+                                                                   error);
+                          },
+                          [&] {
+                              auto qr = std::make_unique<Tqr_freoco>(ctx_.session, ctx_.clock.today(), o);
+                              qr->select(ctx_.db);
+                              return qr;
+                          },
+                          reports::readFailedMessage()});
 }
 
 }  // namespace rh

@@ -122,6 +122,8 @@ private Q_SLOTS:
     void cliWritesTheSameListing();
     void reversedRangesRefused_data();
     void reversedRangesRefused();
+    void readFailure_data();
+    void readFailure();
 
 private:
     QTemporaryDir dir_;
@@ -501,6 +503,49 @@ void TestAdmDem::reversedRangesRefused()
     QCOMPARE(p.exitCode(), 2);
     QVERIFY2(QString::fromUtf8(p.readAllStandardError()).startsWith(message), qPrintable(message));
     QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("rev.608"))));
+}
+
+void TestAdmDem::readFailure_data()
+{
+    QTest::addColumn<int>("kind");   // tipo_imp: 0 graphic, 1 text
+    QTest::newRow("report") << 0;
+    QTest::newRow("listing") << 1;
+}
+
+// Rows the database cannot read: the system's message and nothing shown,
+// the listing written before left as it was.
+void TestAdmDem::readFailure()
+{
+    QFETCH(int, kind);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, kToday);
+    QVERIFY(f.ok());
+    addMay(f.db());
+    f.session = listingSession(dir_.path());
+    Tfol_adm_dem form(f.ctx());
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    form.show();
+    QApplication::processEvents();
+    auto* com1 = child<TDataEdit>(&form, "com1");
+    auto* com2 = child<TDataEdit>(&form, "com2");
+    typeText(com1, QStringLiteral("01052004"));
+    pressEnter(com1);
+    typeText(com2, QStringLiteral("31052004"));
+    pressEnter(com2);
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(1);
+    auto* visualizar = child<QPushButton>(&form, "Visualizar");
+    QTest::mouseClick(visualizar, Qt::LeftButton);
+    QCOMPARE(capture->listings.size(), 1);
+    const QByteArray before = readFile(capture->listings.first());
+    QVERIFY(!before.isEmpty());
+
+    child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(kind);
+    f.db().exec(QStringLiteral("DROP TABLE FOLFUNCI"));
+    QTest::mouseClick(visualizar, Qt::LeftButton);
+    QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("Não foi possível ler os dados do relatório.")});
+    QCOMPARE(capture->listings.size(), 1);
+    QVERIFY(capture->runs.isEmpty());
+    QCOMPARE(readFile(capture->listings.first()), before);
 }
 
 QTEST_MAIN(TestAdmDem)

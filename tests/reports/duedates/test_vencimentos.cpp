@@ -4,6 +4,7 @@
 #include "reports/duedates/qr_vencimentos.h"
 #include "reports/duedates/vencimentos.h"
 #include "tests/reports/support/report_fixtures.h"
+#include "tests/support/cancelled_run.h"
 #include "tests/support/find_widget.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/requirements.h"
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void report_data() { TestDatabase::addBackendRows(); }
     void report();
     void form();
+    void cancel_data() { addCancelRows(); }
+    void cancel();
 
 private:
     QTemporaryDir dir_;
@@ -316,6 +319,38 @@ void TestVencimentos::form()
     QCOMPARE(form.options().kind, 4);
     QCOMPARE(form.options().n, 90);
     QCOMPARE(form.options().com, d("01/05/2004"));
+}
+
+void TestVencimentos::cancel()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, phase);
+    FormFixture f(QStringLiteral("sqlite"), TestDatabase::Schema::All, d("10/06/2004"));
+    QVERIFY(f.ok());
+    addJobTitle(f.db(), "001", "020", "MOTORISTA", 2);
+    addCondition(f.db(), "01", "CONDICAO 01", 0);
+    PayrollEmployee e;
+    e.code = QStringLiteral("000001");
+    e.name = QStringLiteral("ANA MAIO");
+    e.job = QStringLiteral("020");
+    e.condition = QStringLiteral("01");
+    e.birth = d("17/05/1975");
+    addPayrollEmployee(f.db(), e);
+    f.session = listingSession(dir_.path());
+    OneCompany companies;
+    f.ctx().companies = &companies;
+    Tfol_vencimentos form(f.ctx());
+    QTemporaryDir out;
+    const auto capture = ReportCapture::install(f.ctx(), out.path());
+    form.show();
+    QApplication::processEvents();
+    // Birthdays of May.
+    child<QPushButton>(&form, "item5")->click();
+    auto* dias = child<TTextEdit>(&form, "dias");
+    focusOn(dias);
+    typeText(dias, QStringLiteral("5"));
+    auto* b = child<QPushButton>(&form, button);
+    checkCancelledRun(f.prompter, *capture, [&] { QTest::mouseClick(b, Qt::LeftButton); }, phase);
 }
 
 QTEST_MAIN(TestVencimentos)
