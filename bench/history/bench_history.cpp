@@ -96,7 +96,7 @@ int main(int argc, char** argv)
                 out << error << Qt::endl;
         });
     }
-    out << QStringLiteral("employee %1: %2 rows in the card and %3 sections (median of %4 runs)")
+    out << QStringLiteral("employee %1: %2 rows read, %3 sections printed (median of %4 runs)")
                .arg(request.code).arg(rows).arg(sections).arg(setup.runs)
         << Qt::endl;
     out << bench::ratioLine(QStringLiteral("History document"), bare, QStringLiteral("PDF"), full) << Qt::endl;
