@@ -30,10 +30,10 @@ char encodeChar(char16_t c)
 
 QByteArray encode(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* at = out.data();
     for (QChar ch : text)
-        out.append(encodeChar(ch.unicode()));
+        *at++ = encodeChar(ch.unicode());
     return out;
 }
 
