@@ -28,12 +28,19 @@ char encodeChar(char16_t c)
 
 }  // namespace
 
-QByteArray encode(const QString& text)
+void appendEncoded(QByteArray& out, QStringView text)
 {
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char* at = out.data();
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* at = out.data() + start;
     for (QChar ch : text)
         *at++ = encodeChar(ch.unicode());
+}
+
+QByteArray encode(const QString& text)
+{
+    QByteArray out;
+    appendEncoded(out, text);
     return out;
 }
 
