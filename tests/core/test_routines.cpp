@@ -216,6 +216,10 @@ void TestRoutines::cp1252RoundTrip()
     const QByteArray blob = cp1252::encodeLines(lines);
     QCOMPARE(blob, QByteArray("a\r\n\r\n\xe7\r\n\r\n"));
     QCOMPARE(cp1252::decodeLines(blob), lines);
+    // Appended after what a buffer holds, which stays as it was.
+    QByteArray buffer("linha 1\r\n");
+    cp1252::appendEncoded(buffer, text);
+    QCOMPARE(buffer, QByteArray("linha 1\r\n") + b);
 }
 
 void TestRoutines::money_data()
