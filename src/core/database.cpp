@@ -95,7 +95,7 @@ bool fetchNext(QSqlQuery& query)
     // The client library's own failure on a connection it has closed.
     if (query.driver() && !query.driver()->isOpen())
         throw DbFailure(QStringLiteral("A conexão com o Servidor de Dados foi perdida."), DbFailureKind::ConnectionLost);
-    throw DbError(errorText(error));
+    throw DbError(unknownFailureText(error));
 }
 
 bool DbCursor::next()

@@ -1,5 +1,7 @@
 #include "core/db_failure.h"
 
+#include "core/message_log.h"
+
 namespace rh {
 
 namespace {
@@ -183,8 +185,19 @@ QString failureText(Dialect::Kind kind, const QSqlError& error, int statementTim
     case DbCondition::Other:
         break;
     }
-    const QString t = error.text().trimmed();
-    return t.isEmpty() ? QStringLiteral("erro de banco de dados") : t;
+    return unknownFailureText(error);
+}
+
+QString unknownFailureText(const QSqlError& error)
+{
+    // The driver's own words are for whoever reads the program's message
+    // log, not for the clerk.
+    const QString detail = error.text().trimmed();
+    if (!detail.isEmpty())
+        qWarning("banco de dados: %s", qUtf8Printable(detail));
+    const QString log = MessageLog::file();
+    return log.isEmpty() ? QStringLiteral("O banco de dados recusou o comando.")
+                         : QStringLiteral("O banco de dados recusou o comando (o detalhe está em %1).").arg(log);
 }
 
 DbFailureKind failureKindOf(const DbError& e)

@@ -46,8 +46,12 @@ DbCondition dbCondition(Dialect::Kind kind, const QSqlError& error);
 DbFailureKind classifyFailure(Dialect::Kind kind, const QSqlError& error);
 
 // The text of a failure for the clerk: Portuguese for the kinds above and
-// the codes the program knows, the driver's own text otherwise.
+// the codes the program knows, unknownFailureText otherwise.
 QString failureText(Dialect::Kind kind, const QSqlError& error, int statementTimeout);
+
+// A failure the program has no words of its own for: a Portuguese sentence
+// for the clerk; the driver's text goes to the program's message log.
+QString unknownFailureText(const QSqlError& error);
 
 // A DbError that says what kind of failure it was.
 class DbFailure : public DbError {

@@ -2,6 +2,7 @@
 
 #include "report/report_item.h"
 #include "report/report_units.h"
+#include "report/text_drawer.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -28,7 +29,7 @@ QStringList Page::texts() const
     return out;
 }
 
-void Page::paint(QPainter& p) const
+void Page::paint(QPainter& p, TextDrawer* texts) const
 {
     // Fonts are sized in points for the device; the painter already scales
     // units to device pixels, so the point size is brought back to units.
@@ -54,19 +55,27 @@ void Page::paint(QPainter& p) const
                 deviceFonts[fi] = f;
                 ready[fi] = true;
             }
-            if (currentFont != op.font) {
-                p.setFont(deviceFonts[fi]);
-                currentFont = op.font;
-            }
             if (!penSet || currentColor != op.color) {
+                if (texts)
+                    texts->flush(p);
                 p.setPen(QColor::fromRgba(op.color));
                 currentColor = op.color;
                 penSet = true;
+            }
+            if (texts) {
+                texts->draw(p, fonts_, op.font, deviceFonts[fi], op.rect.topLeft(), op.text);
+                break;
+            }
+            if (currentFont != op.font) {
+                p.setFont(deviceFonts[fi]);
+                currentFont = op.font;
             }
             p.drawText(op.rect.topLeft(), op.text);
             break;
         }
         case Op::Rect: {
+            if (texts)
+                texts->flush(p);
             if (qAlpha(op.fill) != 0)
                 p.fillRect(op.rect, QColor::fromRgba(op.fill));
             if (op.sides != 0 && op.pen > 0) {
@@ -88,6 +97,8 @@ void Page::paint(QPainter& p) const
             break;
         }
         case Op::Line: {
+            if (texts)
+                texts->flush(p);
             QPen pen(QColor::fromRgba(op.color), op.pen);
             pen.setCapStyle(Qt::FlatCap);
             p.setPen(pen);
@@ -96,11 +107,15 @@ void Page::paint(QPainter& p) const
             break;
         }
         case Op::Image:
+            if (texts)
+                texts->flush(p);
             if (op.image >= 0 && size_t(op.image) < images_.size())
                 p.drawImage(op.rect, images_[size_t(op.image)]);
             break;
         }
     }
+    if (texts)
+        texts->flush(p);
     p.restore();
 }
 

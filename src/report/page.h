@@ -14,6 +14,8 @@ class QPainter;
 
 namespace rh::report {
 
+class TextDrawer;
+
 // One laid-out page as a compact list of drawing operations in report
 // units. Output devices paint it and drop it; the preview keeps the list
 // (not a picture) and paints a page again whenever it is shown.
@@ -46,8 +48,9 @@ public:
     // The page's texts in drawing order (tests, search).
     QStringList texts() const;
 
-    // Paints with the painter already mapping report units to the device.
-    void paint(QPainter& painter) const;
+    // Paints with the painter already mapping report units to the device;
+    // `texts`, when given, draws the texts (one per device and document).
+    void paint(QPainter& painter, TextDrawer* texts = nullptr) const;
 
 private:
     QSizeF size_;

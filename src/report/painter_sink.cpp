@@ -80,7 +80,7 @@ void PainterSink::addPage(Page&& page)
     ++pages_;
     painter_.resetTransform();
     painter_.scale(device_.logicalDpiX() / kUnitsPerInch, device_.logicalDpiY() / kUnitsPerInch);
-    page.paint(painter_);
+    page.paint(painter_, &texts_);
 }
 
 bool PainterSink::finish(QString* error)

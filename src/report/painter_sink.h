@@ -1,4 +1,5 @@
 #pragma once
+#include "report/text_drawer.h"
 #include "report/page.h"
 
 #include <QPainter>
@@ -24,6 +25,7 @@ private:
 
     QPagedPaintDevice& device_;
     QPainter painter_;
+    TextDrawer texts_;
     int pages_ = 0;
     bool failed_ = false;
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;

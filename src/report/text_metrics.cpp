@@ -1,5 +1,6 @@
 #include "report/text_metrics.h"
 
+#include "report/pair_shaper.h"
 #include "report/report_units.h"
 
 #include <QFontMetricsF>
@@ -30,11 +31,16 @@ const QImage& referenceDevice()
 
 // A font's metrics and the widths already measured with it: reports
 // measure the same texts (job titles, dates, captions) row after row, and
-// shaping a text costs far more than looking it up.
+// shaping a text costs far more than looking it up. Plain texts are
+// measured by pairs of characters, which gives the same widths as shaping.
 struct Measured {
-    explicit Measured(const QFont& big) : metrics(big, &referenceDevice()), widest(metrics.maxWidth() / kScale) {}
+    explicit Measured(const QFont& big)
+        : metrics(big, &referenceDevice()), widest(metrics.maxWidth() / kScale), pairs(big, &referenceDevice())
+    {
+    }
     QFontMetricsF metrics;
     double widest;   // the widest character of the font
+    PairShaper pairs;
     QHash<QString, double> widths;
 };
 
@@ -92,7 +98,10 @@ double TextMetrics::width(const QFont& font, const QString& text)
         return *it;
     if (m.widths.size() >= kMaxWidths)
         m.widths.clear();
-    const double w = m.metrics.horizontalAdvance(text) / kScale;
+    double big = 0;
+    if (!m.pairs.width(text, &big))
+        big = m.metrics.horizontalAdvance(text);
+    const double w = big / kScale;
     m.widths.insert(text, w);
     return w;
 }

@@ -1,8 +1,11 @@
 #include "core/db_failure.h"
+#include "core/message_log.h"
 #include "core/write_lock.h"
 #include "tests/support/test_database.h"
 
+#include <QFile>
 #include <QSqlError>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace rh;
@@ -135,13 +138,25 @@ private Q_SLOTS:
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM RH_T_KEYS")).toInt(), 2);
     }
 
-    // A code the program does not know keeps the driver's text: it is
-    // better than no reason at all.
-    void unknownCodeKeepsDriverText()
+    // A code the program does not know: the clerk reads a sentence of the
+    // program's own, which names the message log; the driver's text goes
+    // to that log only.
+    void unknownCodeGoesToTheLog()
     {
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("rh.log"));
+        MessageLog::install(log);
         const QSqlError e(QStringLiteral("driver says"), QStringLiteral("raw text"), QSqlError::StatementError,
                           QStringLiteral("42601"));
-        QVERIFY(failureText(Dialect::Kind::PostgreSQL, e, 60).contains(QStringLiteral("raw text")));
+        const QString text = failureText(Dialect::Kind::PostgreSQL, e, 60);
+        MessageLog::uninstall();
+        QVERIFY2(!text.contains(QStringLiteral("raw text")) && !text.contains(QStringLiteral("driver says")),
+                 qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("O banco de dados recusou o comando")), qPrintable(text));
+        QVERIFY2(text.contains(log), qPrintable(text));
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("raw text"));
     }
 };
 
