@@ -8,6 +8,7 @@
 // Writes N changes (default 300,000: three per employee of 100,000, two
 // fields each) through ChangeLog into FILE (a new SQLite file; default a
 // temporary one) holding the RH schema, then times the reads.
+#include "bench/support/bench_database.h"
 #include "changes/change_history_store.h"
 #include "core/change_log.h"
 #include "core/clock.h"
@@ -30,13 +31,7 @@ namespace {
 
 constexpr int kEmployees = 100000;
 
-double median(QList<double> v)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
+using bench::median;
 
 QString employee(int i)
 {
@@ -49,18 +44,18 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    QStringList args = app.arguments().mid(1);
-    int changes = 300000;
-    int runs = 50;
-    QString file;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == u"--changes" && i + 1 < args.size())
-            changes = args[++i].toInt();
-        else if (args[i] == u"--runs" && i + 1 < args.size())
-            runs = args[++i].toInt();
-        else
-            file = args[i];
+    const bench::BenchArgs args =
+        bench::parseBenchArgs(app.arguments().mid(1), 50, {{QStringLiteral("changes"), 300000}});
+    if (!args.ok() || !args.config.isEmpty()) {
+        out << (args.ok() ? QStringLiteral("this benchmark writes a new SQLite file: give FILE, not --config") : args.error)
+            << Qt::endl
+            << bench::benchUsage(QStringLiteral("bench_change_history"), {{QStringLiteral("changes"), 0}}) << Qt::endl;
+        return 1;
     }
+    const int changes = args.number(QStringLiteral("changes"));
+    const int runs = args.runs;
+    // A new file of its own: never the demo database $RH_BENCH_DB names.
+    QString file = args.file == qEnvironmentVariable("RH_BENCH_DB") ? QString() : args.file;
     QTemporaryDir tmp;
     if (file.isEmpty())
         file = tmp.filePath(QStringLiteral("history.db"));

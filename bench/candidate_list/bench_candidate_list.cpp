@@ -10,6 +10,7 @@
 // such a demo database is built in a temporary folder first. The goal is
 // each output at most 1.5 times the bare read.
 #include "bench/support/bench_database.h"
+#include "bench/support/bench_timing.h"
 #include "core/database.h"
 #include "core/session.h"
 #include "recruitment/candidate_list/candidate_list_store.h"
@@ -52,18 +53,18 @@ int main(int argc, char** argv)
     const QString text = tmp.filePath(QStringLiteral("RH_BENCH.001"));
     const QString pdf = tmp.filePath(QStringLiteral("candidatos.pdf"));
 
-    QList<double> bare, listing, report;
+    bench::Timings bare, listing, report;
     qint64 rows = 0;
     int pages = 0;
     for (int i = 0; i < runs; ++i) {
-        bare << bench::timeMs([&] { rows = bench::readAll(*db, s.sql, s.params); });
-        listing << bench::timeMs([&] {
+        bare.run([&] { rows = bench::readAll(*db, s.sql, s.params); });
+        listing.run([&] {
             QString error;
             if (!writeCandidateListing(CandidateListStore(*db).stream(filter, order), session.nome_empresa.str(), today,
                                        QByteArray(), text, [&](int p) { pages = p; }, &error))
                 out << error << Qt::endl;
         });
-        report << bench::timeMs([&] {
+        report.run([&] {
             Tqr_candidatos qr(session, today);
             qr.select(*db, filter, order);
             QString error;
@@ -71,11 +72,9 @@ int main(int argc, char** argv)
                 out << error << Qt::endl;
         });
     }
-    const double b = bench::median(bare), l = bench::median(listing), r = bench::median(report);
-    out << QStringLiteral("candidates read: %1; listing pages: %2").arg(rows).arg(pages) << Qt::endl;
-    out << QStringLiteral("bare read: %1 ms (median of %2)").arg(b, 0, 'f', 1).arg(runs) << Qt::endl;
-    out << QStringLiteral("text listing: %1 ms, ratio %2 (goal at most 1.5)").arg(l, 0, 'f', 1).arg(l / qMax(b, 0.001), 0, 'f', 2)
+    out << QStringLiteral("candidates read: %1; listing pages: %2 (median of %3 runs)").arg(rows).arg(pages).arg(runs)
         << Qt::endl;
-    out << QStringLiteral("PDF: %1 ms, ratio %2").arg(r, 0, 'f', 1).arg(r / qMax(b, 0.001), 0, 'f', 2) << Qt::endl;
+    out << bench::ratioLine(QStringLiteral("Candidate list"), bare, QStringLiteral("text listing"), listing) << Qt::endl;
+    out << bench::ratioLine(QStringLiteral("Candidate list"), bare, QStringLiteral("PDF"), report) << Qt::endl;
     return 0;
 }

@@ -1,16 +1,18 @@
 // The text run of the configurable employee listing on a large database
 // against the bare statements that read the same rows, in one process.
 //
-//   bench_configurable [--runs N] [FILE]
+//   bench_configurable [--runs N] [--config INI | FILE]
 //
 // FILE is an SQLite database such as `rh-cli init-demo --employees 100000
-// FILE` makes; without one, $RH_BENCH_DB, or else a 100,000-employee demo
+// FILE` makes, INI a configuration naming a database (PostgreSQL too)
+// filled the same way; without one, $RH_BENCH_DB, or else a 100,000-employee demo
 // database is built in a temporary folder first (about a minute).
 // The model lists five attributes (registration, name, cost centre, the
 // start of the latest vacation and the start of the working day), in the
 // order "Registro", consolidated (every company), with the summary by cost
 // centre and the salaries shown.
 #include "bench/support/bench_database.h"
+#include "bench/support/bench_timing.h"
 #include "core/database.h"
 #include "core/session.h"
 #include "reports/configurable/attribute_line.h"
@@ -19,31 +21,15 @@
 #include "schema/demo_data.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <algorithm>
-#include <ctime>
-#include <functional>
 
 using namespace rh;
 using namespace rh::configurable;
 
 namespace {
-
-using bench::median;
-
-// Wall-clock and processor milliseconds of one call.
-QPair<double, double> timeMs(const std::function<void()>& f)
-{
-    QElapsedTimer t;
-    const std::clock_t c0 = std::clock();
-    t.start();
-    f();
-    return {double(t.nsecsElapsed()) / 1e6, double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC};
-}
 
 QStringList fiveAttributes()
 {
@@ -105,32 +91,21 @@ int main(int argc, char** argv)
     r.textKind = true;
     r.showSalaries = true;
 
-    QList<double> full, bare, fullCpu, bareCpu;
+    bench::Timings full, bare;
     int employees = 0;
     qint64 touched = 0;
     for (int i = 0; i < runs; ++i) {
-        const auto b = timeMs([&] { touched = bareRun(*db, r); });
-        bare << b.first;
-        bareCpu << b.second;
-        const auto f = timeMs([&] {
+        bare.run([&] { touched = bareRun(*db, r); });
+        full.run([&] {
             const ListingResult res = EmployeeListing(*db, session, QDate(2025, 6, 30)).run(r);
             if (!res.ok)
                 out << "run failed: " << res.error << Qt::endl;
             employees = res.employees;
         });
-        full << f.first;
-        fullCpu << f.second;
     }
-    const double f = median(full), b = median(bare), fc = median(fullCpu), bc = median(bareCpu);
-    out << "employees listed: " << employees << ", values read bare: " << touched << Qt::endl;
-    out << QStringLiteral("text run with summary: %1 ms; bare statements: %2 ms; ratio %3 (median of %4 runs)")
-               .arg(f, 0, 'f', 1)
-               .arg(b, 0, 'f', 1)
-               .arg(b > 0 ? f / b : 0, 0, 'f', 2)
-               .arg(runs)
+    out << "employees listed: " << employees << ", values read bare: " << touched << " (median of " << runs << " runs)"
         << Qt::endl;
-    out << QStringLiteral("processor time: %1 ms against %2 ms; ratio %3").arg(fc, 0, 'f', 1).arg(bc, 0, 'f', 1)
-               .arg(bc > 0 ? fc / bc : 0, 0, 'f', 2)
+    out << bench::ratioLine(QStringLiteral("Configurable listing"), bare, QStringLiteral("text run with summary"), full)
         << Qt::endl;
     return 0;
 }

@@ -1,11 +1,13 @@
 // Both employee exports on a large database against the bare statements
 // that read the same rows, in one process.
 //
-//   bench_exports [--runs N] [FILE]
+//   bench_exports [--runs N] [--config INI | FILE]
 //
 // FILE is an SQLite database such as `rh-cli init-demo --employees 100000
-// FILE` makes; without one, $RH_BENCH_DB, or else a 100,000-employee demo
-// database is built in a temporary folder first (about a minute).
+// FILE` makes, INI a configuration naming a database (PostgreSQL too)
+// filled the same way; without one, $RH_BENCH_DB, or else a
+// 100,000-employee demo database is built in a temporary folder first
+// (about a minute).
 //
 // Spreadsheet: the workbook of each company in turn (every employee once)
 // against the count and the selection of each company, every column read.
@@ -13,6 +15,7 @@
 // reads and the employee selection twice (once per employee file, as the
 // export runs it).
 #include "bench/support/bench_database.h"
+#include "bench/support/bench_timing.h"
 #include "core/database.h"
 #include "exports/peoplenet/peoplenet_export.h"
 #include "exports/selection/export_store.h"
@@ -20,27 +23,16 @@
 #include "schema/demo_data.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <algorithm>
-#include <functional>
 
 using namespace rh;
 
-namespace {
-
-using bench::median;
-
-using bench::timeMs;
-
 using bench::readAll;
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -67,11 +59,11 @@ int main(int argc, char** argv)
     const QString folder = tmp.filePath(QStringLiteral("out"));
     QDir().mkpath(folder);
 
-    QList<double> bareSheet, sheet, barePeople, people;
+    bench::Timings bareSheet, sheet, barePeople, people;
     qint64 rowsRead = 0;
     int rowsWritten = 0;
     for (int r = 0; r < runs; ++r) {
-        bareSheet << timeMs([&] {
+        bareSheet.run([&] {
             rowsRead = 0;
             for (const QString& c : companies) {
                 const ExportStore::Statement count = ExportStore::countStatement(filter, c);
@@ -81,14 +73,14 @@ int main(int argc, char** argv)
                 rowsRead += readAll(*db, s.sql, s.params);
             }
         });
-        sheet << timeMs([&] {
+        sheet.run([&] {
             rowsWritten = 0;
             for (const QString& c : companies) {
                 QDir().mkpath(folder + u'/' + c);
                 rowsWritten += SpreadsheetExport::run(*db, c, filter, folder + u'/' + c);
             }
         });
-        barePeople << timeMs([&] {
+        barePeople.run([&] {
             readAll(*db, QStringLiteral("SELECT E_CO, E_NO, E_FANTASIA, E_CGC FROM CTBEMPR2 ORDER BY E_CO"));
             readAll(*db, QStringLiteral("SELECT F_CO, F_DE FROM FOLFUNCA ORDER BY F_CO, F_EM"));
             readAll(*db, QStringLiteral("SELECT C_CO, C_DE FROM FOLCCUST ORDER BY C_CO"));
@@ -96,19 +88,11 @@ int main(int argc, char** argv)
             readAll(*db, s.sql, s.params);
             readAll(*db, s.sql, s.params);
         });
-        people << timeMs([&] { PeopleNetExport::run(*db, filter, folder, PeopleNetExport::allFiles()); });
+        people.run([&] { PeopleNetExport::run(*db, filter, folder, PeopleNetExport::allFiles()); });
     }
-    auto line = [&out](const char* what, double bare, double full) {
-        out << QStringLiteral("%1: bare statements %2 ms, export %3 ms, ratio %4")
-                   .arg(QLatin1String(what))
-                   .arg(bare, 0, 'f', 0)
-                   .arg(full, 0, 'f', 0)
-                   .arg(full / qMax(bare, 0.001), 0, 'f', 2)
-            << Qt::endl;
-    };
     out << "Spreadsheet: " << rowsRead << " rows read, " << rowsWritten << " rows written in " << companies.size()
         << " workbooks" << Qt::endl;
-    line("Spreadsheet", median(bareSheet), median(sheet));
-    line("PeopleNet", median(barePeople), median(people));
+    out << bench::ratioLine(QStringLiteral("Spreadsheet"), bareSheet, QStringLiteral("export"), sheet) << Qt::endl;
+    out << bench::ratioLine(QStringLiteral("PeopleNet"), barePeople, QStringLiteral("export"), people) << Qt::endl;
     return 0;
 }

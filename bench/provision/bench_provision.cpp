@@ -9,33 +9,23 @@
 // `rh-cli --config INI init-demo --employees 100000` filled; without one,
 // $RH_BENCH_DB, or else a 100,000-employee demo database is built in a
 // temporary folder first (about a minute). The goal
-// is a run at most twice the bare reads.
+// is a run at most 1.5 times the bare reads.
 #include "bench/support/bench_database.h"
+#include "bench/support/bench_timing.h"
 #include "core/database.h"
 #include "reports/provision/provision_run.h"
 #include "schema/demo_data.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <algorithm>
-#include <functional>
 
 using namespace rh;
 using namespace rh::provision;
 
-namespace {
-
-using bench::median;
-
-using bench::timeMs;
-
 using bench::readAll;
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -68,11 +58,11 @@ int main(int argc, char** argv)
     request.listing.referenceText = reference.toString(QStringLiteral("dd/MM/yyyy"));
     request.listing.ccTotals = true;
 
-    QList<double> bare, full;
+    bench::Timings bare, full;
     qint64 rowsRead = 0;
     RunOutcome outcome;
     for (int i = 0; i < runs; ++i) {
-        bare << timeMs([&] {
+        bare.run([&] {
             rowsRead = readAll(*db,
                              QStringLiteral("SELECT f.FP_COD, f.FP_NOM, f.FP_CCU, f.FP_FUN, f.FP_D11, f.FP_C11, f.FP_SAT, "
                                             "f.FP_DIR FROM FOLFUNCI f JOIN FOLCONDI c ON c.C_CO = f.FP_CON WHERE f.FP_EMP = ? "
@@ -91,18 +81,15 @@ int main(int argc, char** argv)
                                              "ORDER BY T_COD, T_DAT, T_TIP"),
                               {empresa, ref});
         });
-        full << timeMs([&] { outcome = ProvisionRun(*db).run(request); });
+        full.run([&] { outcome = ProvisionRun(*db).run(request); });
         if (!outcome.ok) {
             out << outcome.error << Qt::endl;
             return 1;
         }
     }
-    const double b = median(bare), f = median(full);
-    out << QStringLiteral("rows read: %1; employees: %2, listed: %3, stored: %4")
-               .arg(rowsRead).arg(outcome.employees).arg(outcome.listed).arg(outcome.stored)
+    out << QStringLiteral("rows read: %1; employees: %2, listed: %3, stored: %4 (median of %5 runs)")
+               .arg(rowsRead).arg(outcome.employees).arg(outcome.listed).arg(outcome.stored).arg(runs)
         << Qt::endl;
-    out << QStringLiteral("bare reads: %1 ms (median of %2)").arg(b, 0, 'f', 1).arg(runs) << Qt::endl;
-    out << QStringLiteral("provision, text kind: %1 ms (median of %2)").arg(f, 0, 'f', 1).arg(runs) << Qt::endl;
-    out << QStringLiteral("ratio: %1 (goal at most 2.0)").arg(b > 0 ? f / b : 0, 0, 'f', 2) << Qt::endl;
+    out << bench::ratioLine(QStringLiteral("Provision"), bare, QStringLiteral("text kind"), full) << Qt::endl;
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "bench/support/bench_database.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlRecord>
@@ -12,18 +13,21 @@ BenchDatabase openBenchDatabase(QStringList args, int defaultRuns, const demo::D
                                 const QString& what, const QTemporaryDir& tmp, QTextStream& out)
 {
     BenchDatabase b;
-    b.runs = defaultRuns;
-    b.file = qEnvironmentVariable("RH_BENCH_DB");
-    QString config = qEnvironmentVariable("RH_BENCH_CONFIG");
-    while (!args.isEmpty()) {
-        const QString a = args.takeFirst();
-        if (a == u"--runs" && !args.isEmpty())
-            b.runs = qMax(1, args.takeFirst().toInt());
-        else if (a == u"--config" && !args.isEmpty())
-            config = args.takeFirst();
-        else
-            b.file = a;
+    const BenchArgs parsed = parseBenchArgs(std::move(args), defaultRuns);
+    if (!parsed.ok()) {
+        out << parsed.error << Qt::endl << benchUsage(QCoreApplication::applicationName()) << Qt::endl;
+        return b;
     }
+    return openBenchDatabase(parsed, options, what, tmp, out);
+}
+
+BenchDatabase openBenchDatabase(const BenchArgs& args, const demo::DemoOptions& options, const QString& what,
+                                const QTemporaryDir& tmp, QTextStream& out)
+{
+    BenchDatabase b;
+    b.runs = args.runs;
+    b.file = args.file;
+    const QString config = args.config;
     QString error;
     if (!config.isEmpty()) {
         b.file = QFileInfo(config).absoluteFilePath();

@@ -1,4 +1,5 @@
 #pragma once
+#include "bench/support/bench_args.h"
 #include "core/database.h"
 #include "schema/demo_data.h"
 
@@ -18,14 +19,18 @@ struct BenchDatabase {
     int runs = 1;
 };
 
-// Reads "[--runs N] [--config INI | FILE]" (FILE may also come from
-// RH_BENCH_DB, INI from RH_BENCH_CONFIG). INI is a configuration file of the
+// Reads "[--runs N] [--config INI | FILE]" (parseBenchArgs(); a command
+// line it cannot read is said on `out` with the usage, and gives no
+// database). INI is a configuration file of the
 // program naming any database (PostgreSQL included) that
 // `rh-cli --config INI init-demo …` filled. Without either the demo
 // database `options` describes is built in `tmp` first, with `what`
 // ("100,000-employee") in the progress line.
 BenchDatabase openBenchDatabase(QStringList args, int defaultRuns, const demo::DemoOptions& options,
                                 const QString& what, const QTemporaryDir& tmp, QTextStream& out);
+// The same from a command line already read (a benchmark with options of its own).
+BenchDatabase openBenchDatabase(const BenchArgs& args, const demo::DemoOptions& options, const QString& what,
+                                const QTemporaryDir& tmp, QTextStream& out);
 
 // The middle value of the runs (0 for none).
 double median(QList<double> v);

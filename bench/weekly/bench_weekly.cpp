@@ -2,13 +2,15 @@
 // listing of one year on a large database, against the bare statements
 // that read the same rows, in one process.
 //
-//   bench_weekly [--runs N] [FILE]
+//   bench_weekly [--runs N] [--config INI | FILE]
 //
 // FILE is an SQLite database such as `rh-cli init-demo --employees 100000
-// FILE` makes; without one, $RH_BENCH_DB, or else a 100,000-employee demo
+// FILE` makes, INI a configuration naming a database (PostgreSQL too)
+// filled the same way; without one, $RH_BENCH_DB, or else a 100,000-employee demo
 // database is built in a temporary folder first (about a minute).
 #include "core/clock.h"
 #include "bench/support/bench_database.h"
+#include "bench/support/bench_timing.h"
 #include "core/database.h"
 #include "core/session.h"
 #include "reports/admdem/adm_dem_listing.h"
@@ -16,25 +18,14 @@
 #include "schema/demo_data.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <algorithm>
-#include <functional>
 
 using namespace rh;
 
-namespace {
-
-using bench::median;
-
-using bench::timeMs;
-
 using bench::readAll;
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -81,33 +72,30 @@ int main(int argc, char** argv)
         "LEFT JOIN FOLFUNCA ON F_EM = ? AND F_CO = FP_FUN LEFT JOIN FOLMDEMI ON D_COD = FP_MDE "
         "WHERE FP_EMP = ? AND FP_D11 IS NOT NULL AND FP_D11 >= ? AND FP_D11 <= ? ORDER BY FP_EMP, FP_COD");
 
-    QList<double> freBare, freListing, admBare, admListing;
+    bench::Timings freBare, freListing, admBare, admListing;
     int days = 0, employees = 0, admitted = 0;
     for (int i = 0; i < runs; ++i) {
-        freBare << timeMs([&] {
+        freBare.run([&] {
             days = readAll(*db, daySql, dayParams);
             employees = readAll(*db, employeeSql, {session.empresa.str()});
         });
-        freListing << timeMs([&] {
+        freListing.run([&] {
             reports::FreocoListing::write(*db, session, clock, f, tmp.filePath("FOL_BENCH.193"), {}, &error);
         });
-        admBare << timeMs([&] {
+        admBare.run([&] {
             admitted = readAll(*db, admSql, {QStringLiteral("001"), session.empresa.str(), a.inicio, a.fim});
         });
-        admListing << timeMs([&] {
+        admListing.run([&] {
             reports::AdmDemListing::write(*db, session, clock.today(), a, tmp.filePath("FOL_BENCH.608"), {}, &error);
         });
     }
-    const double fb = median(freBare), fl = median(freListing), ab = median(admBare), al = median(admListing);
     out << "Attendance by occurrence, " << f.inicio.toString("dd/MM/yyyy") << " to " << f.fim.toString("dd/MM/yyyy")
         << ": " << days << " days of " << employees << " active employees" << Qt::endl;
-    out << QStringLiteral("  bare statements %1 ms, listing FOL_BENCH.193 %2 ms, ratio %3")
-               .arg(fb, 0, 'f', 1).arg(fl, 0, 'f', 1).arg(fl / fb, 0, 'f', 2)
+    out << "  " << bench::ratioLine(QStringLiteral("Attendance"), freBare, QStringLiteral("listing FOL_BENCH.193"), freListing)
         << Qt::endl;
     out << "Admissions of " << a.inicio.year() << ": " << admitted << " employees" << Qt::endl;
-    out << QStringLiteral("  bare statement %1 ms, listing FOL_BENCH.608 %2 ms, ratio %3")
-               .arg(ab, 0, 'f', 1).arg(al, 0, 'f', 1).arg(al / ab, 0, 'f', 2)
+    out << "  " << bench::ratioLine(QStringLiteral("Admissions"), admBare, QStringLiteral("listing FOL_BENCH.608"), admListing)
         << Qt::endl;
-    out << "(median of " << runs << " runs; goal: ratio at most 2)" << Qt::endl;
+    out << "(median of " << runs << " runs; goal: ratio at most 1.5)" << Qt::endl;
     return 0;
 }

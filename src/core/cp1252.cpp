@@ -28,12 +28,19 @@ char encodeChar(char16_t c)
 
 }  // namespace
 
+void appendEncoded(QByteArray& out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* at = out.data() + start;
+    for (QChar ch : text)
+        *at++ = encodeChar(ch.unicode());
+}
+
 QByteArray encode(const QString& text)
 {
     QByteArray out;
-    out.reserve(text.size());
-    for (QChar ch : text)
-        out.append(encodeChar(ch.unicode()));
+    appendEncoded(out, text);
     return out;
 }
 

@@ -8,6 +8,9 @@ namespace rh::cp1252 {
 // Windows-1252 bytes of a text; characters it cannot hold become "?". The
 // five unassigned bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to U+0081 …
 // and encode back to themselves, so every byte survives a round trip.
+// encode() of `text` appended to `out` (a line added to a file's buffer
+// without a text of its own).
+void appendEncoded(QByteArray& out, QStringView text);
 QByteArray encode(const QString& text);
 QString decode(const QByteArray& bytes);
 

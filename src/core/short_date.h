@@ -19,6 +19,10 @@ QString format();
 
 // A date as text; empty for a null date.
 QString text(const QDate& date);
+// A date as "dd/MM/yyyy" whatever the notation, as files and fixed-layout
+// listings write it; empty for a null date. (Written digit by digit: an
+// export writes a few hundred thousand of them.)
+QString fixedText(const QDate& date);
 // A text in the format; a null date when it is not one. Two-digit years
 // are 1951..2050.
 QDate parse(const QString& text);

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void iniValues();
     void shortDate_data();
     void shortDate();
+    void fixedDate_data();
+    void fixedDate();
     void config_data();
     void config();
     void configMissingAndPassword();
@@ -214,6 +216,10 @@ void TestRoutines::cp1252RoundTrip()
     const QByteArray blob = cp1252::encodeLines(lines);
     QCOMPARE(blob, QByteArray("a\r\n\r\n\xe7\r\n\r\n"));
     QCOMPARE(cp1252::decodeLines(blob), lines);
+    // Appended after what a buffer holds, which stays as it was.
+    QByteArray buffer("linha 1\r\n");
+    cp1252::appendEncoded(buffer, text);
+    QCOMPARE(buffer, QByteArray("linha 1\r\n") + b);
 }
 
 void TestRoutines::money_data()
@@ -352,6 +358,30 @@ void TestRoutines::shortDate_data()
     QTest::newRow("short year, no zeros") << "d/m/yy" << "5/3/26";
     QTest::newRow("ISO order") << "yyyy-mm-dd" << "2026-03-05";
     QTest::newRow("upper case letters") << "DD.MM.YYYY" << "05.03.2026";
+}
+
+void TestRoutines::fixedDate_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("day and month below ten") << QDate(2026, 3, 5) << "05/03/2026";
+    QTest::newRow("end of a year") << QDate(1999, 12, 31) << "31/12/1999";
+    QTest::newRow("first year of four digits") << QDate(1000, 1, 1) << "01/01/1000";
+    QTest::newRow("last year of four digits") << QDate(9999, 12, 31) << "31/12/9999";
+    QTest::newRow("year of three digits, as Qt writes it") << QDate(999, 7, 4) << QDate(999, 7, 4).toString("dd/MM/yyyy");
+    QTest::newRow("null") << QDate() << "";
+}
+
+// The fixed notation, whatever the configured one.
+void TestRoutines::fixedDate()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, text);
+    short_date::setNotation(QStringLiteral("yyyy-mm-dd"));
+    QCOMPARE(short_date::fixedText(date), text);
+    short_date::setNotation({});
+    if (date.isValid())
+        QCOMPARE(short_date::fixedText(date), date.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TestRoutines::shortDate()

@@ -23,7 +23,7 @@ public:
     }
     void line(const QString& text)
     {
-        buffer_.append(cp1252::encode(text));
+        cp1252::appendEncoded(buffer_, text);
         buffer_.append("\r\n", 2);
         if (buffer_.size() >= kChunk)
             flush();
@@ -32,7 +32,7 @@ public:
     {
         if (!set_.write(file_, buffer_))
             throw ExportFileError(ExportFile::failureText(path_) + keptText());
-        buffer_.clear();
+        buffer_.resize(0);  // the room stays for the next lines
     }
     static QString keptText()
     {

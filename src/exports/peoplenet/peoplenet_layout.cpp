@@ -1,5 +1,7 @@
 #include "exports/peoplenet/peoplenet_layout.h"
 
+#include "core/short_date.h"
+
 namespace rh::peoplenet {
 
 namespace {
@@ -41,6 +43,14 @@ QString schooling(int value)
     return QString(QLatin1Char(value >= 0 && value <= 12 ? codes[value] : '0')) + u' ';
 }
 
+// padded() appended to a line being built (no text of its own).
+void appendPadded(QString& line, const QString& value, int width)
+{
+    const QStringView t = QStringView(value).trimmed().left(width);
+    line.append(t);
+    line.resize(line.size() + width - t.size(), u' ');
+}
+
 // An empty postal code is stored as its bare mask.
 QString postalCode(const QString& stored)
 {
@@ -58,7 +68,7 @@ QString padded(const QString& value, int width)
 
 QString date(const QDate& d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
+    return d.isValid() ? short_date::fixedText(d) : QString(10, u' ');
 }
 
 QString staffGroupCode(int group)
@@ -100,36 +110,36 @@ QString employeeLine(const ExportEmployee& e)
 {
     QString l;
     l.reserve(820);
-    l += padded(e.company, 20);
-    l += padded(e.code, 30);
-    l += padded(e.name, 70);
+    appendPadded(l, e.company, 20);
+    appendPadded(l, e.code, 30);
+    appendPadded(l, e.name, 70);
     l += e.sex != 0 ? u'F' : u'M';
-    l += padded(staffGroupCode(e.jobGroup), 30);
-    l += padded(e.jobCode, 20);
-    l += padded(e.costCentre, 20);
-    l += padded(e.identity, 15);
-    l += padded(e.cpf, 11);
-    l += padded(e.pis, 11);
-    l += padded(e.workCard, 10);
-    l += padded(e.workCardSeries, 10);
-    l += padded(e.workCardState, 2);
+    appendPadded(l, staffGroupCode(e.jobGroup), 30);
+    appendPadded(l, e.jobCode, 20);
+    appendPadded(l, e.costCentre, 20);
+    appendPadded(l, e.identity, 15);
+    appendPadded(l, e.cpf, 11);
+    appendPadded(l, e.pis, 11);
+    appendPadded(l, e.workCard, 10);
+    appendPadded(l, e.workCardSeries, 10);
+    appendPadded(l, e.workCardState, 2);
     l += date(e.birth);
     l += date(e.admission);
     l += date(e.dismissal);
     l += maritalStatus(e.maritalStatus);
-    l += padded(e.father, 70);
-    l += padded(e.mother, 70);
+    appendPadded(l, e.father, 70);
+    appendPadded(l, e.mother, 70);
     l += bloodGroup(e.blood);
     l += rhFactor(e.blood);
     l += situation(e.conditionState);
     l += schooling(e.schooling);
-    l += padded(e.street, 70);
-    l += padded(e.district, 60);
-    l += padded(e.city, 60);
-    l += padded(e.state, 2);
+    appendPadded(l, e.street, 70);
+    appendPadded(l, e.district, 60);
+    appendPadded(l, e.city, 60);
+    appendPadded(l, e.state, 2);
     l += postalCode(e.postalCode);
-    l += padded(e.telephone, 60);
-    l += padded(e.email, 100);
+    appendPadded(l, e.telephone, 60);
+    appendPadded(l, e.email, 100);
     l += QString(31, u' ');
     return l;
 }

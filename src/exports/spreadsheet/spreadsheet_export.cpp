@@ -1,6 +1,7 @@
 #include "exports/spreadsheet/spreadsheet_export.h"
 
 #include "core/database.h"
+#include "core/short_date.h"
 #include "exports/selection/export_file.h"
 #include "exports/selection/export_store.h"
 #include "exports/workbook/biff8_workbook.h"
@@ -48,7 +49,7 @@ QString stateCode(int state)
 
 QString shortDate(const QDate& d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return short_date::fixedText(d);
 }
 
 }  // namespace

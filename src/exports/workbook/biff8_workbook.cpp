@@ -114,29 +114,34 @@ void Biff8Workbook::addRow(const QStringList& cells)
     const quint16 row = quint16(s.rows);
     if (int(s.widest.size()) < cells.size())
         s.widest.resize(size_t(cells.size()), 0);
+    // Each cell record is put together here and appended whole; the cells
+    // of a sheet grow by doubling (tens of megabytes for a full sheet).
+    const qsizetype room = 14 * cells.size();
+    if (s.cells.capacity() - s.cells.size() < room)
+        s.cells.reserve(qMax(s.cells.capacity() * 2, s.cells.size() + room));
+    char record[14];
+    qToLittleEndian(row, record + 4);
+    qToLittleEndian(kCellXf, record + 8);
     for (int c = 0; c < cells.size(); ++c) {
         const QString& text = cells.at(c);
+        qToLittleEndian(quint16(c), record + 6);
         if (text.isEmpty()) {
-            appendLe16(s.cells, kBlank);
-            appendLe16(s.cells, 6);
-            appendLe16(s.cells, row);
-            appendLe16(s.cells, quint16(c));
-            appendLe16(s.cells, kCellXf);
+            qToLittleEndian(quint16(kBlank), record);
+            qToLittleEndian(quint16(6), record + 2);
+            s.cells.append(record, 10);
             continue;
         }
-        appendLe16(s.cells, kLabelSst);
-        appendLe16(s.cells, 10);
-        appendLe16(s.cells, row);
-        appendLe16(s.cells, quint16(c));
-        appendLe16(s.cells, kCellXf);
-        appendLe32(s.cells, strings_.add(text));
+        qToLittleEndian(quint16(kLabelSst), record);
+        qToLittleEndian(quint16(10), record + 2);
+        qToLittleEndian(strings_.add(text), record + 10);
+        s.cells.append(record, 14);
         s.widest[size_t(c)] = qMax(s.widest[size_t(c)], int(text.size()));
     }
     s.maxColumns = qMax(s.maxColumns, int(cells.size()));
     ++s.rows;
 }
 
-QByteArray Biff8Workbook::sheetStream(const Sheet& s, bool first) const
+QByteArray Biff8Workbook::sheetHead(const Sheet& s) const
 {
     QByteArray out;
     appendRecord(out, kBof, bof(0x0010));
@@ -168,7 +173,12 @@ QByteArray Biff8Workbook::sheetStream(const Sheet& s, bool first) const
     appendLe16(dim, quint16(s.rows ? s.maxColumns : 0));
     appendLe16(dim, 0);
     appendRecord(out, kDimensions, dim);
-    out.append(s.cells);
+    return out;
+}
+
+QByteArray Biff8Workbook::sheetTail(bool first)
+{
+    QByteArray out;
     QByteArray w2;
     appendLe16(w2, first ? 0x06B6 : 0x04B6);  // grid, headers, zeros, outline; first sheet selected
     appendLe16(w2, 0);
@@ -195,7 +205,7 @@ QByteArray Biff8Workbook::sheetStream(const Sheet& s, bool first) const
     return out;
 }
 
-QByteArray Biff8Workbook::globals(const std::vector<QByteArray>& sheetStreams) const
+QByteArray Biff8Workbook::globals(const std::vector<qint64>& sheetSizes) const
 {
     QByteArray g;
     appendRecord(g, kBof, bof(0x0005));
@@ -211,7 +221,7 @@ QByteArray Biff8Workbook::globals(const std::vector<QByteArray>& sheetStreams) c
     appendRecord(g, kCodePage, le16(0x04B0));  // UTF-16
     appendRecord(g, kDsf, le16(0));
     QByteArray tabs;
-    for (size_t i = 0; i < sheetStreams.size(); ++i)
+    for (size_t i = 0; i < sheetSizes.size(); ++i)
         appendLe16(tabs, quint16(i + 1));
     appendRecord(g, kTabId, tabs);
     appendRecord(g, kWindowProtect, le16(0));
@@ -275,21 +285,33 @@ QByteArray Biff8Workbook::globals(const std::vector<QByteArray>& sheetStreams) c
     appendRecord(g, kEof, {});
 
     qint64 at = g.size();
-    for (size_t i = 0; i < sheetStreams.size(); ++i) {
+    for (size_t i = 0; i < sheetSizes.size(); ++i) {
         qToLittleEndian(quint32(at), g.data() + positionAt[i]);
-        at += sheetStreams[i].size();
+        at += sheetSizes[i];
     }
     return g;
 }
 
 bool Biff8Workbook::save(QIODevice& out) const
 {
-    std::vector<QByteArray> streams;
-    for (size_t i = 0; i < sheets_.size(); ++i)
-        streams.push_back(sheetStream(*sheets_[i], i == 0));
-    QByteArray stream = globals(streams);
-    for (const QByteArray& s : streams)
-        stream.append(s);
+    // Each sheet's cells are copied once, straight into the stream.
+    std::vector<QByteArray> heads, tails;
+    std::vector<qint64> sizes;
+    for (size_t i = 0; i < sheets_.size(); ++i) {
+        heads.push_back(sheetHead(*sheets_[i]));
+        tails.push_back(sheetTail(i == 0));
+        sizes.push_back(heads.back().size() + sheets_[i]->cells.size() + tails.back().size());
+    }
+    QByteArray stream = globals(sizes);
+    qint64 total = stream.size();
+    for (qint64 size : sizes)
+        total += size;
+    stream.reserve(total + 2 * 4096);  // and the padding of the container's last sector
+    for (size_t i = 0; i < sheets_.size(); ++i) {
+        stream.append(heads[i]);
+        stream.append(sheets_[i]->cells);
+        stream.append(tails[i]);
+    }
     return CompoundFile::write(out, QStringLiteral("Workbook"), std::move(stream));
 }
 

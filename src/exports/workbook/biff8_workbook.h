@@ -41,8 +41,11 @@ public:
 
 private:
     struct Sheet;
-    QByteArray globals(const std::vector<QByteArray>& sheetStreams) const;
-    QByteArray sheetStream(const Sheet& sheet, bool first) const;
+    // The workbook globals, given the size of each sheet's stream.
+    QByteArray globals(const std::vector<qint64>& sheetSizes) const;
+    // A sheet's stream: the head, its cell records, the tail.
+    QByteArray sheetHead(const Sheet& sheet) const;
+    static QByteArray sheetTail(bool first);
 
     int fontPoints_;
     SharedStrings strings_;

@@ -2,36 +2,76 @@
 
 #include "exports/workbook/biff_record.h"
 
+#include <QHashFunctions>
 #include <QtEndian>
 
 namespace rh::workbook {
 
+QByteArrayView SharedStrings::stored(quint32 i, qsizetype end) const
+{
+    const qsizetype begin = starts_[i];
+    const qsizetype stop = i + 1 < starts_.size() ? qsizetype(starts_[i + 1]) : end;
+    return QByteArrayView(data_.constData() + begin, stop - begin);
+}
+
+void SharedStrings::grow()
+{
+    std::vector<Slot> slots(qMax<size_t>(1024, slots_.size() * 2));
+    const size_t mask = slots.size() - 1;
+    for (const Slot& old : slots_) {
+        if (old.text == 0)
+            continue;
+        size_t at = old.hash & mask;
+        while (slots[at].text != 0)
+            at = (at + 1) & mask;
+        slots[at] = old;
+    }
+    slots_ = std::move(slots);
+}
+
 quint32 SharedStrings::add(const QString& text)
 {
     ++total_;
-    const auto it = index_.constFind(text);
-    if (it != index_.constEnd())
-        return it.value();
-    const quint32 i = quint32(starts_.size());
-    index_.insert(text, i);
-    starts_.push_back(quint32(data_.size()));
+    // The stored form is written at the end of the data; it stays there
+    // only when the text is new.
+    const qsizetype n = text.size();
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.utf16());
     bool wide = false;
-    for (QChar c : text)
-        wide = wide || c.unicode() > 0xFF;
-    char head[3];
-    qToLittleEndian(quint16(text.size()), head);
-    head[2] = wide ? 1 : 0;
-    data_.append(head, 3);
+    for (qsizetype k = 0; k < n && !wide; ++k)
+        wide = chars[k] > 0xFF;
+    const qsizetype begin = data_.size();
+    const qsizetype size = 3 + n * (wide ? 2 : 1);
+    if (data_.capacity() < begin + size)
+        data_.reserve(qMax<qsizetype>(begin + size, data_.capacity() * 2));
+    data_.resize(begin + size);
+    char* out = data_.data() + begin;
+    qToLittleEndian(quint16(n), out);
+    out[2] = wide ? 1 : 0;
     if (wide) {
-        for (QChar c : text) {
-            char u[2];
-            qToLittleEndian(c.unicode(), u);
-            data_.append(u, 2);
-        }
+        for (qsizetype k = 0; k < n; ++k)
+            qToLittleEndian(quint16(chars[k]), out + 3 + 2 * k);
     } else {
-        for (QChar c : text)
-            data_.append(char(c.unicode()));
+        for (qsizetype k = 0; k < n; ++k)
+            out[3 + k] = char(chars[k]);
     }
+    const QByteArrayView form(out, size);
+    const quint32 hash = quint32(qHashBits(form.data(), size_t(size), 0));
+
+    if ((starts_.size() + 1) * 2 > slots_.size())
+        grow();
+    const size_t mask = slots_.size() - 1;
+    size_t at = hash & mask;
+    while (slots_[at].text != 0) {
+        const Slot& slot = slots_[at];
+        if (slot.hash == hash && stored(slot.text - 1, begin) == form) {
+            data_.resize(begin);
+            return slot.text - 1;
+        }
+        at = (at + 1) & mask;
+    }
+    const quint32 i = quint32(starts_.size());
+    slots_[at] = Slot{hash, i + 1};
+    starts_.push_back(quint32(begin));
     return i;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <QByteArray>
-#include <QHash>
+#include <QByteArrayView>
 #include <QString>
 #include <vector>
 
@@ -22,7 +22,18 @@ public:
     QByteArray records(qint64 streamOffset) const;
 
 private:
-    QHash<QString, quint32> index_;
+    // The stored form of text `i`; `end` is where the last one ends.
+    QByteArrayView stored(quint32 i, qsizetype end) const;
+    void grow();
+
+    // The texts are found again by their stored form (the same text always
+    // has the same one): an open-addressing table of text numbers, so that
+    // a workbook of a million distinct texts keeps no string objects.
+    struct Slot {
+        quint32 hash = 0;
+        quint32 text = 0;  // text number + 1; 0 is a free slot
+    };
+    std::vector<Slot> slots_;
     QByteArray data_;             // each text: 2-byte length, flags, characters
     std::vector<quint32> starts_; // where each text begins in data_
     quint32 total_ = 0;

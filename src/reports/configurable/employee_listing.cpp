@@ -32,7 +32,11 @@ public:
         if (buffer_.size() > 1 << 16)
             flush();
     }
-    void line(const QString& text) { bytes(cp1252::encode(text)); }
+    void line(const QString& text)
+    {
+        cp1252::appendEncoded(buffer_, text);
+        bytes({});
+    }
     void formFeed() { bytes(QByteArray("\f")); }
     bool close(QString* error)
     {
@@ -47,7 +51,7 @@ private:
     {
         if (!buffer_.isEmpty())
             file_.write(buffer_);
-        buffer_.clear();
+        buffer_.resize(0);  // the room stays for the next lines
     }
     SafeFile file_;
     QByteArray buffer_;

@@ -3,6 +3,7 @@
 // several records, full sheets and files large enough to need the extra
 // allocation sectors of the compound document.
 #include "exports/workbook/biff8_workbook.h"
+#include "exports/workbook/shared_strings.h"
 #include "tests/support/requirements.h"
 #include "xls_reader.h"
 
@@ -106,6 +107,26 @@ private Q_SLOTS:
         QVERIFY2(sheets.size() == 1, qPrintable(error));
         QCOMPARE(sheets.first().name, QStringLiteral("Textos"));
         QCOMPARE(sheets.first().cells, rows);
+    }
+
+    // Each distinct text is stored once, however large the table grew
+    // meanwhile; texts that differ only in length or width stay apart.
+    void sharedStringsFoundAgain()
+    {
+        SharedStrings sst;
+        const QStringList kept{QStringLiteral("A"), QStringLiteral("AB"), QString(), QStringLiteral("Ж"),
+                               QStringLiteral("ÇÃO"), QStringLiteral("A ")};
+        QList<quint32> first;
+        for (const QString& t : kept)
+            first << sst.add(t);
+        QCOMPARE(sst.uniqueCount(), quint32(kept.size()));
+        for (int i = 0; i < 5000; ++i)
+            QCOMPARE(sst.add(QStringLiteral("TEXTO %1").arg(i)), quint32(kept.size() + i));
+        for (qsizetype i = 0; i < kept.size(); ++i)
+            QCOMPARE(sst.add(kept.at(i)), first.at(i));
+        QCOMPARE(sst.add(QStringLiteral("TEXTO 4999")), quint32(kept.size() + 4999));
+        QCOMPARE(sst.uniqueCount(), quint32(kept.size() + 5000));
+        QCOMPARE(sst.totalCount(), quint32(2 * kept.size() + 5001));
     }
 
     // A full sheet (65,536 rows) and a second one, in a file of more than
