@@ -48,6 +48,19 @@ void recordAsAna(Database& db, Session& session, const Clock& clock)
     installChangeAuthor(db, session, clock, QStringLiteral("rh"));
 }
 
+// A database of `backend` whose changes are recorded as ANA's, of company
+// 001, each at the next second.
+struct AnaRecording {
+    explicit AnaRecording(const QString& backend) : tdb(TestDatabase::create(backend))
+    {
+        if (tdb)
+            recordAsAna(tdb->db(), session, clock);
+    }
+    std::unique_ptr<TestDatabase> tdb;
+    Session session;
+    TickingClock clock;
+};
+
 struct Recorded {
     QString kind, table, key, item, user, company, program;
     QDate date;
@@ -261,12 +274,9 @@ void TestChangeLog::unwritableHistoryRollsTheSaveBack()
 void TestChangeLog::healthDataRecordsNoValue()
 {
     QFETCH(QString, backend);
-    auto tdb = TestDatabase::create(backend);
-    QVERIFY(tdb);
-    Database& db = tdb->db();
-    Session session;
-    TickingClock clock;
-    recordAsAna(db, session, clock);
+    AnaRecording ana(backend);
+    QVERIFY(ana.tdb);
+    Database& db = ana.tdb->db();
     addEmployee(db, EmployeeRow{.code = QStringLiteral("001817"), .name = QStringLiteral("MARIA")});
     ProfileStore profile(db);
     const QDate day(2025, 3, 1);
@@ -320,12 +330,9 @@ void TestChangeLog::healthDataRecordsNoValue()
 void TestChangeLog::detailListsAndRestrictedHistory()
 {
     QFETCH(QString, backend);
-    auto tdb = TestDatabase::create(backend);
-    QVERIFY(tdb);
-    Database& db = tdb->db();
-    Session session;
-    TickingClock clock;
-    recordAsAna(db, session, clock);
+    AnaRecording ana(backend);
+    QVERIFY(ana.tdb);
+    Database& db = ana.tdb->db();
     Candidate c = sampleCandidate();
     c.numero = 3;
     CandidateStore(db).insert(c);
@@ -364,12 +371,9 @@ void TestChangeLog::detailListsAndRestrictedHistory()
 void TestChangeLog::coursesModelsAndParameters()
 {
     QFETCH(QString, backend);
-    auto tdb = TestDatabase::create(backend);
-    QVERIFY(tdb);
-    Database& db = tdb->db();
-    Session session;
-    TickingClock clock;
-    recordAsAna(db, session, clock);
+    AnaRecording ana(backend);
+    QVERIFY(ana.tdb);
+    Database& db = ana.tdb->db();
     addEmployee(db, EmployeeRow{.code = QStringLiteral("000017"), .name = QStringLiteral("JOAO")});
     CourseStore courses(db);
     const Course course{QStringLiteral("01"), QStringLiteral("DIREÇÃO DEFENSIVA"), 0, 8};
@@ -420,12 +424,9 @@ void TestChangeLog::coursesModelsAndParameters()
 void TestChangeLog::passwordChangeRecordsOnlyTheEvent()
 {
     QFETCH(QString, backend);
-    auto tdb = TestDatabase::create(backend);
-    QVERIFY(tdb);
-    Database& db = tdb->db();
-    Session session;
-    TickingClock clock;
-    recordAsAna(db, session, clock);
+    AnaRecording ana(backend);
+    QVERIFY(ana.tdb);
+    Database& db = ana.tdb->db();
     addUser(db, QStringLiteral("ANA"), QStringLiteral("ANA"), QStringLiteral("VELHA"));
     LoginStore(db).setPassword(QStringLiteral("ANA       "), QStringLiteral("NOVA123"));
     const QList<Recorded> r = recorded(db);

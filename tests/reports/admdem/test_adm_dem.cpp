@@ -105,6 +105,17 @@ QStringList listedCodes(const QByteArray& bytes)
     return codes;
 }
 
+// The period typed as a clerk would: 01/05/2004 to `to`, Enter after each.
+void typePeriodFromMay(QWidget& form, const QString& to)
+{
+    auto* com1 = child<TDataEdit>(&form, "com1");
+    auto* com2 = child<TDataEdit>(&form, "com2");
+    typeText(com1, QStringLiteral("01052004"));
+    pressEnter(com1);
+    typeText(com2, to);
+    pressEnter(com2);
+}
+
 }  // namespace
 
 class TestAdmDem : public QObject {
@@ -472,12 +483,7 @@ void TestAdmDem::reversedRangesRefused()
     const auto capture = ReportCapture::install(f.ctx(), out.path());
     form.show();
     QApplication::processEvents();
-    auto* com1 = child<TDataEdit>(&form, "com1");
-    auto* com2 = child<TDataEdit>(&form, "com2");
-    typeText(com1, QStringLiteral("01052004"));
-    pressEnter(com1);
-    typeText(com2, dateTo);
-    pressEnter(com2);
+    typePeriodFromMay(form, dateTo);
     if (!order.isEmpty())
         child<QRadioButton>(&form, order)->click();
     for (int i = 0; i + 1 < fields.size(); i += 2)
@@ -526,12 +532,7 @@ void TestAdmDem::readFailure()
     const auto capture = ReportCapture::install(f.ctx(), out.path());
     form.show();
     QApplication::processEvents();
-    auto* com1 = child<TDataEdit>(&form, "com1");
-    auto* com2 = child<TDataEdit>(&form, "com2");
-    typeText(com1, QStringLiteral("01052004"));
-    pressEnter(com1);
-    typeText(com2, QStringLiteral("31052004"));
-    pressEnter(com2);
+    typePeriodFromMay(form, QStringLiteral("31052004"));
     child<QComboBox>(&form, "tipo_imp")->setCurrentIndex(1);
     auto* visualizar = child<QPushButton>(&form, "Visualizar");
     QTest::mouseClick(visualizar, Qt::LeftButton);
