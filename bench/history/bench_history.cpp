@@ -19,28 +19,10 @@
 #include "schema/demo_data.h"
 
 #include <QGuiApplication>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 using namespace rh;
-
-namespace {
-
-qint64 drain(QSqlQuery q)
-{
-    const int columns = q.record().count();
-    qint64 rows = 0;
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            (void)q.value(c);
-        ++rows;
-    }
-    return rows;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -80,13 +62,13 @@ int main(int argc, char** argv)
     for (int i = 0; i < setup.runs; ++i) {
         bare.run([&] {
             HistoryReportStore store(db);
-            rows = drain(store.card(request));
+            rows = bench::readAll(store.card(request));
             for (int s = 0; s < kHistorySections; ++s) {
                 const auto section = HistorySection(s);
                 if (history_sections::wanted(request, section) && store.count(section, request) > 0)
-                    rows += drain(store.rows(section, request));
+                    rows += bench::readAll(store.rows(section, request));
             }
-            drain(db.stream(QStringLiteral("SELECT P_ACU01 FROM FOLPARAM WHERE P_EMP = ?"), {request.company}));
+            bench::readAll(db, QStringLiteral("SELECT P_ACU01 FROM FOLPARAM WHERE P_EMP = ?"), {request.company});
         });
         full.run([&] {
             HistoryDocument doc(db, session, request);

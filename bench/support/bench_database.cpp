@@ -88,7 +88,11 @@ double processorMs(const std::function<void()>& f)
 
 qint64 readAll(Database& db, const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q = db.stream(sql, params);
+    return readAll(db.stream(sql, params));
+}
+
+qint64 readAll(QSqlQuery q)
+{
     const int columns = q.record().count();
     qint64 rows = 0;
     while (q.next()) {

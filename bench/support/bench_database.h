@@ -4,6 +4,7 @@
 #include "schema/demo_data.h"
 
 #include <QList>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -43,5 +44,7 @@ double processorMs(const std::function<void()>& f);
 
 // The bare read: executes and reads every column of every row; the rows.
 qint64 readAll(Database& db, const QString& sql, const QVariantList& params = {});
+// The same for a query a store has executed.
+qint64 readAll(QSqlQuery query);
 
 }  // namespace rh::bench
