@@ -6,6 +6,7 @@
 #include "core/routines.h"
 #include "core/safe_file.h"
 #include "core/session.h"
+#include "core/short_date.h"
 #include "employees/employee_codes.h"
 #include "report/listing_writer.h"
 #include "reports/configurable/attribute_line.h"
@@ -60,8 +61,7 @@ private:
 QVariant dateOrText(const QVariant& v, QChar type)
 {
     if (type == QLatin1Char('D')) {
-        const QDate d = dateValue(v);
-        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        return short_date::fixedText(dateValue(v));
     }
     return v.isNull() ? QString() : v.toString();
 }
