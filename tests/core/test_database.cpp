@@ -1,4 +1,6 @@
+#include "core/bulk_insert.h"
 #include "core/database.h"
+#include "core/money.h"
 #include "schema/schema.h"
 #include "tests/support/test_database.h"
 
@@ -16,6 +18,8 @@ private Q_SLOTS:
     void nestedFailureRollsBackWhole();
     void valuesRoundTrip_data() { TestDatabase::addBackendRows(); }
     void valuesRoundTrip();
+    void bulkInsertStoresAsBoundValues_data() { TestDatabase::addBackendRows(); }
+    void bulkInsertStoresAsBoundValues();
     void sqliteRelativePathAndMissingFile();
     void dialectTranslation();
     void sessionStatements();
@@ -88,6 +92,71 @@ void TestDatabaseLayer::valuesRoundTrip()
     QCOMPARE(r->value(1).toInt(), 2);
     QVERIFY(db.tableExists(QStringLiteral("usuarios")));
     QVERIFY(!db.tableExists(QStringLiteral("NAO_EXISTE")));
+}
+
+void TestDatabaseLayer::bulkInsertStoresAsBoundValues()
+{
+    QFETCH(QString, backend);
+    auto t = TestDatabase::create(backend, TestDatabase::Schema::Base);
+    QVERIFY(t);
+    Database& db = t->db();
+    // Texts with accents and quotes, empty and null ones, null and valid
+    // dates, negative, fractional and large amounts; 120 rows take more
+    // than one statement where rows go many to a statement, the last one
+    // partial.
+    struct Row {
+        QString name, jobTitle;
+        QDate admission;
+        int avos;
+        const char* amount;
+    };
+    const Row kinds[] = {{QStringLiteral("JOSUÉ D'ÁVILA; --"), QStringLiteral("MOTORISTA"), QDate(1992, 1, 6), 17, "4370.4161"},
+                         {QString(), QString(), QDate(), 0, "-0.0001"},
+                         {QStringLiteral(""), QStringLiteral(" "), QDate(2025, 12, 31), 24, "123456789.5"},
+                         {QStringLiteral("ANA"), QStringLiteral("FISCAL"), QDate(2000, 2, 29), -1, "100"}};
+    const QStringList columns{QStringLiteral("FT_USU"), QStringLiteral("FT_COD"), QStringLiteral("FT_NOM"),
+                              QStringLiteral("FT_FUN"), QStringLiteral("FT_ADM"), QStringLiteral("FT_AVO"),
+                              QStringLiteral("FT_VLR"), QStringLiteral("FT_INS")};
+    const int count = 120;
+    {
+        Transaction tr(db);
+        BulkInsert insert(db, QStringLiteral("FOLFERIAS_TEMP"), columns);
+        for (int i = 0; i < count; ++i) {
+            const Row& r = kinds[i % 4];
+            const Money amount = Money::fromString(QLatin1String(r.amount)) * i;
+            insert.text(QStringLiteral("BULK")).text(QString::number(i).rightJustified(6, u'0')).text(r.name);
+            insert.text(r.jobTitle).date(r.admission).integer(r.avos).money(amount).money(-amount).endRow();
+            db.exec(QStringLiteral("INSERT INTO FOLFERIAS_TEMP (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                        .arg(columns.join(QStringLiteral(", "))),
+                    {QStringLiteral("EXEC"), QString::number(i).rightJustified(6, u'0'), r.name, r.jobTitle,
+                     dateParam(r.admission), r.avos, amount.toVariant(), (-amount).toVariant()});
+        }
+        insert.finish();
+        QCOMPARE(insert.written(), count);
+        tr.commit();
+    }
+    // Each value as stored (on SQLite with its storage class too).
+    QString select;
+    for (const QString& c : columns.mid(1))
+        select += (select.isEmpty() ? QString() : QStringLiteral(", ")) + c
+                  + (db.dialect().isSQLite() ? QStringLiteral(", typeof(%1)").arg(c) : QString());
+    auto stored = [&](const QString& usuario) {
+        QStringList rows;
+        DbCursor c = db.cursor(QStringLiteral("SELECT %1 FROM FOLFERIAS_TEMP WHERE FT_USU = ? ORDER BY FT_COD").arg(select),
+                               {usuario});
+        while (c.next()) {
+            QStringList values;
+            for (int i = 0; i < c.record().count(); ++i)
+                values << (c.value(i).isNull() ? QStringLiteral("<null>") : c.value(i).toString());
+            rows << values.join(u'|');
+        }
+        return rows;
+    };
+    const QStringList bulk = stored(QStringLiteral("BULK"));
+    QCOMPARE(bulk.size(), count);
+    QCOMPARE(bulk, stored(QStringLiteral("EXEC")));
+    QVERIFY(bulk.at(1).contains(QStringLiteral("<null>")));
+    QVERIFY(bulk.at(4).contains(QStringLiteral("|JOSUÉ D'ÁVILA; --|")));
 }
 
 void TestDatabaseLayer::sqliteRelativePathAndMissingFile()

@@ -1,6 +1,7 @@
 #include "reports/provision/provision_lines.h"
 
-#include "core/routines.h"
+#include "core/money.h"
+#include "core/short_date.h"
 #include "report/listing_header.h"
 
 namespace rh::provision {
@@ -45,6 +46,48 @@ QString columns(Kind kind, Fn cell)
     return out;
 }
 
+// The figures are written straight into the line: each listing has tens of
+// thousands of them.
+void appendBlanks(QString& line, int n)
+{
+    if (n > 0)
+        line.resize(line.size() + n, u' ');
+}
+
+void appendRight(QString& line, const char* text, int n, int width)
+{
+    appendBlanks(line, width - n);
+    line.append(QLatin1StringView(text, n));
+}
+
+// valor_alinhado(width, amount).
+void appendAmount(QString& line, const Money& amount, int width)
+{
+    char buf[Money::kTextCapacity];
+    appendRight(line, buf, amount.writeFormatted(buf), width);
+}
+
+// The length of "#,##0" of a whole number, and inteiro_alinhado(width, n):
+// "#,##0.00" of the number without its cents.
+int integerText(int n, char* buf)
+{
+    return Money::fromInt(n).writeFormatted(buf) - 3;
+}
+
+void appendInteger(QString& line, int n, int width)
+{
+    char buf[Money::kTextCapacity];
+    appendRight(line, buf, integerText(n, buf), width);
+}
+
+// brancos_direita(text.left(width), width).
+void appendPadded(QString& line, const QString& text, int width)
+{
+    const QStringView t = QStringView(text).left(width).trimmed();
+    line.append(t);
+    appendBlanks(line, width - int(t.size()));
+}
+
 Money amountOf(const Amounts& a, ProvisionLines::Field f)
 {
     switch (f) {
@@ -69,14 +112,15 @@ FieldWidths ProvisionLines::layout()
 FieldWidths ProvisionLines::widths(const QList<Result>& results, const QList<Amounts>& totals)
 {
     FieldWidths w = layout();
-    auto fit = [&w](const Amounts& a) {
+    char buf[Money::kTextCapacity];
+    auto fit = [&w, &buf](const Amounts& a) {
         for (int f = Gross; f <= Net; ++f)
-            w.fit(f, amountOf(a, Field(f)).format());
+            w.fit(f, amountOf(a, Field(f)).writeFormatted(buf));
     };
     for (const Result& r : results) {
         if (r.status == Result::Skipped)
             continue;
-        w.fit(Avos, formata_valor(r.avos, 0));
+        w.fit(Avos, integerText(r.avos, buf));
         if (r.status == Result::Computed)
             fit(r.amounts);
     }
@@ -115,22 +159,61 @@ QStringList ProvisionLines::header(Kind kind, const QString& nomeEmpresa, const 
             rule(w)};
 }
 
+namespace {
+
+void appendLineStart(QString& line, const EmployeeInput& e)
+{
+    line.append(e.code);
+    line.append(u' ');
+    appendPadded(line, e.name, 30);
+    line.append(u' ');
+    appendPadded(line, e.jobTitle, 10);
+    line.append(u' ');
+    line.append(short_date::fixedText(e.admission));
+    line.append(u' ');
+}
+
+void appendAmountColumns(QString& line, const Amounts& a, Kind kind, const FieldWidths& w)
+{
+    const auto append = [&](const Column& c) {
+        appendBlanks(line, c.blanksBefore);
+        appendAmount(line, amountOf(a, c.field), w[c.field]);
+    };
+    if (kind == Kind::Ferias)
+        for (const Column& c : kFeriasColumns)
+            append(c);
+    else
+        for (const Column& c : kDecimoColumns)
+            append(c);
+}
+
+}  // namespace
+
 QString ProvisionLines::lineStart(const EmployeeInput& e)
 {
-    return e.code + u' ' + brancos_direita(e.name.left(30), 30) + u' ' + brancos_direita(e.jobTitle.left(10), 10)
-           + u' ' + e.admission.toString(QStringLiteral("dd/MM/yyyy")) + u' ';
+    QString line;
+    line.reserve(64);
+    appendLineStart(line, e);
+    return line;
 }
 
 QString ProvisionLines::amountColumns(const Amounts& a, Kind kind, const FieldWidths& w)
 {
-    return columns(kind, [&](const Column& c) { return valor_alinhado(w[c.field], amountOf(a, c.field)); });
+    QString line;
+    line.reserve(kWidth);
+    appendAmountColumns(line, a, kind, w);
+    return line;
 }
 
 QString ProvisionLines::detailLine(const EmployeeInput& e, const Result& r, Kind kind, const FieldWidths& w)
 {
-    QString line = lineStart(e) + inteiro_alinhado(w[Avos], r.avos) + u' ';
+    QString line;
+    line.reserve(kWidth + w.growth());
+    appendLineStart(line, e);
+    appendInteger(line, r.avos, w[Avos]);
+    line.append(u' ');
     if (r.status == Result::Computed)
-        line += amountColumns(r.amounts, kind, w);
+        appendAmountColumns(line, r.amounts, kind, w);
     return line;
 }
 

@@ -1,9 +1,9 @@
 #include "reports/provision/provision_store.h"
 
+#include "core/bulk_insert.h"
 #include "core/database.h"
 #include "employees/employee_job_title.h"
 
-#include <QSqlError>
 
 namespace rh::provision {
 
@@ -159,43 +159,20 @@ void ProvisionStore::clearRows(const QString& usuario)
 void ProvisionStore::insertRows(const QString& usuario, const QList<TempRow>& rows,
                                 const std::function<void(qsizetype)>& written)
 {
-    // Many rows per statement where the database takes a list of values.
-    const int perStatement = db_.dialect().isOracle() ? 1 : 50;
-    const QString one = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    auto prepare = [&](int count) {
-        QStringList values;
-        for (int i = 0; i < count; ++i)
-            values << one;
-        QSqlQuery q(db_.handle());
-        const QString sql = QStringLiteral("INSERT INTO FOLFERIAS_TEMP (%1) VALUES %2")
-                                .arg(QString::fromLatin1(kTempColumns), values.join(QStringLiteral(", ")));
-        if (!q.prepare(sql))
-            throw DbError(q.lastError().text());
-        return q;
-    };
-    QSqlQuery full = prepare(perStatement);
-    qsizetype pos = 0;
-    while (pos < rows.size()) {
-        const int count = int(qMin<qsizetype>(perStatement, rows.size() - pos));
-        QSqlQuery partial;
-        QSqlQuery& q = count == perStatement ? full : (partial = prepare(count));
-        int p = 0;
-        for (int i = 0; i < count; ++i) {
-            const TempRow& r = rows.at(pos + i);
-            const EmployeeInput& e = *r.employee;
-            const QVariantList values{usuario, e.code, e.costCentre, e.name, e.jobTitle, dateParam(e.admission),
-                                      r.avos, r.amounts.gross.toVariant(), r.amounts.third.toVariant(),
-                                      r.amounts.allowance.toVariant(), r.amounts.inss.toVariant(),
-                                      r.amounts.irrf.toVariant()};
-            for (const QVariant& v : values)
-                q.bindValue(p++, v);
-        }
-        if (!q.exec())
-            throw DbError(q.lastError().text());
-        pos += count;
-        if (written)
-            written(pos);
+    BulkInsert insert(db_, QStringLiteral("FOLFERIAS_TEMP"), rowFields());
+    qsizetype given = 0;
+    for (const TempRow& r : rows) {
+        const EmployeeInput& e = *r.employee;
+        insert.text(usuario).text(e.code).text(e.costCentre).text(e.name).text(e.jobTitle).date(e.admission);
+        insert.integer(r.avos).money(r.amounts.gross).money(r.amounts.third).money(r.amounts.allowance);
+        insert.money(r.amounts.inss).money(r.amounts.irrf).endRow();
+        // Told now and then: each call may look at the progress window.
+        if (written && ++given % 64 == 0)
+            written(insert.written());
     }
+    insert.finish();
+    if (written)
+        written(insert.written());
 }
 
 QStringList ProvisionStore::rowFields()

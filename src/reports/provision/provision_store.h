@@ -50,8 +50,8 @@ public:
 
     // Deletes the user's working rows (the caller commits).
     void clearRows(const QString& usuario);
-    // Inserts the user's working rows with one prepared statement, many
-    // rows per execution; `written` is told the rows written so far.
+    // Inserts the user's working rows (BulkInsert); `written` is told the
+    // rows written so far.
     void insertRows(const QString& usuario, const QList<TempRow>& rows,
                     const std::function<void(qsizetype)>& written = {});
 

@@ -1,0 +1,212 @@
+#include "core/bulk_insert.h"
+
+#include "core/database.h"
+#include "core/money.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace rh {
+
+namespace {
+
+// The connection of Qt's SQLite driver, when it runs on the same SQLite
+// library as this program (the same source: otherwise its handle is not
+// one this library may use); nullptr elsewhere.
+sqlite3* sqliteHandle(Database& db)
+{
+    if (!db.dialect().isSQLite())
+        return nullptr;
+    const QVariant v = db.handle().driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    sqlite3* handle = *static_cast<sqlite3* const*>(v.constData());
+    if (!handle)
+        return nullptr;
+    const QVariant source = db.scalar(QStringLiteral("SELECT sqlite_source_id()"));
+    return source.toString() == QLatin1String(sqlite3_sourceid()) ? handle : nullptr;
+}
+
+// "yyyy-MM-dd", as Qt's driver binds a QDate (its ISO text).
+int isoDate(const QDate& d, char* out)
+{
+    int y = 0, m = 0, day = 0;
+    d.getDate(&y, &m, &day);
+    if (y < 1000 || y > 9999) {
+        const QByteArray t = d.toString(Qt::ISODate).toLatin1();
+        const int n = int(qMin<qsizetype>(t.size(), Money::kTextCapacity));
+        std::memcpy(out, t.constData(), n);
+        return n;
+    }
+    const char text[10] = {char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10),
+                           '-', char('0' + m / 10), char('0' + m % 10), '-', char('0' + day / 10), char('0' + day % 10)};
+    std::memcpy(out, text, 10);
+    return 10;
+}
+
+}  // namespace
+
+struct BulkInsert::Native {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+
+    [[noreturn]] void fail() const { throw DbError(QString::fromUtf8(sqlite3_errmsg(db))); }
+    void check(int rc) const
+    {
+        if (rc != SQLITE_OK)
+            fail();
+    }
+};
+
+BulkInsert::BulkInsert(Database& db, const QString& table, const QStringList& columns)
+    : db_(db), table_(table), columns_(columns)
+{
+    if (sqlite3* handle = sqliteHandle(db)) {
+        native_ = new Native{handle, nullptr};
+        const QByteArray sql = statement(1).toUtf8();
+        if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &native_->statement, nullptr) != SQLITE_OK) {
+            const QString error = QString::fromUtf8(sqlite3_errmsg(handle));
+            delete native_;
+            native_ = nullptr;
+            throw DbError(error);
+        }
+        return;
+    }
+    // Many rows per statement where the database takes a list of values.
+    perStatement_ = db.dialect().isOracle() ? 1 : 50;
+    full_ = prepare(perStatement_);
+    pending_.reserve(perStatement_ * columns_.size());
+}
+
+BulkInsert::~BulkInsert()
+{
+    if (native_) {
+        sqlite3_finalize(native_->statement);
+        delete native_;
+    }
+}
+
+QString BulkInsert::statement(int rows) const
+{
+    QString one = QStringLiteral("(?");
+    for (qsizetype i = 1; i < columns_.size(); ++i)
+        one += QStringLiteral(", ?");
+    one += u')';
+    QStringList values;
+    for (int i = 0; i < rows; ++i)
+        values << one;
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+        .arg(table_, columns_.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+}
+
+QSqlQuery BulkInsert::prepare(int rows) const
+{
+    QSqlQuery q(db_.handle());
+    if (!q.prepare(statement(rows)))
+        throw DbError(q.lastError().text());
+    return q;
+}
+
+void BulkInsert::add(const QVariant& value)
+{
+    pending_ << value;
+    ++column_;
+}
+
+BulkInsert& BulkInsert::text(const QString& value)
+{
+    if (!native_) {
+        add(value);
+        return *this;
+    }
+    // A null text is NULL and an empty one an empty text, as Qt binds them.
+    ++column_;
+    if (value.isNull()) {
+        native_->check(sqlite3_bind_null(native_->statement, column_));
+        return *this;
+    }
+    native_->check(sqlite3_bind_text16(native_->statement, column_, value.utf16(), int(value.size() * 2),
+                                       SQLITE_TRANSIENT));
+    return *this;
+}
+
+BulkInsert& BulkInsert::integer(int value)
+{
+    if (!native_) {
+        add(value);
+        return *this;
+    }
+    native_->check(sqlite3_bind_int(native_->statement, ++column_, value));
+    return *this;
+}
+
+BulkInsert& BulkInsert::money(const Money& value)
+{
+    if (!native_) {
+        add(value.toVariant());
+        return *this;
+    }
+    char buf[Money::kTextCapacity];
+    const int n = value.writeText(buf);
+    native_->check(sqlite3_bind_text(native_->statement, ++column_, buf, n, SQLITE_TRANSIENT));
+    return *this;
+}
+
+BulkInsert& BulkInsert::date(const QDate& value)
+{
+    if (!native_) {
+        add(dateParam(value));
+        return *this;
+    }
+    ++column_;
+    if (!value.isValid()) {
+        native_->check(sqlite3_bind_null(native_->statement, column_));
+        return *this;
+    }
+    char buf[Money::kTextCapacity];
+    const int n = isoDate(value, buf);
+    native_->check(sqlite3_bind_text(native_->statement, column_, buf, n, SQLITE_TRANSIENT));
+    return *this;
+}
+
+void BulkInsert::endRow()
+{
+    Q_ASSERT(column_ == columns_.size());
+    column_ = 0;
+    if (native_) {
+        if (sqlite3_step(native_->statement) != SQLITE_DONE) {
+            const QString error = QString::fromUtf8(sqlite3_errmsg(native_->db));
+            sqlite3_reset(native_->statement);
+            throw DbError(error);
+        }
+        sqlite3_reset(native_->statement);
+        ++written_;
+        return;
+    }
+    if (pending_.size() == perStatement_ * columns_.size())
+        execute(full_, perStatement_);
+}
+
+void BulkInsert::finish()
+{
+    if (native_ || pending_.isEmpty())
+        return;
+    const int rows = int(pending_.size() / columns_.size());
+    QSqlQuery partial = prepare(rows);
+    execute(partial, rows);
+}
+
+void BulkInsert::execute(QSqlQuery& q, int rows)
+{
+    for (qsizetype i = 0; i < pending_.size(); ++i)
+        q.bindValue(int(i), pending_.at(i));
+    if (!q.exec())
+        throw DbError(q.lastError().text());
+    pending_.resize(0);
+    written_ += rows;
+}
+
+}  // namespace rh
