@@ -128,7 +128,7 @@ BulkInsert& BulkInsert::text(const QString& value)
         native_->check(sqlite3_bind_null(native_->statement, column_));
         return *this;
     }
-    native_->check(sqlite3_bind_text16(native_->statement, column_, value.utf16(), int(value.size() * 2),
+    native_->check(sqlite3_bind_text16(native_->statement, column_, value.constData(), int(value.size() * 2),
                                        SQLITE_TRANSIENT));
     return *this;
 }

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void nestedFailureRollsBackWhole();
     void valuesRoundTrip_data() { TestDatabase::addBackendRows(); }
     void valuesRoundTrip();
+    void dateValues_data();
+    void dateValues();
     void bulkInsertStoresAsBoundValues_data() { TestDatabase::addBackendRows(); }
     void bulkInsertStoresAsBoundValues();
     void sqliteRelativePathAndMissingFile();
@@ -92,6 +94,31 @@ void TestDatabaseLayer::valuesRoundTrip()
     QCOMPARE(r->value(1).toInt(), 2);
     QVERIFY(db.tableExists(QStringLiteral("usuarios")));
     QVERIFY(!db.tableExists(QStringLiteral("NAO_EXISTE")));
+}
+
+void TestDatabaseLayer::dateValues_data()
+{
+    // Dates as the drivers deliver them.
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("iso") << QVariant(QStringLiteral("2025-06-30")) << QDate(2025, 6, 30);
+    QTest::newRow("iso with time") << QVariant(QStringLiteral("2025-06-30T10:20:00")) << QDate(2025, 6, 30);
+    QTest::newRow("iso with blank and time") << QVariant(QStringLiteral("1999-12-31 23:59:59")) << QDate(1999, 12, 31);
+    QTest::newRow("blanks around") << QVariant(QStringLiteral(" 2024-02-29 ")) << QDate(2024, 2, 29);
+    QTest::newRow("day first") << QVariant(QStringLiteral("30/06/2025")) << QDate(2025, 6, 30);
+    QTest::newRow("no such day") << QVariant(QStringLiteral("2025-02-30")) << QDate();
+    QTest::newRow("letters") << QVariant(QStringLiteral("2025-0A-30")) << QDate();
+    QTest::newRow("short month") << QVariant(QStringLiteral("2025-6-30")) << QDate();
+    QTest::newRow("empty") << QVariant(QString()) << QDate();
+    QTest::newRow("null") << QVariant(QMetaType::fromType<QString>()) << QDate();
+    QTest::newRow("date") << QVariant(QDate(2020, 1, 2)) << QDate(2020, 1, 2);
+}
+
+void TestDatabaseLayer::dateValues()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QDate, date);
+    QCOMPARE(dateValue(value), date);
 }
 
 void TestDatabaseLayer::bulkInsertStoresAsBoundValues()

@@ -136,7 +136,7 @@ Selection ProvisionStore::select(const QString& empresa, const QString& ccFrom, 
             e.salary = Money::fromVariant(q.value(6));
             e.dependants = q.value(7).toInt();
             e.jobTitle = text(q.value(3));
-            s.employees << e;
+            s.employees.append(std::move(e));
         }
     }
     const auto hours = costCentreHours();
