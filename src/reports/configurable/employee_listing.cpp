@@ -6,7 +6,9 @@
 #include "core/routines.h"
 #include "core/safe_file.h"
 #include "core/session.h"
+#include "core/short_date.h"
 #include "employees/employee_codes.h"
+#include "report/fixed_line.h"
 #include "report/listing_writer.h"
 #include "reports/configurable/attribute_line.h"
 #include "reports/configurable/listing_format.h"
@@ -57,12 +59,11 @@ private:
     QByteArray buffer_;
 };
 
-QVariant dateOrText(const QVariant& v, QChar type)
+// The text of a date ("dd/MM/yyyy") or text attribute.
+QString dateOrText(const QVariant& v, QChar type)
 {
-    if (type == QLatin1Char('D')) {
-        const QDate d = dateValue(v);
-        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    }
+    if (type == QLatin1Char('D'))
+        return short_date::fixedText(dateValue(v));
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -225,7 +226,8 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
                 if (it != hours.constEnd())
                     hoursRow = &it.value();
             }
-            QString detail;
+            report::FixedLine detail;
+            detail.reserve(int(regua.size()) + 8);
             for (const Printed& p : printed) {
                 const QChar type = p.line.type;
                 QVariant value;
@@ -246,21 +248,23 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
                     break;
                 }
                 if (type == QLatin1Char('N')) {
-                    detail += valor_alinhado(p.width, Money::fromVariant(value));
+                    detail.money(Money::fromVariant(value), p.width);
                 } else if (type == QLatin1Char('I') && p.source != Source::Employee) {
-                    detail += inteiro_alinhado(p.width, present ? value.toDouble() : 0.0);
-                } else if (type == QLatin1Char('I')) {
-                    const qlonglong n = value.toLongLong();
+                    detail.add(inteiro_alinhado(p.width, present ? value.toDouble() : 0.0));
+                } else if (type == QLatin1Char('I') && p.coded) {
                     // A coded column without a value has no text (its 0 is a code).
-                    const QString text = p.coded ? (value.isNull() ? QString() : texto_codigo(*p.coded, int(n)))
-                                                 : formata_valor(double(n), 0);
-                    detail += brancos_direita(text, p.width);
+                    detail.text(value.isNull() ? QString() : texto_codigo(*p.coded, int(value.toLongLong())), p.width);
+                } else if (type == QLatin1Char('I')) {
+                    // "#,##0" padded on the right.
+                    const int start = detail.size();
+                    detail.integer(value.toLongLong(), 0);
+                    detail.blank(p.width - (detail.size() - start));
                 } else {
-                    detail += brancos_direita(present ? dateOrText(value, type).toString() : QString(), p.width);
+                    detail.text(present ? dateOrText(value, type) : QString(), p.width);
                 }
-                detail += QLatin1Char(' ');
+                detail.blank();
             }
-            out.line(detail);
+            out.line(detail.str());
             ++counter;
             for (const QString& l : listing::spacing(lineSkip, regua)) {
                 out.line(l);

@@ -115,12 +115,19 @@ QHash<QString, VacationRow> SelectionStore::latestVacations(const QStringList& c
         return out;
     QSqlQuery q = db_.stream(QStringLiteral("SELECT RF_FUN, ") + columns.join(QStringLiteral(", ")) +
                              QStringLiteral(" FROM FOLFERIA ORDER BY RF_FUN, RF_AQ1, RF_EMP"));
+    // The rows of one employee come together; each overwrites the one
+    // before in the same slot, so the last stays.
+    QString code;
+    VacationRow* slot = nullptr;
     while (fetchNext(q)) {
-        VacationRow row;
-        row.values.reserve(columns.size());
+        const QString rowCode = trimRight(q.value(0).toString());
+        if (!slot || rowCode != code) {
+            code = rowCode;
+            slot = &out[code];
+            slot->values.resize(columns.size());
+        }
         for (int i = 0; i < columns.size(); ++i)
-            row.values << q.value(i + 1);
-        out.insert(trimRight(q.value(0).toString()), std::move(row));
+            slot->values[i] = q.value(i + 1);
     }
     return out;
 }

@@ -1,7 +1,7 @@
 #include "reports/provision/provision_lines.h"
 
 #include "core/money.h"
-#include "core/short_date.h"
+#include "report/fixed_line.h"
 #include "report/listing_header.h"
 
 namespace rh::provision {
@@ -46,46 +46,10 @@ QString columns(Kind kind, Fn cell)
     return out;
 }
 
-// The figures are written straight into the line: each listing has tens of
-// thousands of them.
-void appendBlanks(QString& line, int n)
+// The length of "#,##0" of the avos.
+int integerLength(int n)
 {
-    if (n > 0)
-        line.resize(line.size() + n, u' ');
-}
-
-void appendRight(QString& line, const char* text, int n, int width)
-{
-    appendBlanks(line, width - n);
-    line.append(QLatin1StringView(text, n));
-}
-
-// valor_alinhado(width, amount).
-void appendAmount(QString& line, const Money& amount, int width)
-{
-    char buf[Money::kTextCapacity];
-    appendRight(line, buf, amount.writeFormatted(buf), width);
-}
-
-// The length of "#,##0" of a whole number, and inteiro_alinhado(width, n):
-// "#,##0.00" of the number without its cents.
-int integerText(int n, char* buf)
-{
-    return Money::fromInt(n).writeFormatted(buf) - 3;
-}
-
-void appendInteger(QString& line, int n, int width)
-{
-    char buf[Money::kTextCapacity];
-    appendRight(line, buf, integerText(n, buf), width);
-}
-
-// brancos_direita(text.left(width), width).
-void appendPadded(QString& line, const QString& text, int width)
-{
-    const QStringView t = QStringView(text).left(width).trimmed();
-    line.append(t);
-    appendBlanks(line, width - int(t.size()));
+    return report::FixedLine().integer(n, 0).size();
 }
 
 Money amountOf(const Amounts& a, ProvisionLines::Field f)
@@ -120,7 +84,7 @@ FieldWidths ProvisionLines::widths(const QList<Result>& results, const QList<Amo
     for (const Result& r : results) {
         if (r.status == Result::Skipped)
             continue;
-        w.fit(Avos, integerText(r.avos, buf));
+        w.fit(Avos, integerLength(r.avos));
         if (r.status == Result::Computed)
             fit(r.amounts);
     }
@@ -161,60 +125,53 @@ QStringList ProvisionLines::header(Kind kind, const QString& nomeEmpresa, const 
 
 namespace {
 
-void appendLineStart(QString& line, const EmployeeInput& e)
+// Code, then name (30) and job title (10), each cut and then trimmed and
+// padded (brancos_direita), and admission, each followed by a blank.
+void lineStartOf(report::FixedLine& line, const EmployeeInput& e)
 {
-    line.append(e.code);
-    line.append(u' ');
-    appendPadded(line, e.name, 30);
-    line.append(u' ');
-    appendPadded(line, e.jobTitle, 10);
-    line.append(u' ');
-    line.append(short_date::fixedText(e.admission));
-    line.append(u' ');
+    line.add(e.code).blank();
+    line.text(QStringView(e.name).left(30), 30).blank();
+    line.text(QStringView(e.jobTitle).left(10), 10).blank();
+    if (e.admission.isValid())
+        line.date(e.admission);
+    line.blank();
 }
 
-void appendAmountColumns(QString& line, const Amounts& a, Kind kind, const FieldWidths& w)
+void amountColumnsOf(report::FixedLine& line, const Amounts& a, Kind kind, const FieldWidths& w)
 {
-    const auto append = [&](const Column& c) {
-        appendBlanks(line, c.blanksBefore);
-        appendAmount(line, amountOf(a, c.field), w[c.field]);
-    };
+    const auto cell = [&](const Column& c) { line.blank(c.blanksBefore).money(amountOf(a, c.field), w[c.field]); };
     if (kind == Kind::Ferias)
         for (const Column& c : kFeriasColumns)
-            append(c);
+            cell(c);
     else
         for (const Column& c : kDecimoColumns)
-            append(c);
+            cell(c);
 }
 
 }  // namespace
 
 QString ProvisionLines::lineStart(const EmployeeInput& e)
 {
-    QString line;
-    line.reserve(64);
-    appendLineStart(line, e);
-    return line;
+    report::FixedLine line;
+    lineStartOf(line.reserve(64), e);
+    return line.str();
 }
 
 QString ProvisionLines::amountColumns(const Amounts& a, Kind kind, const FieldWidths& w)
 {
-    QString line;
-    line.reserve(kWidth);
-    appendAmountColumns(line, a, kind, w);
-    return line;
+    report::FixedLine line;
+    amountColumnsOf(line.reserve(kWidth), a, kind, w);
+    return line.str();
 }
 
 QString ProvisionLines::detailLine(const EmployeeInput& e, const Result& r, Kind kind, const FieldWidths& w)
 {
-    QString line;
-    line.reserve(kWidth + w.growth());
-    appendLineStart(line, e);
-    appendInteger(line, r.avos, w[Avos]);
-    line.append(u' ');
+    report::FixedLine line;
+    lineStartOf(line.reserve(kWidth + w.growth()), e);
+    line.integer(r.avos, w[Avos]).blank();
     if (r.status == Result::Computed)
-        appendAmountColumns(line, r.amounts, kind, w);
-    return line;
+        amountColumnsOf(line, r.amounts, kind, w);
+    return line.str();
 }
 
 QString ProvisionLines::costCentreTotal(const QString& costCentre, const Amounts& a, Kind kind, const FieldWidths& w)
