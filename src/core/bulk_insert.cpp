@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <vector>
 
 namespace rh {
 
@@ -47,11 +48,48 @@ int isoDate(const QDate& d, char* out)
     return 10;
 }
 
+// UTF-8 of a text into `out`; false when it holds a surrogate (a
+// character outside the first plane, or a lone half), which the library
+// is then left to convert itself.
+bool utf8(QByteArray& out, const QString& text)
+{
+    out.resize(text.size() * 3);
+    char* p = out.data();
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 0x80) {
+            *p++ = char(c);
+        } else if (c < 0x800) {
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            return false;
+        } else {
+            *p++ = char(0xE0 | (c >> 12));
+            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            *p++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    out.resize(p - out.data());
+    return true;
+}
+
 }  // namespace
 
 struct BulkInsert::Native {
     sqlite3* db = nullptr;
     sqlite3_stmt* statement = nullptr;
+    // The bytes bound to each column, kept until the row is written (the
+    // library reads them then, without a copy of its own).
+    std::vector<QByteArray> bytes;
+
+    void bindBytes(int column, const char* data, int size)
+    {
+        QByteArray& b = bytes[column - 1];
+        b.resize(size);
+        std::memcpy(b.data(), data, size);
+        check(sqlite3_bind_text(statement, column, b.constData(), size, SQLITE_STATIC));
+    }
 
     [[noreturn]] void fail() const { throw DbError(QString::fromUtf8(sqlite3_errmsg(db))); }
     void check(int rc) const
@@ -65,7 +103,7 @@ BulkInsert::BulkInsert(Database& db, const QString& table, const QStringList& co
     : db_(db), table_(table), columns_(columns)
 {
     if (sqlite3* handle = sqliteHandle(db)) {
-        native_ = new Native{handle, nullptr};
+        native_ = new Native{handle, nullptr, std::vector<QByteArray>(columns.size())};
         const QByteArray sql = statement(1).toUtf8();
         if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &native_->statement, nullptr) != SQLITE_OK) {
             const QString error = QString::fromUtf8(sqlite3_errmsg(handle));
@@ -128,8 +166,13 @@ BulkInsert& BulkInsert::text(const QString& value)
         native_->check(sqlite3_bind_null(native_->statement, column_));
         return *this;
     }
-    native_->check(sqlite3_bind_text16(native_->statement, column_, value.constData(), int(value.size() * 2),
-                                       SQLITE_TRANSIENT));
+    QByteArray& bytes = native_->bytes[column_ - 1];
+    if (utf8(bytes, value))
+        native_->check(sqlite3_bind_text(native_->statement, column_, bytes.constData(), int(bytes.size()),
+                                         SQLITE_STATIC));
+    else
+        native_->check(sqlite3_bind_text16(native_->statement, column_, value.constData(), int(value.size() * 2),
+                                           SQLITE_TRANSIENT));
     return *this;
 }
 
@@ -150,8 +193,7 @@ BulkInsert& BulkInsert::money(const Money& value)
         return *this;
     }
     char buf[Money::kTextCapacity];
-    const int n = value.writeText(buf);
-    native_->check(sqlite3_bind_text(native_->statement, ++column_, buf, n, SQLITE_TRANSIENT));
+    native_->bindBytes(++column_, buf, value.writeText(buf));
     return *this;
 }
 
@@ -167,8 +209,7 @@ BulkInsert& BulkInsert::date(const QDate& value)
         return *this;
     }
     char buf[Money::kTextCapacity];
-    const int n = isoDate(value, buf);
-    native_->check(sqlite3_bind_text(native_->statement, column_, buf, n, SQLITE_TRANSIENT));
+    native_->bindBytes(column_, buf, isoDate(value, buf));
     return *this;
 }
 

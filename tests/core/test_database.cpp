@@ -127,7 +127,8 @@ void TestDatabaseLayer::bulkInsertStoresAsBoundValues()
     auto t = TestDatabase::create(backend, TestDatabase::Schema::Base);
     QVERIFY(t);
     Database& db = t->db();
-    // Texts with accents and quotes, empty and null ones, null and valid
+    // Texts with accents and quotes, characters of three and four bytes,
+    // empty and null ones, null and valid
     // dates, negative, fractional and large amounts; 120 rows take more
     // than one statement where rows go many to a statement, the last one
     // partial.
@@ -140,7 +141,7 @@ void TestDatabaseLayer::bulkInsertStoresAsBoundValues()
     const Row kinds[] = {{QStringLiteral("JOSUÉ D'ÁVILA; --"), QStringLiteral("MOTORISTA"), QDate(1992, 1, 6), 17, "4370.4161"},
                          {QString(), QString(), QDate(), 0, "-0.0001"},
                          {QStringLiteral(""), QStringLiteral(" "), QDate(2025, 12, 31), 24, "123456789.5"},
-                         {QStringLiteral("ANA"), QStringLiteral("FISCAL"), QDate(2000, 2, 29), -1, "100"}};
+                         {QStringLiteral("ANA € 𝄞"), QStringLiteral("FISCAL"), QDate(2000, 2, 29), -1, "100"}};
     const QStringList columns{QStringLiteral("FT_USU"), QStringLiteral("FT_COD"), QStringLiteral("FT_NOM"),
                               QStringLiteral("FT_FUN"), QStringLiteral("FT_ADM"), QStringLiteral("FT_AVO"),
                               QStringLiteral("FT_VLR"), QStringLiteral("FT_INS")};
@@ -184,6 +185,7 @@ void TestDatabaseLayer::bulkInsertStoresAsBoundValues()
     QCOMPARE(bulk, stored(QStringLiteral("EXEC")));
     QVERIFY(bulk.at(1).contains(QStringLiteral("<null>")));
     QVERIFY(bulk.at(4).contains(QStringLiteral("|JOSUÉ D'ÁVILA; --|")));
+    QVERIFY(bulk.at(3).contains(QStringLiteral("|ANA € 𝄞|")));
 }
 
 void TestDatabaseLayer::sqliteRelativePathAndMissingFile()
