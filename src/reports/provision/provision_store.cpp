@@ -70,11 +70,13 @@ QHash<QString, Money> ProvisionStore::costCentreHours()
     return out;
 }
 
-QHash<QString, QDate> ProvisionStore::lastVacationEnds(const QString& empresa, const QDate& reference)
+QHash<QString, QDate> ProvisionStore::lastVacationEnds(const QString& empresa, const QDate& reference,
+                                                      qsizetype employees)
 {
     // Vacation rows are read by the registration code alone, in any
     // company; the last one in acquisition order wins.
     QHash<QString, QDate> out;
+    out.reserve(employees);
     DbCursor q = db_.cursor(
         QStringLiteral("SELECT v.RF_FUN, v.RF_AQ2 FROM FOLFERIA v WHERE v.RF_GO1 <= ? AND v.RF_AQ2 IS NOT NULL "
                        "AND v.RF_FUN IN (SELECT f.FP_COD FROM FOLFUNCI f WHERE f.FP_EMP = ?) "
@@ -140,7 +142,7 @@ Selection ProvisionStore::select(const QString& empresa, const QString& ccFrom, 
         }
     }
     const auto hours = costCentreHours();
-    const auto vacations = lastVacationEnds(empresa, reference);
+    const auto vacations = lastVacationEnds(empresa, reference, s.employees.size());
     const auto leaves = withLeaves ? leaveEvents(empresa, reference) : QHash<QString, QList<LeaveEvent>>();
 
     for (EmployeeInput& e : s.employees) {

@@ -63,7 +63,8 @@ public:
 
 private:
     QHash<QString, Money> costCentreHours();
-    QHash<QString, QDate> lastVacationEnds(const QString& empresa, const QDate& reference);
+    // `employees`: how many the hash is made ready for.
+    QHash<QString, QDate> lastVacationEnds(const QString& empresa, const QDate& reference, qsizetype employees);
     QHash<QString, QList<LeaveEvent>> leaveEvents(const QString& empresa, const QDate& reference);
 
     Database& db_;
