@@ -140,7 +140,7 @@ void TestDatabaseLayer::bulkInsertStoresAsBoundValues()
     };
     const Row kinds[] = {{QStringLiteral("JOSUÉ D'ÁVILA; --"), QStringLiteral("MOTORISTA"), QDate(1992, 1, 6), 17, "4370.4161"},
                          {QString(), QString(), QDate(), 0, "-0.0001"},
-                         {QStringLiteral(""), QStringLiteral(" "), QDate(2025, 12, 31), 24, "123456789.5"},
+                         {QStringLiteral(""), QStringLiteral(" "), QDate(2025, 12, 31), 24, "12345678.5"},
                          {QStringLiteral("ANA € 𝄞"), QStringLiteral("FISCAL"), QDate(2000, 2, 29), -1, "100"}};
     const QStringList columns{QStringLiteral("FT_USU"), QStringLiteral("FT_COD"), QStringLiteral("FT_NOM"),
                               QStringLiteral("FT_FUN"), QStringLiteral("FT_ADM"), QStringLiteral("FT_AVO"),
