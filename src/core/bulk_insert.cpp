@@ -2,8 +2,8 @@
 
 #include "core/database.h"
 #include "core/money.h"
+#include "core/sqlite_native.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <sqlite3.h>
 
@@ -13,23 +13,6 @@
 namespace rh {
 
 namespace {
-
-// The connection of Qt's SQLite driver, when it runs on the same SQLite
-// library as this program (the same source: otherwise its handle is not
-// one this library may use); nullptr elsewhere.
-sqlite3* sqliteHandle(Database& db)
-{
-    if (!db.dialect().isSQLite())
-        return nullptr;
-    const QVariant v = db.handle().driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    sqlite3* handle = *static_cast<sqlite3* const*>(v.constData());
-    if (!handle)
-        return nullptr;
-    const QVariant source = db.scalar(QStringLiteral("SELECT sqlite_source_id()"));
-    return source.toString() == QLatin1String(sqlite3_sourceid()) ? handle : nullptr;
-}
 
 // "yyyy-MM-dd", as Qt's driver binds a QDate (its ISO text).
 int isoDate(const QDate& d, char* out)
@@ -102,7 +85,7 @@ struct BulkInsert::Native {
 BulkInsert::BulkInsert(Database& db, const QString& table, const QStringList& columns)
     : db_(db), table_(table), columns_(columns)
 {
-    if (sqlite3* handle = sqliteHandle(db)) {
+    if (sqlite3* handle = nativeSqlite(db)) {
         native_ = new Native{handle, nullptr, std::vector<QByteArray>(columns.size())};
         const QByteArray sql = statement(1).toUtf8();
         if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &native_->statement, nullptr) != SQLITE_OK) {

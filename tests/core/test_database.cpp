@@ -1,6 +1,7 @@
 #include "core/bulk_insert.h"
 #include "core/database.h"
 #include "core/money.h"
+#include "core/row_reader.h"
 #include "schema/schema.h"
 #include "tests/support/test_database.h"
 
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void nestedFailureRollsBackWhole();
     void valuesRoundTrip_data() { TestDatabase::addBackendRows(); }
     void valuesRoundTrip();
+    void rowReaderConvertsAsTheDriver_data() { TestDatabase::addBackendRows(); }
+    void rowReaderConvertsAsTheDriver();
     void dateValues_data();
     void dateValues();
     void bulkInsertStoresAsBoundValues_data() { TestDatabase::addBackendRows(); }
@@ -94,6 +97,71 @@ void TestDatabaseLayer::valuesRoundTrip()
     QCOMPARE(r->value(1).toInt(), 2);
     QVERIFY(db.tableExists(QStringLiteral("usuarios")));
     QVERIFY(!db.tableExists(QStringLiteral("NAO_EXISTE")));
+}
+
+void TestDatabaseLayer::rowReaderConvertsAsTheDriver()
+{
+    QFETCH(QString, backend);
+    auto t = TestDatabase::create(backend, TestDatabase::Schema::Base);
+    QVERIFY(t);
+    Database& db = t->db();
+    const QString insert = QStringLiteral("INSERT INTO FOLFERIAS_TEMP (FT_USU, FT_COD, FT_NOM, FT_ADM, FT_AVO, FT_VLR) "
+                                          "VALUES ('ANA', ?, ?, ?, ?, ?)");
+    // Accents and blanks, empty and null values, whole and fractional amounts.
+    db.exec(insert, {QStringLiteral("000001"), QStringLiteral("JOSUÉ BRANDÃO  "), dateParam(QDate(1992, 1, 6)), 17,
+                     QStringLiteral("4370.4161")});
+    db.exec(insert, {QStringLiteral("000002"), QString(), dateParam(QDate()), QVariant(QMetaType::fromType<int>()),
+                     QStringLiteral("-0.0001")});
+    db.exec(insert, {QStringLiteral("000003"), QStringLiteral(""), dateParam(QDate(2025, 12, 31)), -3,
+                     QStringLiteral("100")});
+    if (db.dialect().isSQLite()) {
+        // SQLite keeps what it is given: numbers as texts, texts as numbers.
+        db.exec(QStringLiteral("INSERT INTO FOLFERIAS_TEMP (FT_USU, FT_COD, FT_NOM, FT_ADM, FT_AVO, FT_VLR) "
+                               "VALUES ('ANA', '000004', 12.5, '01/06/2025', 'x7', 'abc')"));
+        db.exec(QStringLiteral("INSERT INTO FOLFERIAS_TEMP (FT_USU, FT_COD, FT_NOM, FT_ADM, FT_AVO, FT_VLR) "
+                               "VALUES ('ANA', '000005', 42, '2025-06-30T10:00:00', 3.7, 5000000000)"));
+    }
+    const QString sql = QStringLiteral("SELECT FT_COD, FT_NOM, FT_ADM, FT_AVO, FT_VLR FROM FOLFERIAS_TEMP "
+                                       "WHERE FT_USU = ? AND (FT_ADM IS NULL OR FT_ADM <= ?) AND FT_COD > ? "
+                                       "ORDER BY FT_COD");
+    const QVariantList params{QStringLiteral("ANA"), dateParam(QDate(2026, 1, 1)), QStringLiteral("000000")};
+    // Every conversion of every value, read through the reader and through
+    // a cursor of the driver (one after the other: a server keeps one open
+    // result per connection).
+    struct Seen {
+        QVariant value;
+        bool null;
+        QString text;
+        Money money;
+        QDate date;
+        int integer;
+    };
+    QList<Seen> read, driver;
+    {
+        RowReader r(db, sql, params);
+        while (r.next())
+            for (int i = 0; i < 5; ++i)
+                read << Seen{r.value(i), r.isNull(i), r.text(i), r.money(i), r.date(i), r.integer(i)};
+    }
+    DbCursor c = db.cursor(sql, params);
+    while (c.next())
+        for (int i = 0; i < 5; ++i) {
+            const QVariant v = c.value(i);
+            driver << Seen{v, v.isNull(), v.toString(), Money::fromVariant(v), dateValue(v), v.toInt()};
+        }
+    QCOMPARE(read.size(), driver.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const Seen &a = read.at(i), &b = driver.at(i);
+        const QByteArray where = "row " + QByteArray::number(i / 5 + 1) + ", column " + QByteArray::number(i % 5);
+        QVERIFY2(a.value == b.value && a.value.typeId() == b.value.typeId(), where);
+        QVERIFY2(a.null == b.null, where);
+        QVERIFY2(a.text == b.text && a.text.isNull() == b.text.isNull(), where);
+        QVERIFY2(a.money == b.money, where);
+        QVERIFY2(a.date == b.date, where);
+        QVERIFY2(a.integer == b.integer, where);
+    }
+    const int rows = int(read.size() / 5);
+    QCOMPARE(rows, db.dialect().isSQLite() ? 5 : 3);
 }
 
 void TestDatabaseLayer::dateValues_data()

@@ -2,17 +2,13 @@
 
 #include "core/bulk_insert.h"
 #include "core/database.h"
+#include "core/row_reader.h"
 #include "employees/employee_job_title.h"
 
 
 namespace rh::provision {
 
 namespace {
-
-QString text(const QVariant& v)
-{
-    return trimRight(v.toString());
-}
 
 // The cost-centre range of a statement on `column` and its parameters.
 QString ccRange(const QString& column, const QString& from, const QString& to, QVariantList& params)
@@ -64,9 +60,9 @@ QString ProvisionStore::allowanceParameter(const QString& empresa)
 QHash<QString, Money> ProvisionStore::costCentreHours()
 {
     QHash<QString, Money> out;
-    DbCursor q = db_.cursor(QStringLiteral("SELECT C_CO, C_CH FROM FOLCCUST"));
+    RowReader q(db_, QStringLiteral("SELECT C_CO, C_CH FROM FOLCCUST"));
     while (q.next())
-        out.insert(text(q.value(0)), Money::fromVariant(q.value(1)));
+        out.insert(trimRight(q.text(0)), q.money(1));
     return out;
 }
 
@@ -77,25 +73,27 @@ QHash<QString, QDate> ProvisionStore::lastVacationEnds(const QString& empresa, c
     // company; the last one in acquisition order wins.
     QHash<QString, QDate> out;
     out.reserve(employees);
-    DbCursor q = db_.cursor(
+    RowReader q(
+        db_,
         QStringLiteral("SELECT v.RF_FUN, v.RF_AQ2 FROM FOLFERIA v WHERE v.RF_GO1 <= ? AND v.RF_AQ2 IS NOT NULL "
                        "AND v.RF_FUN IN (SELECT f.FP_COD FROM FOLFUNCI f WHERE f.FP_EMP = ?) "
                        "ORDER BY v.RF_FUN, v.RF_AQ1, v.RF_EMP"),
         {dateParam(reference), empresa});
     while (q.next())
-        out.insert(text(q.value(0)), dateValue(q.value(1)));
+        out.insert(trimRight(q.text(0)), q.date(1));
     return out;
 }
 
 QHash<QString, QList<LeaveEvent>> ProvisionStore::leaveEvents(const QString& empresa, const QDate& reference)
 {
     QHash<QString, QList<LeaveEvent>> out;
-    DbCursor q = db_.cursor(QStringLiteral("SELECT T_COD, T_DAT, T_TIP FROM FOLTROCA WHERE T_EMP = ? AND T_DAT <= ? "
-                                            "ORDER BY T_COD, T_DAT, T_TIP"),
-                             {empresa, dateParam(reference)});
+    RowReader q(db_,
+                QStringLiteral("SELECT T_COD, T_DAT, T_TIP FROM FOLTROCA WHERE T_EMP = ? AND T_DAT <= ? "
+                               "ORDER BY T_COD, T_DAT, T_TIP"),
+                {empresa, dateParam(reference)});
     while (q.next()) {
-        const QString type = text(q.value(2)).trimmed();
-        out[text(q.value(0))].append({dateValue(q.value(1)), type.isEmpty() ? QChar() : type.at(0)});
+        const QString type = q.text(2).trimmed();
+        out[trimRight(q.text(0))].append({q.date(1), type.isEmpty() ? QChar() : type.at(0)});
     }
     return out;
 }
@@ -121,23 +119,23 @@ Selection ProvisionStore::select(const QString& empresa, const QString& ccFrom, 
 
     Selection s;
     {
-        DbCursor q = db_.cursor(sql, params);
+        RowReader q(db_, sql, params);
         qsizetype read = 0;
         while (q.next()) {
             if (onRow)
                 onRow(++read);
             EmployeeInput e;
-            e.code = text(q.value(0));
-            e.name = text(q.value(1));
-            e.costCentre = text(q.value(2));
-            e.admission = dateValue(q.value(4));
+            e.code = trimRight(q.text(0));
+            e.name = trimRight(q.text(1));
+            e.costCentre = trimRight(q.text(2));
+            e.admission = q.date(4);
             // Employees admitted after the reference date are left out.
             if (!e.admission.isValid() || e.admission > reference)
                 continue;
-            e.payBasis = q.value(5).isNull() ? -1 : q.value(5).toInt();
-            e.salary = Money::fromVariant(q.value(6));
-            e.dependants = q.value(7).toInt();
-            e.jobTitle = text(q.value(3));
+            e.payBasis = q.isNull(5) ? -1 : q.integer(5);
+            e.salary = q.money(6);
+            e.dependants = q.integer(7);
+            e.jobTitle = trimRight(q.text(3));
             s.employees.append(std::move(e));
         }
     }
