@@ -1,5 +1,6 @@
 # How RH builds fast on a small machine (two cores): a build type for the
-# tests, precompiled headers, the mold linker and a compiler cache.
+# tests, unity builds, precompiled headers, the mold linker and a compiler
+# cache.
 #
 # Build types:
 #   Quick           what scripts/build.sh, scripts/test.sh, CI and the demo
@@ -19,6 +20,19 @@ if(RH_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSI
   if(RH_MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
   endif()
+endif()
+
+# Unity builds: the files of a library are compiled eight at a time, each
+# group as one file, so the precompiled headers are loaded and the project's
+# own headers read once per group instead of once per file (a cold build of
+# the libraries takes a fifth of the processor time). Helpers private to a
+# file (anonymous namespace) must therefore have names no other file of the
+# library uses; a clash is a compile error naming both. RH_UNITY=OFF
+# compiles file by file.
+option(RH_UNITY "Unity builds" ON)
+if(RH_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 endif()
 
 # Precompiled headers: Qt's headers are most of what every file costs to

@@ -640,6 +640,16 @@ void Transaction::commit()
     db_.commit();
 }
 
+QVariant textParam(const QString& s)
+{
+    return s.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(s);
+}
+
+int positionValue(const QVariant& v)
+{
+    return v.isNull() ? -1 : v.toInt();
+}
+
 QVariant dateParam(const QDate& d)
 {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());

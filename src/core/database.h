@@ -148,8 +148,12 @@ QString sslCaPath(const DbSettings& settings, const QString& baseDir);
 QVariant dateParam(const QDate& d);
 // A text as a parameter: null when empty.
 QVariant textOrNull(const QString& s);
+// A text as a parameter: empty text, never null, when nothing was typed.
+QVariant textParam(const QString& s);
 // Reads a date column whatever form the driver returns it in.
 QDate dateValue(const QVariant& v);
+// A list position column (the item chosen in a list): -1 when null.
+int positionValue(const QVariant& v);
 // Text of a CHAR column without the blanks PostgreSQL pads it with.
 QString trimRight(const QString& s);
 

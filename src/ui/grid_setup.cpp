@@ -88,4 +88,11 @@ void fillGrid(QTableWidget* grid, const QList<QStringList>& rows)
         grid->setCurrentCell(0, 0);
 }
 
+QTableWidgetItem* cell(const QString& text, Qt::Alignment align)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(align);
+    return item;
+}
+
 }  // namespace rh::grid_setup

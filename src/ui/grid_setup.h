@@ -1,11 +1,13 @@
 #pragma once
 #include <QList>
 #include <QStringList>
+#include <Qt>
 #include <functional>
 
 class QAbstractItemView;
 class QTableView;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace rh::grid_setup {
 
@@ -22,5 +24,7 @@ void setupView(QTableView* grid, std::function<void(int row)> chosen = {});
 void setupGrid(QTableWidget* grid, const QStringList& titles, std::function<void(int row)> chosen = {});
 // Replaces the rows of a grid; the first row becomes current.
 void fillGrid(QTableWidget* grid, const QList<QStringList>& rows);
+// A new text cell with this alignment (left and vertically centred unless told).
+QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
 }  // namespace rh::grid_setup

@@ -18,13 +18,6 @@ namespace {
 const QColor kTitulo(231, 227, 232);
 const QColor kTituloEscolhido(193, 198, 238);
 
-QTableWidgetItem* celula(const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(align);
-    return item;
-}
-
 }  // namespace
 
 TT_cad_cursos::TT_cad_cursos(AppContext& ctx, QWidget* parent)
@@ -91,11 +84,11 @@ void TT_cad_cursos::carregaGrade(int column)
     ui->grade->setRowCount(int(cursos_.size()));
     for (int r = 0; r < cursos_.size(); ++r) {
         const Course& c = cursos_.at(r);
-        ui->grade->setItem(r, 0, celula(c.code));
-        ui->grade->setItem(r, 1, celula(c.description));
+        ui->grade->setItem(r, 0, grid_setup::cell(c.code));
+        ui->grade->setItem(r, 1, grid_setup::cell(c.description));
         const QString tipo = c.type == 0 ? QStringLiteral("Interno") : c.type == 1 ? QStringLiteral("Externo") : QString();
-        ui->grade->setItem(r, 2, celula(tipo, Qt::AlignCenter));
-        ui->grade->setItem(r, 3, celula(QString::number(c.hours), Qt::AlignRight | Qt::AlignVCenter));
+        ui->grade->setItem(r, 2, grid_setup::cell(tipo, Qt::AlignCenter));
+        ui->grade->setItem(r, 3, grid_setup::cell(QString::number(c.hours), Qt::AlignRight | Qt::AlignVCenter));
     }
     for (int c = 0; c < 4; ++c)
         ui->grade->horizontalHeaderItem(c)->setBackground(c == ordem_ ? kTituloEscolhido : kTitulo);

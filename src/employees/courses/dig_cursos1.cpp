@@ -2,6 +2,7 @@
 
 #include "changes/change_history_access.h"
 #include "core/database.h"
+#include "core/short_date.h"
 #include "employees/courses/cad_cursos.h"
 #include "employees/courses/course_combo.h"
 #include "employees/employee_routines.h"
@@ -19,22 +20,6 @@
 #include <QShowEvent>
 
 namespace rh {
-
-namespace {
-
-QString dataTexto(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-QTableWidgetItem* celula(const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(align);
-    return item;
-}
-
-}  // namespace
 
 TT_dig_cursos1::TT_dig_cursos1(AppContext& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -173,11 +158,11 @@ void TT_dig_cursos1::confereFuncionario(bool deSeq)
         ui->grade->setRowCount(int(historico_.size()));
         for (int r = 0; r < historico_.size(); ++r) {
             const CourseTaken& t = historico_.at(r);
-            ui->grade->setItem(r, 0, celula(QString::number(t.sequence), Qt::AlignRight | Qt::AlignVCenter));
-            ui->grade->setItem(r, 1, celula(t.courseName));
-            ui->grade->setItem(r, 2, celula(dataTexto(t.first)));
-            ui->grade->setItem(r, 3, celula(dataTexto(t.last)));
-            ui->grade->setItem(r, 4, celula(QString::number(t.hours), Qt::AlignRight | Qt::AlignVCenter));
+            ui->grade->setItem(r, 0, grid_setup::cell(QString::number(t.sequence), Qt::AlignRight | Qt::AlignVCenter));
+            ui->grade->setItem(r, 1, grid_setup::cell(t.courseName));
+            ui->grade->setItem(r, 2, grid_setup::cell(short_date::fixedText(t.first)));
+            ui->grade->setItem(r, 3, grid_setup::cell(short_date::fixedText(t.last)));
+            ui->grade->setItem(r, 4, grid_setup::cell(QString::number(t.hours), Qt::AlignRight | Qt::AlignVCenter));
         }
         if (!deSeq)
             return;

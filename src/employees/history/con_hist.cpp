@@ -1,6 +1,7 @@
 #include "employees/history/con_hist.h"
 
 #include "core/database.h"
+#include "core/short_date.h"
 #include "employees/con_funcionarios.h"
 #include "employees/employee_routines.h"
 #include "employees/employee_store.h"
@@ -23,11 +24,6 @@ namespace rh {
 namespace {
 
 const char* const kPrefixos[] = {"ac", "av", "pr", "oc", "mu", "so"};
-
-QString dataTexto(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
 
 // An accumulator as the grid shows it: the number without trailing zeros.
 QString numero(const QVariant& v)
@@ -251,7 +247,7 @@ void TT_con_hist::consulta()
         const QString empresa = ctx_.session.empresa.str();
         etapa(QStringLiteral("Lendo Cadastro de Funcionário"));
         if (const auto f = employees.inCompany(empresa, code))
-            ui->adm->setText(dataTexto(f->admission));
+            ui->adm->setText(short_date::fixedText(f->admission));
         abre(empresa, code);
         etapa(QStringLiteral(" Lendo Arquivo de Foto..."));
         carrega_foto(ctx_, code, ui->foto);
@@ -302,8 +298,8 @@ void TT_con_hist::preencheGrades(const QList<AttendancePeriod>& frequencia, cons
     g->setRowCount(int(frequencia.size()));
     for (int r = 0; r < frequencia.size(); ++r) {
         const AttendancePeriod& p = frequencia.at(r);
-        g->setItem(r, 0, celula(dataTexto(p.first)));
-        g->setItem(r, 1, celula(dataTexto(p.last)));
+        g->setItem(r, 0, celula(short_date::fixedText(p.first)));
+        g->setItem(r, 1, celula(short_date::fixedText(p.last)));
         for (int i = 0; i < kAccumulators; ++i)
             g->setItem(r, 2 + i, celula(numero(p.values.value(i)), Qt::AlignRight | Qt::AlignVCenter));
     }
@@ -311,7 +307,7 @@ void TT_con_hist::preencheGrades(const QList<AttendancePeriod>& frequencia, cons
     d->setRowCount(int(dobras.size()));
     for (int r = 0; r < dobras.size(); ++r) {
         const DoubleShift& s = dobras.at(r);
-        d->setItem(r, 0, celula(dataTexto(s.date)));
+        d->setItem(r, 0, celula(short_date::fixedText(s.date)));
         d->setItem(r, 1, celula(s.shift));
         d->setItem(r, 2, celula(history::servicoGrade(s.service), Qt::AlignCenter));
         d->setItem(r, 3, celula(s.justification));
@@ -371,7 +367,7 @@ void TT_con_hist::mostra(Pagina pagina)
 void TT_con_hist::mostraAcidente(int i)
 {
     const Accident& a = acidentes_.at(i);
-    ui->ac_dat->setText(dataTexto(a.date));
+    ui->ac_dat->setText(short_date::fixedText(a.date));
     ui->ac_hor->setText(a.time);
     ui->ac_car->setText(a.vehicle);
     ui->ac_num->setText(QString::number(a.number));
@@ -391,7 +387,7 @@ void TT_con_hist::mostraAcidente(int i)
 void TT_con_hist::mostraAvaria(int i)
 {
     const Damage& d = avarias_.at(i);
-    ui->av_dat->setText(dataTexto(d.date));
+    ui->av_dat->setText(short_date::fixedText(d.date));
     ui->av_hor->setText(d.time);
     ui->av_lin->setText(d.line);
     ui->av_car->setText(d.vehicle);
@@ -406,7 +402,7 @@ void TT_con_hist::mostraAvaria(int i)
 void TT_con_hist::mostraPromocao(int i)
 {
     const Promotion& p = promocoes_.at(i);
-    ui->pr_dat->setText(dataTexto(p.date));
+    ui->pr_dat->setText(short_date::fixedText(p.date));
     ui->pr_pr1->setText(p.promotion1);
     ui->pr_pr2->setText(p.promotion2);
     ui->pr_ju1->setText(p.justification1);
@@ -417,7 +413,7 @@ void TT_con_hist::mostraPromocao(int i)
 void TT_con_hist::mostraOcorrencia(int i)
 {
     const Occurrence& o = ocorrencias_.at(i);
-    ui->oc_dat->setText(dataTexto(o.date));
+    ui->oc_dat->setText(short_date::fixedText(o.date));
     ui->oc_car->setText(o.vehicle);
     ui->oc_inf->setText(o.infraction);
     ui->oc_infd->setText(o.infractionText);
@@ -426,14 +422,14 @@ void TT_con_hist::mostraOcorrencia(int i)
         campo(QStringLiteral("oc_de%1").arg(l + 1))->setText(o.description.value(l));
     ui->oc_pun->setText(history::providencia(o.measure));
     ui->oc_pra->setText(o.days);
-    ui->oc_ini->setText(dataTexto(o.from));
-    ui->oc_fin->setText(dataTexto(o.to));
+    ui->oc_ini->setText(short_date::fixedText(o.from));
+    ui->oc_fin->setText(short_date::fixedText(o.to));
 }
 
 void TT_con_hist::mostraMulta(int i)
 {
     const Fine& f = multas_.at(i);
-    ui->mu_dat->setText(dataTexto(f.date));
+    ui->mu_dat->setText(short_date::fixedText(f.date));
     ui->mu_cod->setText(f.code);
     ui->mu_hor->setText(f.time);
     ui->mu_num->setText(f.vehicleNumber);
@@ -442,14 +438,14 @@ void TT_con_hist::mostraMulta(int i)
     ui->mu_mun->setText(f.town);
     ui->mu_des->setText(f.description);
     ui->mu_vlr->setText(f.amount.format());
-    ui->mu_ven->setText(dataTexto(f.due));
-    ui->mu_pgt->setText(dataTexto(f.paid));
+    ui->mu_ven->setText(short_date::fixedText(f.due));
+    ui->mu_pgt->setText(short_date::fixedText(f.paid));
 }
 
 void TT_con_hist::mostraSolicitacao(int i)
 {
     const ServiceRequest& s = solicitacoes_.at(i);
-    ui->so_dat->setText(dataTexto(s.date));
+    ui->so_dat->setText(short_date::fixedText(s.date));
     ui->so_num->setText(s.number);
     ui->so_ent->setText(s.time);
     ui->so_gui->setText(s.guide);

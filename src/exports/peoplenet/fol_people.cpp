@@ -19,7 +19,7 @@ namespace rh {
 
 namespace {
 // The name the chosen folder is kept under.
-const QString kForm = QStringLiteral("fol_people");
+const QString kPeopleNetForm = QStringLiteral("fol_people");
 }  // namespace
 
 Tfol_people::Tfol_people(AppContext& ctx, QWidget* parent)
@@ -57,7 +57,7 @@ void Tfol_people::FormShow()
     else if (ui->todas_as_empresas->count() == 0)
         ui->todas_as_empresas->addItem(ctx_.session.empresa.str() + u' ' + ctx_.session.nome_empresa.str().trimmed());
     // The tree opens at the folder this clerk chose last, else Documents.
-    if (!controls_->setFolder(remembered_folder::load(ctx_.session.usuario.str(), kForm)))
+    if (!controls_->setFolder(remembered_folder::load(ctx_.session.usuario.str(), kPeopleNetForm)))
         controls_->setFolder(remembered_folder::defaultFolder());
     QTimer::singleShot(0, ui->diretor, [this] { ui->diretor->setFocus(); });
 }
@@ -66,7 +66,7 @@ void Tfol_people::visualizarClick()
 {
     if (!controls_->checkRanges(ctx_.prompter))
         return;
-    remembered_folder::save(ctx_.session.usuario.str(), kForm, controls_->folder());
+    remembered_folder::save(ctx_.session.usuario.str(), kPeopleNetForm, controls_->folder());
     QList<PeopleNetFile> files;
     const QCheckBox* boxes[6] = {ui->a1, ui->a2, ui->a3, ui->a4, ui->a5, ui->a6};
     const QList<PeopleNetFile> all = PeopleNetExport::allFiles();

@@ -19,7 +19,7 @@ namespace rh {
 
 namespace {
 // The name the chosen folder is kept under.
-const QString kForm = QStringLiteral("fol_exporta_func");
+const QString kSpreadsheetForm = QStringLiteral("fol_exporta_func");
 }  // namespace
 
 Tfol_exporta_func::Tfol_exporta_func(AppContext& ctx, QWidget* parent)
@@ -56,7 +56,7 @@ void Tfol_exporta_func::FormShow()
     else if (ui->todas_as_empresas->count() == 0)
         ui->todas_as_empresas->addItem(ctx_.session.empresa.str() + u' ' + ctx_.session.nome_empresa.str().trimmed());
     // The tree opens at the folder this clerk chose last, else Documents.
-    if (!controls_->setFolder(remembered_folder::load(ctx_.session.usuario.str(), kForm)))
+    if (!controls_->setFolder(remembered_folder::load(ctx_.session.usuario.str(), kSpreadsheetForm)))
         controls_->setFolder(remembered_folder::defaultFolder());
     QTimer::singleShot(0, ui->diretor, [this] { ui->diretor->setFocus(); });
 }
@@ -65,7 +65,7 @@ void Tfol_exporta_func::visualizarClick()
 {
     if (!controls_->checkRanges(ctx_.prompter))
         return;
-    remembered_folder::save(ctx_.session.usuario.str(), kForm, controls_->folder());
+    remembered_folder::save(ctx_.session.usuario.str(), kSpreadsheetForm, controls_->folder());
     ui->status->setMaximum(100);
     ui->status->setValue(0);
     try {

@@ -14,11 +14,6 @@ namespace candidate_list {
 
 namespace {
 
-int position(const QVariant& v)
-{
-    return v.isNull() ? -1 : v.toInt();
-}
-
 QString itemOf(std::initializer_list<const char16_t*> list, int position)
 {
     if (position < 0 || position >= int(list.size()))
@@ -53,8 +48,8 @@ CandidateListRow readRow(const QSqlQuery& q)
     r.numero = q.value(0).toInt();
     r.nome = trimRight(q.value(1).toString());
     r.nascimento = dateValue(q.value(2));
-    r.estadoCivil = position(q.value(3));
-    r.instrucao = position(q.value(4));
+    r.estadoCivil = positionValue(q.value(3));
+    r.instrucao = positionValue(q.value(4));
     r.funcao = trimRight(q.value(5).toString());
     r.bairro = trimRight(q.value(6).toString());
     r.telefone = trimRight(q.value(7).toString());

@@ -13,20 +13,15 @@ using namespace report;
 
 namespace {
 
-int position(const QVariant& v)
-{
-    return v.isNull() ? -1 : v.toInt();
-}
-
 ColumnTable columns()
 {
     ColumnTable c;
     c.add(QStringLiteral("NOME"), QStringLiteral("C_NOM"), 0, 188)
         .add(QStringLiteral("NASCIMENTO"), QStringLiteral("C_CAR2"), 196, 64, Qt::AlignHCenter, formatDate)
         .add(QStringLiteral("EST.CIVIL"), QStringLiteral("C_CAR5"), 266, 62, Qt::AlignLeft,
-             [](const QVariant& v) { return candidate_list::estadoCivil(position(v)); })
+             [](const QVariant& v) { return candidate_list::estadoCivil(positionValue(v)); })
         .add(QStringLiteral("INSTRUÇÃO"), QStringLiteral("C_CAR6"), 334, 58, Qt::AlignLeft,
-             [](const QVariant& v) { return candidate_list::instrucao(position(v)); })
+             [](const QVariant& v) { return candidate_list::instrucao(positionValue(v)); })
         .add(QStringLiteral("FUNÇÃO"), QStringLiteral("F_DE"), 398, 120).overflow(ReportItem::Overflow::Shrink)
         .add(QStringLiteral("BAIRRO"), QStringLiteral("C_END2"), 524, 104)
         .add(QStringLiteral("TELEFONE"), QStringLiteral("C_END6"), 634, 80);

@@ -10,11 +10,6 @@ namespace rh {
 
 namespace {
 
-QVariant text(const QString& s)
-{
-    return s.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(s);
-}
-
 FieldValues fields(const QStringList& names, const QVariantList& values)
 {
     FieldValues out;
@@ -88,7 +83,7 @@ void CandidateDetailStore::writeHistory(int numero, const QStringList& lines, co
     int seq = 0;
     for (const QString& line : lines)
         db_.exec(QStringLiteral("INSERT INTO FOLHISCA (H_NUM, H_SEQ, H_EMP, H_USU, H_FLA) VALUES (?, ?, ?, ?, ?)"),
-                 {numero, ++seq, text(line), text(usuario), flag});
+                 {numero, ++seq, textParam(line), textParam(usuario), flag});
     // A history restricted to its author ("S") is not shown in the change
     // history either: only that it changed.
     const bool restricted = flag == u"S" || (!old.isEmpty() && old.first().flag == u"S");
@@ -144,7 +139,7 @@ void CandidateDetailStore::insert(int numero, const CompanyReference& r)
 {
     Transaction t(db_);
     db_.exec(QStringLiteral("INSERT INTO FOLREFEM (R_NUM, R_NOM, R_FUN) VALUES (?, ?, ?)"),
-             {numero, text(r.nom), text(r.fun)});
+             {numero, textParam(r.nom), textParam(r.fun)});
     ChangeLog(db_).record(candidateTarget(QStringLiteral("FOLREFEM"), numero, r.nom.left(30)), {},
                           fields(kCompanyRefColumns, {r.nom, r.fun}));
     t.commit();
@@ -154,7 +149,7 @@ void CandidateDetailStore::insert(int numero, const PersonalReference& r)
 {
     Transaction t(db_);
     db_.exec(QStringLiteral("INSERT INTO FOLREFPE (P_NUM, P_NOM, P_END, P_ATI, P_TEL) VALUES (?, ?, ?, ?, ?)"),
-             {numero, text(r.nom), text(r.end), text(r.ati), text(r.tel)});
+             {numero, textParam(r.nom), textParam(r.end), textParam(r.ati), textParam(r.tel)});
     ChangeLog(db_).record(candidateTarget(QStringLiteral("FOLREFPE"), numero, r.nom.left(30)), {},
                           fields(kPersonalRefColumns, {r.nom, r.end, r.ati, r.tel}));
     t.commit();
@@ -165,8 +160,8 @@ void CandidateDetailStore::insert(int numero, const Experience& e)
     Transaction t(db_);
     db_.exec(QStringLiteral("INSERT INTO FOLEXPPR (E_NUM, E_EMP, E_END, E_TEL, E_ADM, E_FUN, E_DEM, E_UFU, E_MOT, "
                             "E_SIN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {numero, text(e.emp), text(e.end), text(e.tel), dateParam(e.adm), text(e.fun), dateParam(e.dem),
-              text(e.ufu), text(e.mot), text(e.sin)});
+             {numero, textParam(e.emp), textParam(e.end), textParam(e.tel), dateParam(e.adm), textParam(e.fun),
+              dateParam(e.dem), textParam(e.ufu), textParam(e.mot), textParam(e.sin)});
     ChangeLog(db_).record(candidateTarget(QStringLiteral("FOLEXPPR"), numero, e.emp.left(30)), {},
                           fields(kExperienceColumns, {e.emp, e.end, e.tel, e.adm, e.fun, e.dem, e.ufu, e.mot, e.sin}));
     t.commit();
@@ -186,7 +181,7 @@ void CandidateDetailStore::insert(int numero, const FollowUp& f)
     if (hasFollowUp(numero, f.dat))
         throw DbError(followUpExistsMessage());
     db_.exec(QStringLiteral("INSERT INTO FOLACOMP (A_NUM, A_DAT, A_DES) VALUES (?, ?, ?)"),
-             {numero, dateParam(f.dat), text(f.des)});
+             {numero, dateParam(f.dat), textParam(f.des)});
     ChangeLog(db_).record(candidateTarget(QStringLiteral("FOLACOMP"), numero, ChangeLog::shown(f.dat)), {},
                           fields({QStringLiteral("A_DAT"), QStringLiteral("A_DES")}, {f.dat, f.des}));
     t.commit();
@@ -196,8 +191,9 @@ void CandidateDetailStore::removeCompanyReference(int numero, const QString& nom
 {
     Transaction t(db_);
     recordDeleted(db_, QStringLiteral("FOLREFEM"), kCompanyRefColumns, QStringLiteral("R_NUM = ? AND COALESCE(R_NOM, '') = ?"),
-                  {numero, text(nom)}, numero);
-    db_.exec(QStringLiteral("DELETE FROM FOLREFEM WHERE R_NUM = ? AND COALESCE(R_NOM, '') = ?"), {numero, text(nom)});
+                  {numero, textParam(nom)}, numero);
+    db_.exec(QStringLiteral("DELETE FROM FOLREFEM WHERE R_NUM = ? AND COALESCE(R_NOM, '') = ?"),
+             {numero, textParam(nom)});
     t.commit();
 }
 
@@ -205,8 +201,9 @@ void CandidateDetailStore::removePersonalReference(int numero, const QString& no
 {
     Transaction t(db_);
     recordDeleted(db_, QStringLiteral("FOLREFPE"), kPersonalRefColumns,
-                  QStringLiteral("P_NUM = ? AND COALESCE(P_NOM, '') = ?"), {numero, text(nom)}, numero);
-    db_.exec(QStringLiteral("DELETE FROM FOLREFPE WHERE P_NUM = ? AND COALESCE(P_NOM, '') = ?"), {numero, text(nom)});
+                  QStringLiteral("P_NUM = ? AND COALESCE(P_NOM, '') = ?"), {numero, textParam(nom)}, numero);
+    db_.exec(QStringLiteral("DELETE FROM FOLREFPE WHERE P_NUM = ? AND COALESCE(P_NOM, '') = ?"),
+             {numero, textParam(nom)});
     t.commit();
 }
 
@@ -214,8 +211,9 @@ void CandidateDetailStore::removeExperience(int numero, const QString& emp)
 {
     Transaction t(db_);
     recordDeleted(db_, QStringLiteral("FOLEXPPR"), kExperienceColumns,
-                  QStringLiteral("E_NUM = ? AND COALESCE(E_EMP, '') = ?"), {numero, text(emp)}, numero);
-    db_.exec(QStringLiteral("DELETE FROM FOLEXPPR WHERE E_NUM = ? AND COALESCE(E_EMP, '') = ?"), {numero, text(emp)});
+                  QStringLiteral("E_NUM = ? AND COALESCE(E_EMP, '') = ?"), {numero, textParam(emp)}, numero);
+    db_.exec(QStringLiteral("DELETE FROM FOLEXPPR WHERE E_NUM = ? AND COALESCE(E_EMP, '') = ?"),
+             {numero, textParam(emp)});
     t.commit();
 }
 

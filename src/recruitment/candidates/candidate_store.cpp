@@ -10,17 +10,6 @@ namespace rh {
 
 namespace {
 
-// Text written as empty text (never null) when nothing was typed.
-QVariant text(const QString& s)
-{
-    return s.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(s);
-}
-
-int position(const QVariant& v)
-{
-    return v.isNull() ? -1 : v.toInt();
-}
-
 // The named columns in storage order; the three reserved columns (46, 47
 // and 50) are never named by any statement.
 const char* const kReadColumns =
@@ -36,26 +25,27 @@ const char* const kReadColumns =
 // write them, C_NUM excepted.
 QVariantList leadingValues(const Candidate& c)
 {
-    return {text(c.sit), dateParam(c.dat), text(c.car1), dateParam(c.car2), text(c.car3), c.car4, c.car5,
-            c.car6, c.car7, text(c.fun), c.sal.toVariant(), text(c.end1), text(c.end2), text(c.end3),
-            text(c.end4), text(c.end5), text(c.end6), text(c.pai), text(c.mae), text(c.con1), text(c.con2),
-            dateParam(c.con3), text(c.doc1), text(c.doc1a), text(c.doc1b), text(c.doc2), text(c.doc2a),
-            text(c.doc2b), text(c.doc3), text(c.doc3a), text(c.doc3b), text(c.doc4), dateParam(c.doc4a),
-            text(c.doc4b), text(c.doc5), text(c.doc6), text(c.doc7), text(c.doc7a), text(c.doc8),
-            dateParam(c.doc8a), text(c.doc9), text(c.doc9a)};
+    return {textParam(c.sit), dateParam(c.dat), textParam(c.car1), dateParam(c.car2), textParam(c.car3), c.car4, c.car5,
+            c.car6, c.car7, textParam(c.fun), c.sal.toVariant(), textParam(c.end1), textParam(c.end2),
+            textParam(c.end3), textParam(c.end4), textParam(c.end5), textParam(c.end6), textParam(c.pai),
+            textParam(c.mae), textParam(c.con1), textParam(c.con2), dateParam(c.con3), textParam(c.doc1),
+            textParam(c.doc1a), textParam(c.doc1b), textParam(c.doc2), textParam(c.doc2a), textParam(c.doc2b),
+            textParam(c.doc3), textParam(c.doc3a), textParam(c.doc3b), textParam(c.doc4), dateParam(c.doc4a),
+            textParam(c.doc4b), textParam(c.doc5), textParam(c.doc6), textParam(c.doc7), textParam(c.doc7a),
+            textParam(c.doc8), dateParam(c.doc8a), textParam(c.doc9), textParam(c.doc9a)};
 }
 
 QVariantList dependantValues(const Candidate& c)
 {
     QVariantList v;
     for (const Dependant& d : c.dependentes)
-        v << text(d.nom) << dateParam(d.nas) << text(d.sex);
+        v << textParam(d.nom) << dateParam(d.nas) << textParam(d.sex);
     return v;
 }
 
 QVariantList trailingValues(const Candidate& c)
 {
-    return {dateParam(c.cada), c.fich, text(c.end7), text(c.tel3), text(c.email)};
+    return {dateParam(c.cada), c.fich, textParam(c.end7), textParam(c.tel3), textParam(c.email)};
 }
 
 // Every column the alteration writes, in the order of its values.
@@ -68,8 +58,8 @@ const char* const kWrittenColumns =
 
 QVariantList writtenValues(const Candidate& c)
 {
-    QVariantList v{text(c.nom)};
-    v << leadingValues(c) << text(c.exf) << text(c.indi) << dependantValues(c) << trailingValues(c);
+    QVariantList v{textParam(c.nom)};
+    v << leadingValues(c) << textParam(c.exf) << textParam(c.indi) << dependantValues(c) << trailingValues(c);
     return v;
 }
 
@@ -97,7 +87,7 @@ Candidate candidateFromRecord(const QSqlRecord& r)
 {
     auto s = [&](const char* col) { return r.value(QLatin1String(col)).toString(); };
     auto d = [&](const char* col) { return dateValue(r.value(QLatin1String(col))); };
-    auto p = [&](const char* col) { return position(r.value(QLatin1String(col))); };
+    auto p = [&](const char* col) { return positionValue(r.value(QLatin1String(col))); };
     Candidate c;
     c.nom = s("C_NOM");
     c.numero = r.value(QStringLiteral("C_NUM")).toInt();
@@ -218,8 +208,9 @@ int CandidateStore::insert(Candidate c)
     lockNumbering(db_, QStringLiteral("FOLCANDI"));
     if (c.numero <= 0 || numberTaken(c.numero))
         c.numero = nextNumber();
-    QVariantList v{QString::fromLatin1(kCandidateCompany), text(c.nom), c.numero};
-    v << leadingValues(c) << text(QString()) << text(QString()) << text(c.exf) << text(c.indi) << text(QString())
+    QVariantList v{QString::fromLatin1(kCandidateCompany), textParam(c.nom), c.numero};
+    v << leadingValues(c) << textParam(QString()) << textParam(QString()) << textParam(c.exf) << textParam(c.indi)
+      << textParam(QString())
       << dependantValues(c) << trailingValues(c);
     db_.exec(sql, v);
     ChangeLog(db_).record(candidateTarget(QStringLiteral("FOLCANDI"), c.numero), {}, candidateFieldValues(c));

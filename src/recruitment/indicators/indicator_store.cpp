@@ -10,11 +10,6 @@ namespace rh {
 
 namespace {
 
-QVariant text(const QString& s)
-{
-    return s.isNull() ? QVariant(QString::fromLatin1("")) : QVariant(s);
-}
-
 Indicator fromQuery(const QSqlQuery& q)
 {
     return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
@@ -64,7 +59,7 @@ void IndicatorStore::insert(const Indicator& i)
 {
     Transaction t(db_);
     db_.exec(QStringLiteral("INSERT INTO FOLINDIC (I_NOM, I_FUN, I_PAR) VALUES (?, ?, ?)"),
-             {i.nom, text(i.fun), text(i.par)});
+             {i.nom, textParam(i.fun), textParam(i.par)});
     ChangeLog(db_).record(indicatorTarget(i.nom), {}, indicatorFields(i));
     t.commit();
 }
@@ -85,7 +80,8 @@ SaveOutcome IndicatorStore::update(const Indicator& i, const Indicator& asRead, 
     Transaction t(db_);
     if (const auto found = changedSinceRead(lockedRow(i.nom), asRead, storedNow))
         return *found;
-    db_.exec(QStringLiteral("UPDATE FOLINDIC SET I_FUN = ?, I_PAR = ? WHERE I_NOM = ?"), {text(i.fun), text(i.par), i.nom});
+    db_.exec(QStringLiteral("UPDATE FOLINDIC SET I_FUN = ?, I_PAR = ? WHERE I_NOM = ?"),
+             {textParam(i.fun), textParam(i.par), i.nom});
     ChangeLog(db_).record(indicatorTarget(i.nom), indicatorFields(asRead), indicatorFields(i));
     t.commit();
     return SaveOutcome::Written;

@@ -48,4 +48,9 @@ void text(Band& band, const QString& name, const QRectF& r, const QString& t, do
     band.label(name, r, t).setFont(sansFont(points, bold));
 }
 
+QString numbered(const char* prefix, int i)
+{
+    return QLatin1String(prefix) + QString::number(i);
+}
+
 }  // namespace rh::card_items

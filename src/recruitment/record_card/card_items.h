@@ -23,6 +23,8 @@ void line(report::Band& band, const QString& name, const QString& caption, doubl
 // the caption.
 double check(report::Band& band, const QString& name, double x, double y, const QString& caption,
              double captionWidth, double points = 8);
+// An item name numbered from a prefix: numbered("dep_nom", 2) is "dep_nom2".
+QString numbered(const char* prefix, int i);
 // A plain text.
 void text(report::Band& band, const QString& name, const QRectF& r, const QString& text, double points = 8.5,
           bool bold = false);

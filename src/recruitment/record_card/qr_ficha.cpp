@@ -1,5 +1,6 @@
 #include "recruitment/record_card/qr_ficha.h"
 
+#include "core/short_date.h"
 #include "recruitment/record_card/card_items.h"
 #include "recruitment/record_card/card_marks.h"
 #include "report/list_row_source.h"
@@ -12,11 +13,6 @@ using namespace report;
 using card_items::box;
 
 namespace {
-
-QString date(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
 
 // The street of the company, with its number when it is more than 0.
 QString street(const CardCompany& e)
@@ -149,7 +145,7 @@ void Tqr_ficha::fill(Band& b, const CardCandidate& cc)
     b.setText(QStringLiteral("c_end2"), c.end2);
     b.setText(QStringLiteral("c_end4"), c.end4);
     b.setText(QStringLiteral("c_end3"), c.end3);
-    b.setText(QStringLiteral("c_car2"), date(c.car2));
+    b.setText(QStringLiteral("c_car2"), short_date::fixedText(c.car2));
     b.setText(QStringLiteral("c_car1"), c.car1);
     b.setText(QStringLiteral("c_car6"), card_marks::instrucao(c.car6));
     b.setText(QStringLiteral("c_car5"), card_marks::estadoCivil(c.car5));
@@ -166,7 +162,7 @@ void Tqr_ficha::fill(Band& b, const CardCandidate& cc)
     b.setText(QStringLiteral("c_doc3"), c.doc3);
     b.setText(QStringLiteral("c_doc4"), c.doc4);
     b.setText(QStringLiteral("c_doc4b"), c.doc4b);
-    b.setText(QStringLiteral("c_doc4a"), date(c.doc4a));
+    b.setText(QStringLiteral("c_doc4a"), short_date::fixedText(c.doc4a));
     b.setText(QStringLiteral("c_doc5"), c.doc5);
 }
 

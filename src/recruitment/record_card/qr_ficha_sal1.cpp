@@ -1,5 +1,6 @@
 #include "recruitment/record_card/qr_ficha_sal1.h"
 
+#include "core/short_date.h"
 #include "recruitment/record_card/card_items.h"
 #include "recruitment/record_card/card_marks.h"
 #include "report/list_row_source.h"
@@ -11,21 +12,8 @@ namespace rh {
 using namespace report;
 using card_items::check;
 using card_items::line;
+using card_items::numbered;
 using card_items::text;
-
-namespace {
-
-QString date(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-QString name(const char* prefix, int i)
-{
-    return QLatin1String(prefix) + QString::number(i);
-}
-
-}  // namespace
 
 Tqr_ficha_sal1::Tqr_ficha_sal1(const QList<CardCompany>& companies, const QString& empresa)
     : BandedReport(title())
@@ -36,10 +24,10 @@ Tqr_ficha_sal1::Tqr_ficha_sal1(const QList<CardCompany>& companies, const QStrin
     // Approval of three divisions and of the general director.
     for (int i = 0; i < 3; ++i) {
         const double y = 2 + i * 20;
-        text(d, name("divisao", i + 1), {0, y, 170, 13}, QStringLiteral("DIVISÃO_______________"), 8.5);
-        text(d, name("divisao_data", i + 1), {172, y, 80, 13}, QStringLiteral("____/____/______"), 8.5);
-        check(d, name("apr", i + 1), 262, y, QStringLiteral("APR"), 28);
-        check(d, name("rep", i + 1), 306, y, QStringLiteral("REP ______________"), 110);
+        text(d, numbered("divisao", i + 1), {0, y, 170, 13}, QStringLiteral("DIVISÃO_______________"), 8.5);
+        text(d, numbered("divisao_data", i + 1), {172, y, 80, 13}, QStringLiteral("____/____/______"), 8.5);
+        check(d, numbered("apr", i + 1), 262, y, QStringLiteral("APR"), 28);
+        check(d, numbered("rep", i + 1), 306, y, QStringLiteral("REP ______________"), 110);
     }
     text(d, QStringLiteral("diretor"), {0, 66, 110, 13}, QStringLiteral("DIRETOR GERAL"), 8.5, true);
     text(d, QStringLiteral("diretor_data"), {112, 66, 90, 13}, QStringLiteral("____/____/______"), 8.5);
@@ -64,8 +52,8 @@ Tqr_ficha_sal1::Tqr_ficha_sal1(const QList<CardCompany>& companies, const QStrin
     double x = 64;
     for (int i = 0; i < boxes.size(); ++i) {
         const QString caption = boxes.at(i).nomeCurto().isEmpty() ? boxes.at(i).codigo : boxes.at(i).nomeCurto();
-        x = check(d, name("empresa", i + 1), x, 92, caption, 0, 7.5) + 10;
-        d.setChecked(name("empresa", i + 1), boxes.at(i).codigo == empresa);
+        x = check(d, numbered("empresa", i + 1), x, 92, caption, 0, 7.5) + 10;
+        d.setChecked(numbered("empresa", i + 1), boxes.at(i).codigo == empresa);
     }
     text(d, QStringLiteral("r_inscricao"), {0, 114, 130, 13}, QStringLiteral("Ficha de inscrição para:"), 8.5, true);
     x = check(d, QStringLiteral("cobrador"), 134, 114, QStringLiteral("COBRADOR"), 62) + 8;
@@ -102,7 +90,7 @@ Tqr_ficha_sal1::Tqr_ficha_sal1(const QList<CardCompany>& companies, const QStrin
     x = 72;
     const char16_t* civil[] = {u"Solteiro", u"Casado", u"Viúvo", u"Divorciado", u"Outros"};
     for (int i = 0; i < 5; ++i)
-        x = check(d, name("civil", i + 1), x, 274, QString::fromUtf16(civil[i]), 58) + 6;
+        x = check(d, numbered("civil", i + 1), x, 274, QString::fromUtf16(civil[i]), 58) + 6;
     line(d, QStringLiteral("c_end1"), QStringLiteral("Endereço:"), 0, 296, 52, 590);
     line(d, QStringLiteral("numero"), QStringLiteral("Nº"), 600, 296, 16, w - 600);
     line(d, QStringLiteral("c_end2"), QStringLiteral("Bairro:"), 0, 318, 40, 250);
@@ -121,14 +109,14 @@ Tqr_ficha_sal1::Tqr_ficha_sal1(const QList<CardCompany>& companies, const QStrin
     d.frame(QStringLiteral("filhos_f"), {0, 456, 22, 112}, 0.6);
     const QString filhos = QStringLiteral("FILHOS");
     for (int i = 0; i < filhos.size(); ++i)
-        d.label(name("filhos_", i), {0, 462.0 + i * 17, 22, 14}, filhos.mid(i, 1), Qt::AlignHCenter)
+        d.label(numbered("filhos_", i), {0, 462.0 + i * 17, 22, 14}, filhos.mid(i, 1), Qt::AlignHCenter)
             .setFont(sansFont(8.5, true));
     for (int i = 0; i < 5; ++i) {
         const double y = 462 + i * 21;
-        line(d, name("dep_nom", i + 1), QString(), 30, y, 0, 430);
-        line(d, name("dep_nas", i + 1), QStringLiteral("Nasc"), 470, y, 28, 110);
-        x = check(d, name("dep_masc", i + 1), 592, y, QStringLiteral("Masc"), 30) + 4;
-        check(d, name("dep_fem", i + 1), x, y, QStringLiteral("Fem"), 26);
+        line(d, numbered("dep_nom", i + 1), QString(), 30, y, 0, 430);
+        line(d, numbered("dep_nas", i + 1), QStringLiteral("Nasc"), 470, y, 28, 110);
+        x = check(d, numbered("dep_masc", i + 1), 592, y, QStringLiteral("Masc"), 30) + 4;
+        check(d, numbered("dep_fem", i + 1), x, y, QStringLiteral("Fem"), 26);
     }
 
     // 3. Documents.
@@ -153,8 +141,8 @@ Tqr_ficha_sal1::Tqr_ficha_sal1(const QList<CardCompany>& companies, const QStrin
     const char16_t* kinds[] = {u"Cursando", u"Completo", u"Incompleto", u"Manhã", u"Tarde", u"Noite"};
     for (int b = 0; b < 3; ++b) {
         const double bx = b * 240;
-        d.frame(name("grau_f", b + 1), {bx, 736, 230, 70}, 0.6);
-        check(d, name("grau", b + 1), bx + 6, 740, QString::fromUtf16(blocks[b]), 60);
+        d.frame(numbered("grau_f", b + 1), {bx, 736, 230, 70}, 0.6);
+        check(d, numbered("grau", b + 1), bx + 6, 740, QString::fromUtf16(blocks[b]), 60);
         for (int k = 0; k < 6; ++k)
             check(d, QStringLiteral("grau%1_%2").arg(b + 1).arg(k + 1), bx + 6 + (k % 3) * 74, 762.0 + (k / 3) * 20,
                   QString::fromUtf16(kinds[k]), 58, 7.5);
@@ -210,11 +198,11 @@ void Tqr_ficha_sal1::fill(Band& b, const CardCandidate& cc)
     b.setChecked(QStringLiteral("feminino"), c.car1 != u"M");
     b.setChecked(QStringLiteral("exf_sim"), c.exf == u"S");
     b.setChecked(QStringLiteral("exf_nao"), c.exf != u"S");
-    b.setText(QStringLiteral("c_car2"), date(c.car2));
+    b.setText(QStringLiteral("c_car2"), short_date::fixedText(c.car2));
     b.setText(QStringLiteral("c_car3"), c.car3);
     const int civil = card_marks::caixaEstadoCivil(c.car5);
     for (int i = 0; i < 5; ++i)
-        b.setChecked(name("civil", i + 1), civil == i);
+        b.setChecked(numbered("civil", i + 1), civil == i);
     b.setText(QStringLiteral("c_end1"), c.end1);
     b.setText(QStringLiteral("c_end2"), c.end2);
     b.setText(QStringLiteral("c_end4"), c.end4);
@@ -229,17 +217,18 @@ void Tqr_ficha_sal1::fill(Band& b, const CardCandidate& cc)
     for (int i = 0; i < 5; ++i) {
         const Dependant& dep = c.dependentes[i];
         const bool named = !dep.nom.trimmed().isEmpty();
-        b.setText(name("dep_nom", i + 1), dep.nom);
-        b.setText(name("dep_nas", i + 1), date(dep.nas));
-        b.setChecked(name("dep_masc", i + 1), named && dep.sex == u"M");
-        b.setChecked(name("dep_fem", i + 1), named && dep.sex != u"M");
+        b.setText(numbered("dep_nom", i + 1), dep.nom);
+        b.setText(numbered("dep_nas", i + 1), short_date::fixedText(dep.nas));
+        b.setChecked(numbered("dep_masc", i + 1), named && dep.sex == u"M");
+        b.setChecked(numbered("dep_fem", i + 1), named && dep.sex != u"M");
     }
 
+    const QString doc4a = short_date::fixedText(c.doc4a);
     const QString docs[][2] = {
         {QStringLiteral("c_doc7"), c.doc7},   {QStringLiteral("c_doc7a"), c.doc7a}, {QStringLiteral("c_doc1"), c.doc1},
         {QStringLiteral("c_doc1a"), c.doc1a}, {QStringLiteral("c_doc5"), c.doc5},   {QStringLiteral("c_doc2"), c.doc2},
         {QStringLiteral("c_doc2a"), c.doc2a}, {QStringLiteral("c_doc2b"), c.doc2b}, {QStringLiteral("c_doc3"), c.doc3},
-        {QStringLiteral("c_doc3a"), c.doc3a}, {QStringLiteral("c_doc4"), c.doc4},   {QStringLiteral("c_doc4a"), date(c.doc4a)},
+        {QStringLiteral("c_doc3a"), c.doc3a}, {QStringLiteral("c_doc4"), c.doc4},   {QStringLiteral("c_doc4a"), doc4a},
         {QStringLiteral("c_doc4b"), c.doc4b}, {QStringLiteral("c_doc6"), c.doc6},   {QStringLiteral("c_doc9"), c.doc9},
         {QStringLiteral("c_doc9a"), c.doc9a},
     };
@@ -248,7 +237,7 @@ void Tqr_ficha_sal1::fill(Band& b, const CardCandidate& cc)
 
     const card_marks::Escolaridade e = card_marks::escolaridade(c.car6);
     for (int g = 0; g < 3; ++g) {
-        b.setChecked(name("grau", g + 1), e.bloco == g);
+        b.setChecked(numbered("grau", g + 1), e.bloco == g);
         for (int k = 0; k < 6; ++k)
             b.setChecked(QStringLiteral("grau%1_%2").arg(g + 1).arg(k + 1),
                          e.bloco == g && ((k == 1 && e.completo) || (k == 2 && !e.completo)));

@@ -9,16 +9,8 @@ namespace rh {
 using namespace report;
 using card_items::check;
 using card_items::line;
+using card_items::numbered;
 using card_items::text;
-
-namespace {
-
-QString name(const char* prefix, int i)
-{
-    return QLatin1String(prefix) + QString::number(i);
-}
-
-}  // namespace
 
 Tqr_ficha_sal2::Tqr_ficha_sal2(const QList<CardCompany>& companies, const QString& empresa)
     : BandedReport(title())
@@ -29,7 +21,7 @@ Tqr_ficha_sal2::Tqr_ficha_sal2(const QList<CardCompany>& companies, const QStrin
                     QStringLiteral("5. INDIQUE OS 3 ÚLTIMOS EMPREGOS DE CARTEIRA ASSINADA:"));
     for (int i = 0; i < 3; ++i) {
         const double y = 24 + i * 170;
-        const QString p = name("emp", i + 1) + u'_';
+        const QString p = numbered("emp", i + 1) + u'_';
         line(d, p + QStringLiteral("empresa"), QStringLiteral("5.%1) Empresa:").arg(i + 1), 0, y, 74, 480);
         line(d, p + QStringLiteral("tels"), QStringLiteral("Tels.:"), 490, y, 32, w - 490);
         line(d, p + QStringLiteral("endereco"), QStringLiteral("Endereço:"), 0, y + 22, 52, w);
@@ -45,7 +37,7 @@ Tqr_ficha_sal2::Tqr_ficha_sal2(const QList<CardCompany>& companies, const QStrin
     }
     text(d, QStringLiteral("r_observacoes"), {0, 534, 100, 13}, QStringLiteral("Observações:"), 8.5, true);
     for (int i = 0; i < 8; ++i)
-        line(d, name("obs", i + 1), QString(), 0, 554.0 + i * 20, 0, w);
+        line(d, numbered("obs", i + 1), QString(), 0, 554.0 + i * 20, 0, w);
 
     double x = 0;
     const double y1 = 722;
@@ -71,7 +63,7 @@ Tqr_ficha_sal2::Tqr_ficha_sal2(const QList<CardCompany>& companies, const QStrin
         for (const CardCompany& k : companies)
             if (k.codigo == caption && !k.nomeCurto().isEmpty())
                 caption = k.nomeCurto();
-        x = check(d, name("trabalhou", ++n), x, y1 + 88, caption, 0, 7.5) + 8;
+        x = check(d, numbered("trabalhou", ++n), x, y1 + 88, caption, 0, 7.5) + 8;
     }
     line(d, QStringLiteral("qual_funcao"), QStringLiteral("Qual Função ?"), 0, y1 + 110, 70, 300);
     line(d, QStringLiteral("periodo_de"), QStringLiteral("Período:"), 310, y1 + 110, 44, 160);

@@ -9,7 +9,7 @@ namespace rh {
 
 namespace {
 
-ReferralPerson fromQuery(const QSqlQuery& q)
+ReferralPerson personFrom(const QSqlQuery& q)
 {
     auto s = [&q](int i) { return trimRight(q.value(i).toString()); };
     return {s(0), s(1), s(2), dateValue(q.value(3)), s(4), s(5)};
@@ -56,7 +56,7 @@ QList<ReferralPerson> ReferralStore::employeesWhere(const QString& condition, co
                            params);
     QList<ReferralPerson> out;
     while (fetchNext(q))
-        out << fromQuery(q);
+        out << personFrom(q);
     return out;
 }
 
@@ -94,7 +94,7 @@ QList<ReferralPerson> ReferralStore::candidates(const QList<int>& numeros)
                            params);
     QList<ReferralPerson> out;
     while (fetchNext(q))
-        out << fromQuery(q);
+        out << personFrom(q);
     return out;
 }
 

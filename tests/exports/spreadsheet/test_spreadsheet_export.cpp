@@ -233,7 +233,8 @@ private Q_SLOTS:
         QCOMPARE(progress.first(), 70000);
         QCOMPARE(progress.last(), 70000);
         QString error;
-        const QList<XlsSheet> sheets = readXls(dir.filePath(QStringLiteral("EXP_FUNC.XLS")), true, &error);
+        // The three columns compared below (the small cases compare them all).
+        const QList<XlsSheet> sheets = readXls(dir.filePath(QStringLiteral("EXP_FUNC.XLS")), true, &error, 3);
         QVERIFY2(sheets.size() == 2, qPrintable(error));
         QCOMPARE(sheets.at(0).name, QStringLiteral("001"));
         QCOMPARE(sheets.at(1).name, QStringLiteral("001 (2)"));

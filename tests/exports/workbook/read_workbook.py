@@ -3,7 +3,8 @@
 {"sheets": [{"name", "nrows", "ncols", "cells": [[text, ...], ...],
              "types": [[xlrd cell type, ...]], "fonts": [[points, ...]],
              "widths": [column width, ...]}]}
-With --values only the texts and types (quicker for large files)."""
+With --values only the texts and types (quicker for large files); with
+--columns=N only the first N columns of each row."""
 import json
 import sys
 
@@ -13,6 +14,8 @@ import xlrd
 def main():
     args = sys.argv[1:]
     values_only = "--values" in args
+    limits = [int(a.split("=", 1)[1]) for a in args if a.startswith("--columns=")]
+    width = limits[0] if limits else None
     path = [a for a in args if not a.startswith("--")][0]
     book = xlrd.open_workbook(path, formatting_info=not values_only)
     out = {"sheets": []}
@@ -24,7 +27,7 @@ def main():
             s["widths"] = [sheet.colinfo_map[c].width if c in sheet.colinfo_map else None
                            for c in range(sheet.ncols)]
         for r in range(sheet.nrows):
-            row = sheet.row(r)
+            row = sheet.row(r)[:width]
             s["cells"].append([c.value for c in row])
             s["types"].append([c.ctype for c in row])
             if not values_only:

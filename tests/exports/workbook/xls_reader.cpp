@@ -6,12 +6,14 @@
 
 namespace rh::test {
 
-QList<XlsSheet> readXls(const QString& path, bool valuesOnly, QString* error)
+QList<XlsSheet> readXls(const QString& path, bool valuesOnly, QString* error, int columns)
 {
     QProcess p;
     QStringList args{QStringLiteral(RH_XLS_READER), path};
     if (valuesOnly)
         args << QStringLiteral("--values");
+    if (columns >= 0)
+        args << QStringLiteral("--columns=%1").arg(columns);
     // Debian's python modules live with the system interpreter.
     p.start(QStringLiteral("/usr/bin/python3"), args);
     p.waitForFinished(600000);

@@ -17,7 +17,9 @@ struct XlsSheet {
 };
 
 // Reads `path` with xlrd; fails the calling test when the reader refuses
-// the file. `valuesOnly` skips the formats (quicker for large files).
-QList<XlsSheet> readXls(const QString& path, bool valuesOnly = false, QString* error = nullptr);
+// the file. `valuesOnly` skips the formats (quicker for large files);
+// `columns` >= 0 keeps only that many columns of each row (`rows` and
+// `columns` still count the whole sheet).
+QList<XlsSheet> readXls(const QString& path, bool valuesOnly = false, QString* error = nullptr, int columns = -1);
 
 }  // namespace rh::test
