@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 #include "core/database.h"
 #include "core/progress.h"
+#include "core/row_reader.h"
 #include "core/routines.h"
 #include "core/safe_file.h"
 #include "core/session.h"
@@ -165,7 +166,7 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
         // its rows when another statement runs on the connection.
         const auto vacations = store.latestVacations(vacationColumns);
         const auto hours = store.workingHours(hoursColumns);
-        QSqlQuery q = store.open(selection);
+        const std::unique_ptr<RowReader> q = store.open(selection);
         if (!out.open(&result.error))
             return result;
 
@@ -186,19 +187,19 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
 
         // 4. Each employee.
         qint64 read = 0;
-        while (fetchNext(q)) {
+        while (q->next()) {
             if (progress_)
                 progress_->check(readingPhase(), ++read);
-            const int state = q.value(SelectionStore::Cat_At).toInt();
-            if (request.inhibitDismissed && dateValue(q.value(SelectionStore::Dde)).isValid() && state == 0)
+            const int state = q->integer(SelectionStore::Cat_At);
+            if (request.inhibitDismissed && q->date(SelectionStore::Dde).isValid() && state == 0)
                 continue;
             ++result.employees;
             const QString key = trimRight(
-                q.value(request.summaryKind == 2 ? SelectionStore::Fun : SelectionStore::Ccu).toString());
+                q->text(request.summaryKind == 2 ? SelectionStore::Fun : SelectionStore::Ccu));
             SummaryFigures& f = sums[key];
-            if (state >= 0 && state <= 2 && !q.value(SelectionStore::Cat_At).isNull()) {
+            if (state >= 0 && state <= 2 && !q->isNull(SelectionStore::Cat_At)) {
                 f.count[state] += 1;
-                f.sum[state] += Money::fromVariant(q.value(SelectionStore::Sat));
+                f.sum[state] += q->money(SelectionStore::Sat);
             }
             if (!listing)
                 continue;
@@ -210,7 +211,7 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
                 listingHeader();
                 counter = 5;
             }
-            const QString code = trimRight(q.value(SelectionStore::Cod).toString());
+            const QString code = trimRight(q->text(SelectionStore::Cod));
             const VacationRow* vacation = nullptr;
             if (!vacationColumns.isEmpty()) {
                 const auto it = vacations.constFind(code);
@@ -219,8 +220,8 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
             }
             const QStringList* hoursRow = nullptr;
             if (!hoursColumns.isEmpty()) {
-                const QString c13 = trimRight(q.value(SelectionStore::C13).toString());
-                auto it = hours.constFind(trimRight(q.value(SelectionStore::Emp).toString()) + QLatin1Char('|') + c13);
+                const QString c13 = trimRight(q->text(SelectionStore::C13));
+                auto it = hours.constFind(trimRight(q->text(SelectionStore::Emp)) + QLatin1Char('|') + c13);
                 if (it == hours.constEnd())
                     it = hours.constFind(QLatin1Char('|') + c13);
                 if (it != hours.constEnd())
@@ -234,7 +235,7 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
                 bool present = true;
                 switch (p.source) {
                 case Source::Employee:
-                    value = p.index >= 0 ? q.value(p.index) : QVariant();
+                    value = p.index >= 0 ? q->value(p.index) : QVariant();
                     break;
                 case Source::Vacation:
                     present = vacation != nullptr;
