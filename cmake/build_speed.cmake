@@ -1,5 +1,5 @@
 # How RH builds fast on a small machine (two cores): a build type for the
-# tests, unity builds, precompiled headers, the mold linker and a compiler
+# tests, unity builds, precompiled headers, the lld linker and a compiler
 # cache.
 #
 # Build types:
@@ -13,12 +13,16 @@
 # (The Quick flags are set before project(), in CMakeLists.txt, so that
 # they are not created empty.)
 
-# mold links the seventy test programs in a fraction of ld's time.
-option(RH_MOLD "Link with mold when it is installed" ON)
-if(RH_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
-  find_program(RH_MOLD_PROGRAM mold)
-  if(RH_MOLD_PROGRAM)
-    add_link_options(-fuse-ld=mold)
+# lld links the seventy test programs in a fraction of ld's time. (mold
+# 1.10, Debian 12's, was used before: it places the read-only-after-start
+# segment of a program with a one-byte thread-local variable, as the message
+# log has, on a page it does not map, and such a program fails to start with
+# "cannot apply additional memory protection after relocation".)
+option(RH_LLD "Link with lld when it is installed" ON)
+if(RH_LLD AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  find_program(RH_LLD_PROGRAM ld.lld)
+  if(RH_LLD_PROGRAM)
+    add_link_options(-fuse-ld=lld)
   endif()
 endif()
 

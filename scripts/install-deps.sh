@@ -3,7 +3,7 @@
 # some are missing (safe to run again). Needs root (or sudo).
 set -euo pipefail
 PACKAGES=(
-  cmake ninja-build g++ pkg-config ccache mold
+  cmake ninja-build g++ pkg-config ccache lld
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libsqlite3-dev
   fonts-liberation2 poppler-utils cups-client cups-daemon cups-filters
   postgresql openssl xvfb xauth imagemagick

@@ -35,6 +35,7 @@ public:
 private:
     TestDatabase() = default;
     QString backend_;
+    Schema schema_ = Schema::All;
     QTemporaryDir dir_;
     DbSettings settings_;
     QString pgSchema_;
