@@ -82,6 +82,38 @@ struct BulkInsert::Native {
     }
 };
 
+// PostgreSQL: the rows gathered column by column into array texts, each
+// column's array bound as one parameter and unnested by the server, a few
+// hundred rows a statement (Qt's driver writes every bound value into the
+// statement's text: twelve a statement instead of twelve a row).
+struct BulkInsert::Arrays {
+    static constexpr int kRows = 250;
+    std::vector<QString> values;       // "{…", one per column
+    std::vector<const char*> types;    // each column's SQL type, from its values
+    int rows = 0;
+    QSqlQuery query;                   // prepared with the first statement
+    bool prepared = false;
+
+    // `value` as the next element of `column`'s array; nullptr for NULL.
+    void add(int column, const QString* value, const char* type)
+    {
+        types[column] = type;
+        QString& a = values[column];
+        a += rows == 0 ? u'{' : u',';
+        if (!value) {
+            a += QLatin1String("NULL");
+            return;
+        }
+        a += u'"';
+        for (const QChar c : *value) {
+            if (c == u'"' || c == u'\\')
+                a += u'\\';
+            a += c;
+        }
+        a += u'"';
+    }
+};
+
 BulkInsert::BulkInsert(Database& db, const QString& table, const QStringList& columns)
     : db_(db), table_(table), columns_(columns)
 {
@@ -96,6 +128,12 @@ BulkInsert::BulkInsert(Database& db, const QString& table, const QStringList& co
         }
         return;
     }
+    if (db.dialect().isPostgres()) {
+        arrays_ = new Arrays;
+        arrays_->values.resize(columns.size());
+        arrays_->types.resize(columns.size());
+        return;
+    }
     // Many rows per statement where the database takes a list of values.
     perStatement_ = db.dialect().isOracle() ? 1 : 50;
     full_ = prepare(perStatement_);
@@ -108,6 +146,7 @@ BulkInsert::~BulkInsert()
         sqlite3_finalize(native_->statement);
         delete native_;
     }
+    delete arrays_;
 }
 
 QString BulkInsert::statement(int rows) const
@@ -139,6 +178,10 @@ void BulkInsert::add(const QVariant& value)
 
 BulkInsert& BulkInsert::text(const QString& value)
 {
+    if (arrays_) {
+        arrays_->add(column_++, value.isNull() ? nullptr : &value, "varchar");
+        return *this;
+    }
     if (!native_) {
         add(value);
         return *this;
@@ -161,6 +204,11 @@ BulkInsert& BulkInsert::text(const QString& value)
 
 BulkInsert& BulkInsert::integer(int value)
 {
+    if (arrays_) {
+        const QString text = QString::number(value);
+        arrays_->add(column_++, &text, "integer");
+        return *this;
+    }
     if (!native_) {
         add(value);
         return *this;
@@ -171,6 +219,11 @@ BulkInsert& BulkInsert::integer(int value)
 
 BulkInsert& BulkInsert::money(const Money& value)
 {
+    if (arrays_) {
+        const QString text = value.toString();
+        arrays_->add(column_++, &text, "numeric");
+        return *this;
+    }
     if (!native_) {
         add(value.toVariant());
         return *this;
@@ -182,6 +235,11 @@ BulkInsert& BulkInsert::money(const Money& value)
 
 BulkInsert& BulkInsert::date(const QDate& value)
 {
+    if (arrays_) {
+        const QString text = value.isValid() ? value.toString(Qt::ISODate) : QString();
+        arrays_->add(column_++, value.isValid() ? &text : nullptr, "date");
+        return *this;
+    }
     if (!native_) {
         add(dateParam(value));
         return *this;
@@ -210,13 +268,47 @@ void BulkInsert::endRow()
         ++written_;
         return;
     }
+    if (arrays_) {
+        if (++arrays_->rows == Arrays::kRows)
+            writeArrays();
+        return;
+    }
     if (pending_.size() == perStatement_ * columns_.size())
         execute(full_, perStatement_);
 }
 
+void BulkInsert::writeArrays()
+{
+    Arrays& a = *arrays_;
+    if (a.rows == 0)
+        return;
+    if (!a.prepared) {
+        QStringList unnest;
+        for (const char* type : a.types)
+            unnest << QStringLiteral("?::%1[]").arg(QLatin1String(type));
+        a.query = QSqlQuery(db_.handle());
+        if (!a.query.prepare(QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")
+                                 .arg(table_, columns_.join(QStringLiteral(", ")), unnest.join(QStringLiteral(", ")))))
+            throw DbError(a.query.lastError().text());
+        a.prepared = true;
+    }
+    for (qsizetype i = 0; i < qsizetype(a.values.size()); ++i) {
+        a.values[i] += u'}';
+        a.query.bindValue(int(i), a.values[i]);
+    }
+    if (!a.query.exec())
+        throw DbError(a.query.lastError().text());
+    written_ += a.rows;
+    a.rows = 0;
+    for (QString& v : a.values)
+        v.resize(0);
+}
+
 void BulkInsert::finish()
 {
-    if (native_ || pending_.isEmpty())
+    if (arrays_)
+        writeArrays();
+    if (native_ || arrays_ || pending_.isEmpty())
         return;
     const int rows = int(pending_.size() / columns_.size());
     QSqlQuery partial = prepare(rows);

@@ -23,7 +23,8 @@ class Money;
 // The values reach the table exactly as the same QVariants bound through
 // Database::exec would. On SQLite each row is bound straight into one
 // prepared statement of the library (Qt's driver formats a placeholder name
-// for every value it binds); elsewhere rows go in statements of many rows.
+// for every value it binds); on PostgreSQL each column of a few hundred rows
+// goes as one array; elsewhere rows go in statements of many rows.
 class BulkInsert {
 public:
     BulkInsert(Database& db, const QString& table, const QStringList& columns);
@@ -47,7 +48,9 @@ public:
 
 private:
     struct Native;
+    struct Arrays;
     void add(const QVariant& value);
+    void writeArrays();
     QString statement(int rows) const;
     QSqlQuery prepare(int rows) const;
     void execute(QSqlQuery& q, int rows);
@@ -56,6 +59,7 @@ private:
     QString table_;
     QStringList columns_;
     Native* native_ = nullptr;   // the SQLite statement, when there is one
+    Arrays* arrays_ = nullptr;   // PostgreSQL's column arrays
     int column_ = 0;
     int perStatement_ = 1;
     QSqlQuery full_;

@@ -195,9 +195,10 @@ void TestDatabaseLayer::bulkInsertStoresAsBoundValues()
     auto t = TestDatabase::create(backend, TestDatabase::Schema::Base);
     QVERIFY(t);
     Database& db = t->db();
-    // Texts with accents and quotes, characters of three and four bytes,
+    // Texts with accents, quotes, backslashes, braces and commas, characters
+    // of three and four bytes,
     // empty and null ones, null and valid
-    // dates, negative, fractional and large amounts; 120 rows take more
+    // dates, negative, fractional and large amounts; 600 rows take more
     // than one statement where rows go many to a statement, the last one
     // partial.
     struct Row {
@@ -206,14 +207,14 @@ void TestDatabaseLayer::bulkInsertStoresAsBoundValues()
         int avos;
         const char* amount;
     };
-    const Row kinds[] = {{QStringLiteral("JOSUÉ D'ÁVILA; --"), QStringLiteral("MOTORISTA"), QDate(1992, 1, 6), 17, "4370.4161"},
+    const Row kinds[] = {{QStringLiteral("JOSUÉ D'ÁVILA; --"), QStringLiteral("A \"B\" \\ {C},D"), QDate(1992, 1, 6), 17, "4370.4161"},
                          {QString(), QString(), QDate(), 0, "-0.0001"},
                          {QStringLiteral(""), QStringLiteral(" "), QDate(2025, 12, 31), 24, "12345678.5"},
                          {QStringLiteral("ANA € 𝄞"), QStringLiteral("FISCAL"), QDate(2000, 2, 29), -1, "100"}};
     const QStringList columns{QStringLiteral("FT_USU"), QStringLiteral("FT_COD"), QStringLiteral("FT_NOM"),
                               QStringLiteral("FT_FUN"), QStringLiteral("FT_ADM"), QStringLiteral("FT_AVO"),
                               QStringLiteral("FT_VLR"), QStringLiteral("FT_INS")};
-    const int count = 120;
+    const int count = 600;
     {
         Transaction tr(db);
         BulkInsert insert(db, QStringLiteral("FOLFERIAS_TEMP"), columns);
