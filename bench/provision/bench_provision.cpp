@@ -38,7 +38,10 @@ QString phases(Database& db, const RunRequest& request)
     ProvisionStore store(db);
     QElapsedTimer t;
     QStringList parts;
-    auto lap = [&](const char* what) { parts << QStringLiteral("%1 %2 ms").arg(QLatin1String(what)).arg(t.nsecsElapsed() / 1e6, 0, 'f', 1); t.restart(); };
+    auto lap = [&](const char* what) {
+        parts << QStringLiteral("%1 %2 ms").arg(QLatin1String(what)).arg(t.nsecsElapsed() / 1e6, 0, 'f', 1);
+        t.restart();
+    };
     t.start();
     const TaxTable taxes = store.taxTable(request.options.reference);
     {

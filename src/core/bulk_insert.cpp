@@ -25,8 +25,10 @@ int isoDate(const QDate& d, char* out)
         std::memcpy(out, t.constData(), n);
         return n;
     }
-    const char text[10] = {char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10),
-                           '-', char('0' + m / 10), char('0' + m % 10), '-', char('0' + day / 10), char('0' + day % 10)};
+    const char text[10] = {char('0' + y / 1000),  char('0' + y / 100 % 10), char('0' + y / 10 % 10),
+                           char('0' + y % 10),    '-',                      char('0' + m / 10),
+                           char('0' + m % 10),    '-',                      char('0' + day / 10),
+                           char('0' + day % 10)};
     std::memcpy(out, text, 10);
     return 10;
 }

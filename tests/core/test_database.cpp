@@ -207,7 +207,8 @@ void TestDatabaseLayer::bulkInsertStoresAsBoundValues()
         int avos;
         const char* amount;
     };
-    const Row kinds[] = {{QStringLiteral("JOSUÉ D'ÁVILA; --"), QStringLiteral("A \"B\" \\ {C},D"), QDate(1992, 1, 6), 17, "4370.4161"},
+    const Row kinds[] = {{QStringLiteral("JOSUÉ D'ÁVILA; --"), QStringLiteral("A \"B\" \\ {C},D"), QDate(1992, 1, 6), 17,
+                          "4370.4161"},
                          {QString(), QString(), QDate(), 0, "-0.0001"},
                          {QStringLiteral(""), QStringLiteral(" "), QDate(2025, 12, 31), 24, "12345678.5"},
                          {QStringLiteral("ANA € 𝄞"), QStringLiteral("FISCAL"), QDate(2000, 2, 29), -1, "100"}};
