@@ -13,10 +13,12 @@
 #include "bench/support/bench_database.h"
 #include "bench/support/bench_timing.h"
 #include "core/database.h"
+#include "reports/provision/provision_calc.h"
 #include "reports/provision/provision_run.h"
 #include "schema/demo_data.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -26,6 +28,54 @@ using namespace rh;
 using namespace rh::provision;
 
 using bench::readAll;
+
+namespace {
+
+// One more run with each of its steps timed apart (wall-clock), the
+// steps ProvisionRun takes: where the run's time goes.
+QString phases(Database& db, const RunRequest& request)
+{
+    ProvisionStore store(db);
+    QElapsedTimer t;
+    QStringList parts;
+    auto lap = [&](const char* what) {
+        parts << QStringLiteral("%1 %2 ms").arg(QLatin1String(what)).arg(t.nsecsElapsed() / 1e6, 0, 'f', 1);
+        t.restart();
+    };
+    t.start();
+    const TaxTable taxes = store.taxTable(request.options.reference);
+    {
+        Transaction clear(db);
+        store.clearRows(request.usuario);
+        clear.commit();
+    }
+    lap("clear");
+    const Selection sel = store.select(request.empresa, request.ccFrom, request.ccTo, request.order,
+                                       request.options.reference, request.options.deductLeaves);
+    lap("read");
+    QList<Result> results;
+    QList<TempRow> rows;
+    for (const EmployeeInput& e : sel.employees) {
+        results << compute(e, request.options, taxes);
+        if (results.constLast().status == Result::Computed)
+            rows << TempRow{&e, results.constLast().avos, results.constLast().amounts};
+    }
+    lap("compute");
+    {
+        Transaction write(db);
+        store.insertRows(request.usuario, rows);
+        write.commit();
+    }
+    lap("insert");
+    ListingSetup setup = request.listing;
+    setup.kind = request.options.kind;
+    QString error;
+    ProvisionListing(setup).write(sel.employees, results, &error);
+    lap("listing");
+    return QStringLiteral("steps of one run: ") + parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -90,6 +140,7 @@ int main(int argc, char** argv)
     out << QStringLiteral("rows read: %1; employees: %2, listed: %3, stored: %4 (median of %5 runs)")
                .arg(rowsRead).arg(outcome.employees).arg(outcome.listed).arg(outcome.stored).arg(runs)
         << Qt::endl;
+    out << phases(*db, request) << Qt::endl;
     out << bench::ratioLine(QStringLiteral("Provision"), bare, QStringLiteral("text kind"), full) << Qt::endl;
     return 0;
 }

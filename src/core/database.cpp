@@ -669,6 +669,19 @@ QDate dateValue(const QVariant& v)
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().date();
     const QString s = v.toString().trimmed();
+    // "yyyy-MM-dd", as SQLite holds dates, read digit by digit: a report
+    // reads a hundred thousand of them.
+    if (s.size() >= 10 && s.at(4) == u'-' && s.at(7) == u'-') {
+        int n[8];
+        bool digits = true;
+        const int at[8] = {0, 1, 2, 3, 5, 6, 8, 9};
+        for (int i = 0; i < 8 && digits; ++i) {
+            n[i] = s.at(at[i]).unicode() - u'0';
+            digits = n[i] >= 0 && n[i] <= 9;
+        }
+        if (digits && (s.size() == 10 || s.at(10) == u'T' || s.at(10) == u' '))
+            return QDate(n[0] * 1000 + n[1] * 100 + n[2] * 10 + n[3], n[4] * 10 + n[5], n[6] * 10 + n[7]);
+    }
     QDate d = QDate::fromString(s.left(10), Qt::ISODate);
     if (!d.isValid())
         d = QDate::fromString(s.left(10), QStringLiteral("dd/MM/yyyy"));

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <cstring>
 
 namespace rh {
 
@@ -107,25 +108,77 @@ Money Money::fromVariant(const QVariant& v)
     }
 }
 
+namespace {
+
+// Writes the digits of `v` backwards ending before `end`, a "," before each
+// group of three when `grouped`; returns where they start.
+char* digitsBackwards(char* end, std::uint64_t v, bool grouped)
+{
+    int n = 0;
+    do {
+        if (grouped && n > 0 && n % 3 == 0)
+            *--end = ',';
+        *--end = char('0' + v % 10);
+        v /= 10;
+        ++n;
+    } while (v != 0);
+    return end;
+}
+
+std::uint64_t magnitude(std::int64_t raw)
+{
+    return raw < 0 ? std::uint64_t(0) - std::uint64_t(raw) : std::uint64_t(raw);
+}
+
+}  // namespace
+
+int Money::writeText(char* out) const
+{
+    const std::uint64_t a = magnitude(raw_);
+    char buf[kTextCapacity];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    std::uint64_t frac = a % kScale;
+    for (int i = 0; i < 4; ++i, frac /= 10)
+        *--p = char('0' + frac % 10);
+    *--p = '.';
+    p = digitsBackwards(p, a / kScale, false);
+    if (raw_ < 0)
+        *--p = '-';
+    const int n = int(end - p);
+    std::memcpy(out, p, n);
+    return n;
+}
+
+int Money::writeFormatted(char* out) const
+{
+    const Money r = roundHalfUp(2);
+    const std::uint64_t a = magnitude(r.raw_);
+    char buf[kTextCapacity];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    const std::uint64_t cents = (a % kScale) / 100;
+    *--p = char('0' + cents % 10);
+    *--p = char('0' + cents / 10);
+    *--p = '.';
+    p = digitsBackwards(p, a / kScale, true);
+    if (r.raw_ < 0)
+        *--p = '-';
+    const int n = int(end - p);
+    std::memcpy(out, p, n);
+    return n;
+}
+
 QString Money::toString() const
 {
-    const std::int64_t a = raw_ < 0 ? -raw_ : raw_;
-    return QStringLiteral("%1%2.%3")
-        .arg(raw_ < 0 ? QStringLiteral("-") : QString())
-        .arg(a / kScale)
-        .arg(a % kScale, 4, 10, QChar(u'0'));
+    char buf[kTextCapacity];
+    return QString::fromLatin1(buf, writeText(buf));
 }
 
 QString Money::format() const
 {
-    const Money r = roundHalfUp(2);
-    const std::int64_t a = r.raw_ < 0 ? -r.raw_ : r.raw_;
-    QString ints = QString::number(a / kScale);
-    for (int i = ints.size() - 3; i > 0; i -= 3)
-        ints.insert(i, u',');
-    return QStringLiteral("%1%2.%3")
-        .arg(r.raw_ < 0 ? QStringLiteral("-") : QString(), ints)
-        .arg((a % kScale) / 100, 2, 10, QChar(u'0'));
+    char buf[kTextCapacity];
+    return QString::fromLatin1(buf, writeFormatted(buf));
 }
 
 Money Money::roundHalfEven(int casas) const

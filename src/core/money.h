@@ -24,6 +24,11 @@ public:
     QString toString() const;   // plain "-1234.5000"
     QString format() const;     // "#,##0.00", half away from zero
     QVariant toVariant() const { return toString(); }
+    // toString() and format() as Latin-1 bytes written to `out`, which
+    // holds kTextCapacity; return how many were written.
+    static constexpr int kTextCapacity = 32;
+    int writeText(char* out) const;
+    int writeFormatted(char* out) const;
 
     // Rounding to `casas` decimals (0..4).
     Money roundHalfEven(int casas) const;

@@ -4,11 +4,10 @@ namespace rh::report {
 
 FieldWidths::FieldWidths(QList<int> layout) : layout_(layout), widths_(std::move(layout)) {}
 
-void FieldWidths::fit(int field, const QString& text)
+void FieldWidths::fit(int field, int length)
 {
-    const int n = int(text.size());
-    if (n > widths_.at(field))
-        widths_[field] = n;
+    if (length > widths_.at(field))
+        widths_[field] = length;
 }
 
 int FieldWidths::growth() const

@@ -20,7 +20,9 @@ public:
     explicit FieldWidths(QList<int> layout);
 
     // Widens the field to the text's length when it is longer.
-    void fit(int field, const QString& text);
+    void fit(int field, const QString& text) { fit(field, int(text.size())); }
+    // Widens the field to `length` characters when it is narrower.
+    void fit(int field, int length);
     int operator[](int field) const { return widths_.at(field); }
     int count() const { return int(widths_.size()); }
     // How much wider than the layout the field is (0 while values fit).

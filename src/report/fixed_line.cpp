@@ -2,13 +2,18 @@
 
 #include "core/money.h"
 #include "core/routines.h"
+#include "core/short_date.h"
 
 namespace rh::report {
 
-FixedLine& FixedLine::text(const QString& s, int width)
+// The fields are written straight into the line: a listing has a few
+// hundred thousand of them.
+
+FixedLine& FixedLine::text(QStringView s, int width)
 {
-    line_ += brancos_direita(s, width);
-    return *this;
+    const QStringView t = s.trimmed();
+    line_ += t;
+    return blank(width - int(t.size()));
 }
 
 FixedLine& FixedLine::fit(const QString& s, int width)
@@ -43,19 +48,34 @@ FixedLine& FixedLine::digits(qint64 value, int width)
 
 FixedLine& FixedLine::integer(qint64 value, int width)
 {
-    line_ += inteiro_alinhado(width, double(value));
+    // "#,##0.00" of the whole amount without its cents, while the number is
+    // one an amount holds.
+    constexpr qint64 kLargest = 900'000'000'000'000;
+    if (value <= -kLargest || value >= kLargest) {
+        line_ += inteiro_alinhado(width, double(value));
+        return *this;
+    }
+    char buf[Money::kTextCapacity];
+    const int n = Money::fromInt(value).writeFormatted(buf) - 3;
+    blank(width - n);
+    line_ += QLatin1StringView(buf, n);
     return *this;
 }
 
 FixedLine& FixedLine::money(const Money& value, int width)
 {
-    line_ += valor_alinhado(width, value);
+    char buf[Money::kTextCapacity];
+    const int n = value.writeFormatted(buf);
+    blank(width - n);
+    line_ += QLatin1StringView(buf, n);
     return *this;
 }
 
 FixedLine& FixedLine::date(const QDate& d, const QString& format)
 {
-    if (d.isValid())
+    if (d.isValid() && format == kDateFormat)
+        line_ += short_date::fixedText(d);
+    else if (d.isValid())
         line_ += d.toString(format);
     else
         line_ += QString(QDate(2000, 1, 1).toString(format).size(), u' ');
@@ -65,7 +85,7 @@ FixedLine& FixedLine::date(const QDate& d, const QString& format)
 FixedLine& FixedLine::blank(int count)
 {
     if (count > 0)
-        line_ += QString(count, u' ');
+        line_.resize(line_.size() + count, u' ');
     return *this;
 }
 

@@ -31,7 +31,7 @@ public:
 
     // brancos_direita: trimmed, blanks on the right up to the width; a
     // longer text is kept whole.
-    FixedLine& text(const QString& s, int width);
+    FixedLine& text(QStringView s, int width);
     // Cut to the width and padded with blanks on the right (leading
     // blanks kept).
     FixedLine& fit(const QString& s, int width);
@@ -47,12 +47,19 @@ public:
     // "#,##0.00" right-aligned in the width (valor_alinhado).
     FixedLine& money(const Money& value, int width);
     // "dd/mm/yyyy", or `format`; blanks of the same width when null.
-    FixedLine& date(const QDate& d, const QString& format = QStringLiteral("dd/MM/yyyy"));
+    static constexpr QLatin1StringView kDateFormat{"dd/MM/yyyy"};
+    FixedLine& date(const QDate& d, const QString& format = kDateFormat);
     FixedLine& blank(int count = 1);
     // Literal text.
     FixedLine& add(const QString& s);
     // Blanks up to `column` characters (nothing when already there).
     FixedLine& padTo(int column);
+    // Room for a line of `width` characters.
+    FixedLine& reserve(int width)
+    {
+        line_.reserve(width);
+        return *this;
+    }
 
     int size() const { return int(line_.size()); }
     // The whole line.

@@ -95,7 +95,11 @@ void ListingWriter::record(const QStringList& lines, int counted)
 
 void ListingWriter::writeLine(const QString& line)
 {
-    writeBytes(cp1252::encode(line) + kLineEnd);
+    // One buffer for every line: it keeps its room from line to line.
+    lineBytes_.resize(0);
+    cp1252::appendEncoded(lineBytes_, line);
+    lineBytes_.append(kLineEnd);
+    writeBytes(lineBytes_);
 }
 
 void ListingWriter::writeBytes(const QByteArray& bytes)

@@ -99,6 +99,7 @@ private:
     int page_ = 0;
     int counter_ = kCounterAfterHeader;
     int lineWidth_ = 0;
+    QByteArray lineBytes_;
 };
 
 }  // namespace rh::report

@@ -244,6 +244,20 @@ void TestRoutines::money_data()
     QTest::newRow("negative mul half even") << "-0.0125" << "*" << "0.5" << "-0.0062";
     QTest::newRow("negative parse 5 decimals even") << "-1.00005" << "+" << "0" << "-1.0000";
     QTest::newRow("negative parse 5 decimals up") << "-1.00015" << "+" << "0" << "-1.0002";
+    // The texts, written digit by digit: zeros, fractions below one, the
+    // sign only when something is left after rounding, carries into a new
+    // group of digits, the largest amounts.
+    QTest::newRow("text zero") << "0" << "+" << "0" << "0.0000";
+    QTest::newRow("text fraction") << "-0.0001" << "+" << "0" << "-0.0001";
+    QTest::newRow("text whole") << "1000000" << "+" << "0" << "1000000.0000";
+    QTest::newRow("text largest") << "-922337203685477.5807" << "+" << "0" << "-922337203685477.5807";
+    QTest::newRow("format zero") << "0" << "fmt" << "" << "0.00";
+    QTest::newRow("format cents") << "0.05" << "fmt" << "" << "0.05";
+    QTest::newRow("format negative rounds to zero") << "-0.0049" << "fmt" << "" << "0.00";
+    QTest::newRow("format negative") << "-1234.5" << "fmt" << "" << "-1,234.50";
+    QTest::newRow("format three digits") << "999.99" << "fmt" << "" << "999.99";
+    QTest::newRow("format carry into a group") << "999999.995" << "fmt" << "" << "1,000,000.00";
+    QTest::newRow("format largest") << "-922337203685477.5807" << "fmt" << "" << "-922,337,203,685,477.58";
 }
 
 void TestRoutines::money()

@@ -206,6 +206,10 @@ void TestReportPieces::fixedLine_data()
     row("dígitos", FixedLine().digits(1817, 6).digits(1234567, 4), QStringLiteral("0018174567"));
     row("dígitos negativos", FixedLine().digits(-42, 5), QStringLiteral("-0042"));
     row("inteiro", FixedLine().integer(1234, 7), QStringLiteral("  1,234"));
+    row("inteiro negativo", FixedLine().integer(-1234567, 11), QStringLiteral(" -1,234,567"));
+    row("inteiro zero e largo demais", FixedLine().integer(0, 2).integer(1000, 3), QStringLiteral(" 01,000"));
+    row("dinheiro arredondado", FixedLine().money(Money::fromString(QStringLiteral("999.995")), 9),
+        QStringLiteral(" 1,000.00"));
     row("dinheiro", FixedLine().money(Money::fromString(QStringLiteral("-1234.5")), 12),
         QStringLiteral("   -1,234.50"));
     row("data", FixedLine().date(QDate(2024, 3, 5)), QStringLiteral("05/03/2024"));

@@ -3,11 +3,13 @@
 #include "core/cp1252.h"
 #include "core/database.h"
 #include "core/progress.h"
+#include "core/row_reader.h"
 #include "core/routines.h"
 #include "core/safe_file.h"
 #include "core/session.h"
 #include "core/short_date.h"
 #include "employees/employee_codes.h"
+#include "report/fixed_line.h"
 #include "report/listing_writer.h"
 #include "reports/configurable/attribute_line.h"
 #include "reports/configurable/listing_format.h"
@@ -58,11 +60,11 @@ private:
     QByteArray buffer_;
 };
 
-QVariant dateOrText(const QVariant& v, QChar type)
+// The text of a date ("dd/MM/yyyy") or text attribute.
+QString dateOrText(const QVariant& v, QChar type)
 {
-    if (type == QLatin1Char('D')) {
+    if (type == QLatin1Char('D'))
         return short_date::fixedText(dateValue(v));
-    }
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -164,7 +166,7 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
         // its rows when another statement runs on the connection.
         const auto vacations = store.latestVacations(vacationColumns);
         const auto hours = store.workingHours(hoursColumns);
-        QSqlQuery q = store.open(selection);
+        const std::unique_ptr<RowReader> q = store.open(selection);
         if (!out.open(&result.error))
             return result;
 
@@ -185,19 +187,19 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
 
         // 4. Each employee.
         qint64 read = 0;
-        while (fetchNext(q)) {
+        while (q->next()) {
             if (progress_)
                 progress_->check(readingPhase(), ++read);
-            const int state = q.value(SelectionStore::Cat_At).toInt();
-            if (request.inhibitDismissed && dateValue(q.value(SelectionStore::Dde)).isValid() && state == 0)
+            const int state = q->integer(SelectionStore::Cat_At);
+            if (request.inhibitDismissed && q->date(SelectionStore::Dde).isValid() && state == 0)
                 continue;
             ++result.employees;
             const QString key = trimRight(
-                q.value(request.summaryKind == 2 ? SelectionStore::Fun : SelectionStore::Ccu).toString());
+                q->text(request.summaryKind == 2 ? SelectionStore::Fun : SelectionStore::Ccu));
             SummaryFigures& f = sums[key];
-            if (state >= 0 && state <= 2 && !q.value(SelectionStore::Cat_At).isNull()) {
+            if (state >= 0 && state <= 2 && !q->isNull(SelectionStore::Cat_At)) {
                 f.count[state] += 1;
-                f.sum[state] += Money::fromVariant(q.value(SelectionStore::Sat));
+                f.sum[state] += q->money(SelectionStore::Sat);
             }
             if (!listing)
                 continue;
@@ -209,7 +211,7 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
                 listingHeader();
                 counter = 5;
             }
-            const QString code = trimRight(q.value(SelectionStore::Cod).toString());
+            const QString code = trimRight(q->text(SelectionStore::Cod));
             const VacationRow* vacation = nullptr;
             if (!vacationColumns.isEmpty()) {
                 const auto it = vacations.constFind(code);
@@ -218,21 +220,22 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
             }
             const QStringList* hoursRow = nullptr;
             if (!hoursColumns.isEmpty()) {
-                const QString c13 = trimRight(q.value(SelectionStore::C13).toString());
-                auto it = hours.constFind(trimRight(q.value(SelectionStore::Emp).toString()) + QLatin1Char('|') + c13);
+                const QString c13 = trimRight(q->text(SelectionStore::C13));
+                auto it = hours.constFind(trimRight(q->text(SelectionStore::Emp)) + QLatin1Char('|') + c13);
                 if (it == hours.constEnd())
                     it = hours.constFind(QLatin1Char('|') + c13);
                 if (it != hours.constEnd())
                     hoursRow = &it.value();
             }
-            QString detail;
+            report::FixedLine detail;
+            detail.reserve(int(regua.size()) + 8);
             for (const Printed& p : printed) {
                 const QChar type = p.line.type;
                 QVariant value;
                 bool present = true;
                 switch (p.source) {
                 case Source::Employee:
-                    value = p.index >= 0 ? q.value(p.index) : QVariant();
+                    value = p.index >= 0 ? q->value(p.index) : QVariant();
                     break;
                 case Source::Vacation:
                     present = vacation != nullptr;
@@ -246,21 +249,23 @@ ListingResult EmployeeListing::run(const ListingRequest& request)
                     break;
                 }
                 if (type == QLatin1Char('N')) {
-                    detail += valor_alinhado(p.width, Money::fromVariant(value));
+                    detail.money(Money::fromVariant(value), p.width);
                 } else if (type == QLatin1Char('I') && p.source != Source::Employee) {
-                    detail += inteiro_alinhado(p.width, present ? value.toDouble() : 0.0);
-                } else if (type == QLatin1Char('I')) {
-                    const qlonglong n = value.toLongLong();
+                    detail.add(inteiro_alinhado(p.width, present ? value.toDouble() : 0.0));
+                } else if (type == QLatin1Char('I') && p.coded) {
                     // A coded column without a value has no text (its 0 is a code).
-                    const QString text = p.coded ? (value.isNull() ? QString() : texto_codigo(*p.coded, int(n)))
-                                                 : formata_valor(double(n), 0);
-                    detail += brancos_direita(text, p.width);
+                    detail.text(value.isNull() ? QString() : texto_codigo(*p.coded, int(value.toLongLong())), p.width);
+                } else if (type == QLatin1Char('I')) {
+                    // "#,##0" padded on the right.
+                    const int start = detail.size();
+                    detail.integer(value.toLongLong(), 0);
+                    detail.blank(p.width - (detail.size() - start));
                 } else {
-                    detail += brancos_direita(present ? dateOrText(value, type).toString() : QString(), p.width);
+                    detail.text(present ? dateOrText(value, type) : QString(), p.width);
                 }
-                detail += QLatin1Char(' ');
+                detail.blank();
             }
-            out.line(detail);
+            out.line(detail.str());
             ++counter;
             for (const QString& l : listing::spacing(lineSkip, regua)) {
                 out.line(l);

@@ -1,6 +1,7 @@
 #include "reports/configurable/selection_store.h"
 
 #include "core/database.h"
+#include "core/row_reader.h"
 #include "employees/employee_job_title.h"
 #include "reports/configurable/attribute_catalogue.h"
 
@@ -101,11 +102,11 @@ QString SelectionStore::selectSql(const SelectionRequest& r, QVariantList* param
     return sql;
 }
 
-QSqlQuery SelectionStore::open(const SelectionRequest& r)
+std::unique_ptr<RowReader> SelectionStore::open(const SelectionRequest& r)
 {
     QVariantList params;
     const QString sql = selectSql(r, &params);
-    return db_.stream(sql, params);
+    return std::make_unique<RowReader>(db_, sql, params);
 }
 
 QHash<QString, VacationRow> SelectionStore::latestVacations(const QStringList& columns)
@@ -113,14 +114,21 @@ QHash<QString, VacationRow> SelectionStore::latestVacations(const QStringList& c
     QHash<QString, VacationRow> out;
     if (columns.isEmpty())
         return out;
-    QSqlQuery q = db_.stream(QStringLiteral("SELECT RF_FUN, ") + columns.join(QStringLiteral(", ")) +
-                             QStringLiteral(" FROM FOLFERIA ORDER BY RF_FUN, RF_AQ1, RF_EMP"));
-    while (fetchNext(q)) {
-        VacationRow row;
-        row.values.reserve(columns.size());
+    RowReader q(db_, QStringLiteral("SELECT RF_FUN, ") + columns.join(QStringLiteral(", ")) +
+                         QStringLiteral(" FROM FOLFERIA ORDER BY RF_FUN, RF_AQ1, RF_EMP"));
+    // The rows of one employee come together; each overwrites the one
+    // before in the same slot, so the last stays.
+    QString code;
+    VacationRow* slot = nullptr;
+    while (q.next()) {
+        const QString rowCode = trimRight(q.text(0));
+        if (!slot || rowCode != code) {
+            code = rowCode;
+            slot = &out[code];
+            slot->values.resize(columns.size());
+        }
         for (int i = 0; i < columns.size(); ++i)
-            row.values << q.value(i + 1);
-        out.insert(trimRight(q.value(0).toString()), std::move(row));
+            slot->values[i] = q.value(i + 1);
     }
     return out;
 }

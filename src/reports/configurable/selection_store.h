@@ -1,5 +1,6 @@
 #pragma once
 #include "employees/employee_range.h"
+#include "core/row_reader.h"
 #include "reports/configurable/condition_parser.h"
 
 #include <QDate>
@@ -7,6 +8,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 namespace rh {
 class Database;
@@ -49,7 +51,9 @@ public:
 
     // The SQL and parameters of the selection (for the benchmark's bare run).
     static QString selectSql(const SelectionRequest& r, QVariantList* params);
-    QSqlQuery open(const SelectionRequest& r);
+    // The selection's rows (RowReader: on SQLite read straight from the
+    // library).
+    std::unique_ptr<RowReader> open(const SelectionRequest& r);
 
     // How a catalogue column is written in the selection and its conditions.
     static QString columnSql(const QString& column);

@@ -1,6 +1,7 @@
 #include "reports/provision/provision_lines.h"
 
-#include "core/routines.h"
+#include "core/money.h"
+#include "report/fixed_line.h"
 #include "report/listing_header.h"
 
 namespace rh::provision {
@@ -45,6 +46,12 @@ QString columns(Kind kind, Fn cell)
     return out;
 }
 
+// The length of "#,##0" of the avos.
+int integerLength(int n)
+{
+    return report::FixedLine().integer(n, 0).size();
+}
+
 Money amountOf(const Amounts& a, ProvisionLines::Field f)
 {
     switch (f) {
@@ -69,14 +76,15 @@ FieldWidths ProvisionLines::layout()
 FieldWidths ProvisionLines::widths(const QList<Result>& results, const QList<Amounts>& totals)
 {
     FieldWidths w = layout();
-    auto fit = [&w](const Amounts& a) {
+    char buf[Money::kTextCapacity];
+    auto fit = [&w, &buf](const Amounts& a) {
         for (int f = Gross; f <= Net; ++f)
-            w.fit(f, amountOf(a, Field(f)).format());
+            w.fit(f, amountOf(a, Field(f)).writeFormatted(buf));
     };
     for (const Result& r : results) {
         if (r.status == Result::Skipped)
             continue;
-        w.fit(Avos, formata_valor(r.avos, 0));
+        w.fit(Avos, integerLength(r.avos));
         if (r.status == Result::Computed)
             fit(r.amounts);
     }
@@ -115,23 +123,55 @@ QStringList ProvisionLines::header(Kind kind, const QString& nomeEmpresa, const 
             rule(w)};
 }
 
+namespace {
+
+// Code, then name (30) and job title (10), each cut and then trimmed and
+// padded (brancos_direita), and admission, each followed by a blank.
+void lineStartOf(report::FixedLine& line, const EmployeeInput& e)
+{
+    line.add(e.code).blank();
+    line.text(QStringView(e.name).left(30), 30).blank();
+    line.text(QStringView(e.jobTitle).left(10), 10).blank();
+    if (e.admission.isValid())
+        line.date(e.admission);
+    line.blank();
+}
+
+void amountColumnsOf(report::FixedLine& line, const Amounts& a, Kind kind, const FieldWidths& w)
+{
+    const auto cell = [&](const Column& c) { line.blank(c.blanksBefore).money(amountOf(a, c.field), w[c.field]); };
+    if (kind == Kind::Ferias)
+        for (const Column& c : kFeriasColumns)
+            cell(c);
+    else
+        for (const Column& c : kDecimoColumns)
+            cell(c);
+}
+
+}  // namespace
+
 QString ProvisionLines::lineStart(const EmployeeInput& e)
 {
-    return e.code + u' ' + brancos_direita(e.name.left(30), 30) + u' ' + brancos_direita(e.jobTitle.left(10), 10)
-           + u' ' + e.admission.toString(QStringLiteral("dd/MM/yyyy")) + u' ';
+    report::FixedLine line;
+    lineStartOf(line.reserve(64), e);
+    return line.str();
 }
 
 QString ProvisionLines::amountColumns(const Amounts& a, Kind kind, const FieldWidths& w)
 {
-    return columns(kind, [&](const Column& c) { return valor_alinhado(w[c.field], amountOf(a, c.field)); });
+    report::FixedLine line;
+    amountColumnsOf(line.reserve(kWidth), a, kind, w);
+    return line.str();
 }
 
 QString ProvisionLines::detailLine(const EmployeeInput& e, const Result& r, Kind kind, const FieldWidths& w)
 {
-    QString line = lineStart(e) + inteiro_alinhado(w[Avos], r.avos) + u' ';
+    report::FixedLine line;
+    lineStartOf(line.reserve(kWidth + w.growth()), e);
+    line.integer(r.avos, w[Avos]).blank();
     if (r.status == Result::Computed)
-        line += amountColumns(r.amounts, kind, w);
-    return line;
+        amountColumnsOf(line, r.amounts, kind, w);
+    return line.str();
 }
 
 QString ProvisionLines::costCentreTotal(const QString& costCentre, const Amounts& a, Kind kind, const FieldWidths& w)

@@ -1,18 +1,14 @@
 #include "reports/provision/provision_store.h"
 
+#include "core/bulk_insert.h"
 #include "core/database.h"
+#include "core/row_reader.h"
 #include "employees/employee_job_title.h"
 
-#include <QSqlError>
 
 namespace rh::provision {
 
 namespace {
-
-QString text(const QVariant& v)
-{
-    return trimRight(v.toString());
-}
 
 // The cost-centre range of a statement on `column` and its parameters.
 QString ccRange(const QString& column, const QString& from, const QString& to, QVariantList& params)
@@ -64,36 +60,40 @@ QString ProvisionStore::allowanceParameter(const QString& empresa)
 QHash<QString, Money> ProvisionStore::costCentreHours()
 {
     QHash<QString, Money> out;
-    DbCursor q = db_.cursor(QStringLiteral("SELECT C_CO, C_CH FROM FOLCCUST"));
+    RowReader q(db_, QStringLiteral("SELECT C_CO, C_CH FROM FOLCCUST"));
     while (q.next())
-        out.insert(text(q.value(0)), Money::fromVariant(q.value(1)));
+        out.insert(trimRight(q.text(0)), q.money(1));
     return out;
 }
 
-QHash<QString, QDate> ProvisionStore::lastVacationEnds(const QString& empresa, const QDate& reference)
+QHash<QString, QDate> ProvisionStore::lastVacationEnds(const QString& empresa, const QDate& reference,
+                                                      qsizetype employees)
 {
     // Vacation rows are read by the registration code alone, in any
     // company; the last one in acquisition order wins.
     QHash<QString, QDate> out;
-    DbCursor q = db_.cursor(
+    out.reserve(employees);
+    RowReader q(
+        db_,
         QStringLiteral("SELECT v.RF_FUN, v.RF_AQ2 FROM FOLFERIA v WHERE v.RF_GO1 <= ? AND v.RF_AQ2 IS NOT NULL "
                        "AND v.RF_FUN IN (SELECT f.FP_COD FROM FOLFUNCI f WHERE f.FP_EMP = ?) "
                        "ORDER BY v.RF_FUN, v.RF_AQ1, v.RF_EMP"),
         {dateParam(reference), empresa});
     while (q.next())
-        out.insert(text(q.value(0)), dateValue(q.value(1)));
+        out.insert(trimRight(q.text(0)), q.date(1));
     return out;
 }
 
 QHash<QString, QList<LeaveEvent>> ProvisionStore::leaveEvents(const QString& empresa, const QDate& reference)
 {
     QHash<QString, QList<LeaveEvent>> out;
-    DbCursor q = db_.cursor(QStringLiteral("SELECT T_COD, T_DAT, T_TIP FROM FOLTROCA WHERE T_EMP = ? AND T_DAT <= ? "
-                                            "ORDER BY T_COD, T_DAT, T_TIP"),
-                             {empresa, dateParam(reference)});
+    RowReader q(db_,
+                QStringLiteral("SELECT T_COD, T_DAT, T_TIP FROM FOLTROCA WHERE T_EMP = ? AND T_DAT <= ? "
+                               "ORDER BY T_COD, T_DAT, T_TIP"),
+                {empresa, dateParam(reference)});
     while (q.next()) {
-        const QString type = text(q.value(2)).trimmed();
-        out[text(q.value(0))].append({dateValue(q.value(1)), type.isEmpty() ? QChar() : type.at(0)});
+        const QString type = q.text(2).trimmed();
+        out[trimRight(q.text(0))].append({q.date(1), type.isEmpty() ? QChar() : type.at(0)});
     }
     return out;
 }
@@ -119,28 +119,28 @@ Selection ProvisionStore::select(const QString& empresa, const QString& ccFrom, 
 
     Selection s;
     {
-        DbCursor q = db_.cursor(sql, params);
+        RowReader q(db_, sql, params);
         qsizetype read = 0;
         while (q.next()) {
             if (onRow)
                 onRow(++read);
             EmployeeInput e;
-            e.code = text(q.value(0));
-            e.name = text(q.value(1));
-            e.costCentre = text(q.value(2));
-            e.admission = dateValue(q.value(4));
+            e.code = trimRight(q.text(0));
+            e.name = trimRight(q.text(1));
+            e.costCentre = trimRight(q.text(2));
+            e.admission = q.date(4);
             // Employees admitted after the reference date are left out.
             if (!e.admission.isValid() || e.admission > reference)
                 continue;
-            e.payBasis = q.value(5).isNull() ? -1 : q.value(5).toInt();
-            e.salary = Money::fromVariant(q.value(6));
-            e.dependants = q.value(7).toInt();
-            e.jobTitle = text(q.value(3));
-            s.employees << e;
+            e.payBasis = q.isNull(5) ? -1 : q.integer(5);
+            e.salary = q.money(6);
+            e.dependants = q.integer(7);
+            e.jobTitle = trimRight(q.text(3));
+            s.employees.append(std::move(e));
         }
     }
     const auto hours = costCentreHours();
-    const auto vacations = lastVacationEnds(empresa, reference);
+    const auto vacations = lastVacationEnds(empresa, reference, s.employees.size());
     const auto leaves = withLeaves ? leaveEvents(empresa, reference) : QHash<QString, QList<LeaveEvent>>();
 
     for (EmployeeInput& e : s.employees) {
@@ -159,43 +159,20 @@ void ProvisionStore::clearRows(const QString& usuario)
 void ProvisionStore::insertRows(const QString& usuario, const QList<TempRow>& rows,
                                 const std::function<void(qsizetype)>& written)
 {
-    // Many rows per statement where the database takes a list of values.
-    const int perStatement = db_.dialect().isOracle() ? 1 : 50;
-    const QString one = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    auto prepare = [&](int count) {
-        QStringList values;
-        for (int i = 0; i < count; ++i)
-            values << one;
-        QSqlQuery q(db_.handle());
-        const QString sql = QStringLiteral("INSERT INTO FOLFERIAS_TEMP (%1) VALUES %2")
-                                .arg(QString::fromLatin1(kTempColumns), values.join(QStringLiteral(", ")));
-        if (!q.prepare(sql))
-            throw DbError(q.lastError().text());
-        return q;
-    };
-    QSqlQuery full = prepare(perStatement);
-    qsizetype pos = 0;
-    while (pos < rows.size()) {
-        const int count = int(qMin<qsizetype>(perStatement, rows.size() - pos));
-        QSqlQuery partial;
-        QSqlQuery& q = count == perStatement ? full : (partial = prepare(count));
-        int p = 0;
-        for (int i = 0; i < count; ++i) {
-            const TempRow& r = rows.at(pos + i);
-            const EmployeeInput& e = *r.employee;
-            const QVariantList values{usuario, e.code, e.costCentre, e.name, e.jobTitle, dateParam(e.admission),
-                                      r.avos, r.amounts.gross.toVariant(), r.amounts.third.toVariant(),
-                                      r.amounts.allowance.toVariant(), r.amounts.inss.toVariant(),
-                                      r.amounts.irrf.toVariant()};
-            for (const QVariant& v : values)
-                q.bindValue(p++, v);
-        }
-        if (!q.exec())
-            throw DbError(q.lastError().text());
-        pos += count;
-        if (written)
-            written(pos);
+    BulkInsert insert(db_, QStringLiteral("FOLFERIAS_TEMP"), rowFields());
+    qsizetype given = 0;
+    for (const TempRow& r : rows) {
+        const EmployeeInput& e = *r.employee;
+        insert.text(usuario).text(e.code).text(e.costCentre).text(e.name).text(e.jobTitle).date(e.admission);
+        insert.integer(r.avos).money(r.amounts.gross).money(r.amounts.third).money(r.amounts.allowance);
+        insert.money(r.amounts.inss).money(r.amounts.irrf).endRow();
+        // Told now and then: each call may look at the progress window.
+        if (written && ++given % 64 == 0)
+            written(insert.written());
     }
+    insert.finish();
+    if (written)
+        written(insert.written());
 }
 
 QStringList ProvisionStore::rowFields()

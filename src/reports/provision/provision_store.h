@@ -50,8 +50,8 @@ public:
 
     // Deletes the user's working rows (the caller commits).
     void clearRows(const QString& usuario);
-    // Inserts the user's working rows with one prepared statement, many
-    // rows per execution; `written` is told the rows written so far.
+    // Inserts the user's working rows (BulkInsert); `written` is told the
+    // rows written so far.
     void insertRows(const QString& usuario, const QList<TempRow>& rows,
                     const std::function<void(qsizetype)>& written = {});
 
@@ -63,7 +63,8 @@ public:
 
 private:
     QHash<QString, Money> costCentreHours();
-    QHash<QString, QDate> lastVacationEnds(const QString& empresa, const QDate& reference);
+    // `employees`: how many the hash is made ready for.
+    QHash<QString, QDate> lastVacationEnds(const QString& empresa, const QDate& reference, qsizetype employees);
     QHash<QString, QList<LeaveEvent>> leaveEvents(const QString& empresa, const QDate& reference);
 
     Database& db_;

@@ -86,3 +86,7 @@ struct Result {
 };
 
 }  // namespace rh::provision
+
+// Its members move by their bytes: a list of a hundred thousand grows
+// without moving each one.
+Q_DECLARE_TYPEINFO(rh::provision::EmployeeInput, Q_RELOCATABLE_TYPE);
