@@ -71,10 +71,10 @@ QStringList titlesRead(Database& db, const QStringList& companies, const QString
     configurable::SelectionRequest request;
     request.consolidate = true;
     request.columns = {QStringLiteral("F_DE")};
-    QSqlQuery q = configurable::SelectionStore(db).open(request);
-    while (fetchNext(q))
-        line("configurable", trimRight(q.value(0).toString()), trimRight(q.value(1).toString()),
-             trimRight(q.value(configurable::SelectionStore::FixedCount).toString()));
+    const auto rows = configurable::SelectionStore(db).open(request);
+    while (rows->next())
+        line("configurable", trimRight(rows->text(0)), trimRight(rows->text(1)),
+             trimRight(rows->text(configurable::SelectionStore::FixedCount)));
 
     for (const QString& c : companies) {
         DbCursor fre = reports::FreocoStore(db).employees(c, reports::EmployeeOrder::Registro, {});
