@@ -49,7 +49,8 @@ int main(int argc, char** argv)
     if (!args.ok() || !args.config.isEmpty()) {
         out << (args.ok() ? QStringLiteral("this benchmark writes a new SQLite file: give FILE, not --config") : args.error)
             << Qt::endl
-            << bench::benchUsage(QStringLiteral("bench_change_history"), {{QStringLiteral("changes"), 0}}) << Qt::endl;
+            << bench::benchUsage(QStringLiteral("bench_change_history"), {{QStringLiteral("changes"), 0}}, false)
+            << Qt::endl;
         return 1;
     }
     const int changes = args.number(QStringLiteral("changes"));

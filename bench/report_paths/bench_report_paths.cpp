@@ -29,7 +29,7 @@
 #include "employees/history/rec_historico.h"
 #include "employees/uniforms/fol_medidas.h"
 #include "recruitment/candidate_list/fol_candidato.h"
-#include "recruitment/fol_agendamento.h"
+#include "recruitment/scheduling/fol_agendamento.h"
 #include "recruitment/record_card/fol_ficha.h"
 #include "recruitment/referral/fol_encaminha.h"
 #include "report/report_output.h"

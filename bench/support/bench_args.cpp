@@ -66,14 +66,14 @@ BenchArgs parseBenchArgs(QStringList args, int defaultRuns, const QHash<QString,
     return b;
 }
 
-QString benchUsage(const QString& program, const QHash<QString, int>& numbers)
+QString benchUsage(const QString& program, const QHash<QString, int>& numbers, bool anyDatabase)
 {
     QStringList names = numbers.keys();
     std::sort(names.begin(), names.end());
     QString usage = QStringLiteral("usage: %1 [--runs N]").arg(program);
     for (const QString& n : names)
         usage += QStringLiteral(" [--%1 N]").arg(n);
-    return usage + QStringLiteral(" [--config INI | FILE]");
+    return usage + (anyDatabase ? QStringLiteral(" [--config INI | FILE]") : QStringLiteral(" [FILE]"));
 }
 
 }  // namespace rh::bench

@@ -26,7 +26,8 @@ struct BenchArgs {
 
 BenchArgs parseBenchArgs(QStringList args, int defaultRuns, const QHash<QString, int>& numbers = {});
 
-// "usage: NAME [--runs N] [--NAME N] [--config INI | FILE]" for the error line.
-QString benchUsage(const QString& program, const QHash<QString, int>& numbers = {});
+// "usage: NAME [--runs N] [--NAME N] [--config INI | FILE]" for the error line;
+// without `anyDatabase` (a benchmark that makes its own SQLite file) "[FILE]".
+QString benchUsage(const QString& program, const QHash<QString, int>& numbers = {}, bool anyDatabase = true);
 
 }  // namespace rh::bench
