@@ -41,7 +41,8 @@ const char* const kPgStructure =
     " UNION ALL SELECT 'k:' || conname || ':' || pg_get_constraintdef(oid) FROM pg_constraint"
     "  WHERE connamespace = current_schema()::regnamespace"
     " UNION ALL SELECT 't:' || tgname || ':' || tgrelid::regclass::text FROM pg_trigger"
-    "  WHERE NOT tgisinternal AND tgrelid IN (SELECT oid FROM pg_class WHERE relnamespace = current_schema()::regnamespace)"
+    "  WHERE NOT tgisinternal"
+    "  AND tgrelid IN (SELECT oid FROM pg_class WHERE relnamespace = current_schema()::regnamespace)"
     " UNION ALL SELECT 'p:' || proname FROM pg_proc WHERE pronamespace = current_schema()::regnamespace"
     ") f(x)";
 
@@ -101,6 +102,15 @@ void dropFreePgSchemas()
             db->execRaw(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(n));
 }
 
+// The tables of `schema` (none for Schema::None).
+void makeTables(Database& db, TestDatabase::Schema schema)
+{
+    if (schema == TestDatabase::Schema::Base)
+        schema::createBase(db);
+    else if (schema == TestDatabase::Schema::All)
+        schema::createAll(db);
+}
+
 // The SQLite file of each kind of schema, made once.
 QString sqliteTemplate(TestDatabase::Schema schema)
 {
@@ -125,10 +135,7 @@ QString sqliteTemplate(TestDatabase::Schema schema)
         if (!db)
             return {};
         try {
-            if (schema == TestDatabase::Schema::Base)
-                schema::createBase(*db);
-            else
-                schema::createAll(*db);
+            makeTables(*db, schema);
         } catch (const DbError&) {
             path.clear();
         }
@@ -235,10 +242,7 @@ std::unique_ptr<TestDatabase> TestDatabase::create(const QString& backend, Schem
     if (copied)
         return t;
     try {
-        if (schema == Schema::Base)
-            schema::createBase(*t->db_);
-        else if (schema == Schema::All)
-            schema::createAll(*t->db_);
+        makeTables(*t->db_, schema);
     } catch (const DbError& e) {
         qWarning("cannot create schema: %s", qPrintable(e.text()));
         return nullptr;
