@@ -26,6 +26,8 @@ private Q_SLOTS:
     void bulkInsertStoresAsBoundValues_data() { TestDatabase::addBackendRows(); }
     void bulkInsertStoresAsBoundValues();
     void sqliteRelativePathAndMissingFile();
+    void testDatabasesStartFresh_data() { TestDatabase::addBackendRows(); }
+    void testDatabasesStartFresh();
     void dialectTranslation();
     void sessionStatements();
 };
@@ -256,6 +258,41 @@ void TestDatabaseLayer::bulkInsertStoresAsBoundValues()
     QVERIFY(bulk.at(1).contains(QStringLiteral("<null>")));
     QVERIFY(bulk.at(4).contains(QStringLiteral("|JOSUÉ D'ÁVILA; --|")));
     QVERIFY(bulk.at(3).contains(QStringLiteral("|ANA € 𝄞|")));
+}
+
+// Test databases are copies made once per program (a file on SQLite, a
+// schema handed back emptied on PostgreSQL): the next one never sees the
+// rows or the table changes of an earlier one.
+void TestDatabaseLayer::testDatabasesStartFresh()
+{
+    QFETCH(QString, backend);
+    auto count = [](Database& db) { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM FOLMEDIC")).toInt(); };
+    auto hasColumn = [](Database& db) {
+        QString error;
+        return db.execRaw(QStringLiteral("SELECT M_EXTRA FROM FOLMEDIC"), &error);
+    };
+    QString firstSchema;
+    {
+        auto t = TestDatabase::create(backend);
+        QVERIFY(t);
+        firstSchema = t->pgSchema();
+        t->db().exec(QStringLiteral("INSERT INTO FOLMEDIC (M_COD, M_NOM) VALUES ('01', 'DR. A')"));
+        QCOMPARE(count(t->db()), 1);
+    }
+    {
+        auto t = TestDatabase::create(backend);
+        QVERIFY(t);
+        QCOMPARE(t->pgSchema(), firstSchema);  // on PostgreSQL the same schema again, emptied
+        QCOMPARE(count(t->db()), 0);
+        t->db().exec(QStringLiteral("INSERT INTO FOLMEDIC (M_COD, M_NOM) VALUES ('02', 'DR. B')"));
+        QVERIFY(t->db().execRaw(QStringLiteral("ALTER TABLE FOLMEDIC ADD M_EXTRA VARCHAR(10)")));
+    }
+    auto t = TestDatabase::create(backend);
+    QVERIFY(t);
+    if (!firstSchema.isEmpty())
+        QVERIFY(t->pgSchema() != firstSchema);  // the changed one was dropped, not handed out
+    QCOMPARE(count(t->db()), 0);
+    QVERIFY(!hasColumn(t->db()));
 }
 
 void TestDatabaseLayer::sqliteRelativePathAndMissingFile()
